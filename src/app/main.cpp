@@ -1,0 +1,13 @@
+#include "app/FinestraPrincipale.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vesk"));
+    QApplication::setApplicationVersion(QStringLiteral(VESK_VERSION));
+    FinestraPrincipale finestra;
+    finestra.show();
+    return app.exec();
+}

@@ -1,0 +1,59 @@
+#include "model/AlberoOperazioni.h"
+
+#include "model/VeskPanel.h"
+#include "model/veskOBJ.h"
+
+Componente* padreDi(Componente* x)
+{
+    return x ? x->padre() : nullptr;
+}
+
+int indiceInPadre(Componente* x)
+{
+    Componente* p = padreDi(x);
+    return p ? int(p->figli().indexOf(x)) : -1;
+}
+
+bool spostaInPosizione(int pos, Componente* x)
+{
+    Componente* p = padreDi(x);
+    if (pos < 0 || !p)
+        return false;
+    QList<Componente*>& lista = p->figliModificabili();
+    const qsizetype attuale = lista.indexOf(x);
+    if (attuale < 0 || attuale == pos || pos >= lista.size())
+        return false;
+    lista.move(attuale, pos);
+    return true;
+}
+
+bool sostituisci(Componente* vecchio, Componente* nuovo)
+{
+    if (!vecchio || !nuovo || vecchio == nuovo)
+        return false;
+    const int indice = indiceInPadre(vecchio);
+    Componente* p = vecchio->padre();
+    delete vecchio;
+    nuovo->SetPadre(p);
+    spostaInPosizione(indice, nuovo);
+    return true;
+}
+
+bool eAntenato(const Componente* a, const Componente* b)
+{
+    for (const Componente* c = b; c; c = c->padre()) {
+        if (c == a)
+            return true;
+    }
+    return false;
+}
+
+void invalidaArea(Componente* x, bool cancella)
+{
+    if (auto* oggetto = qobject_cast<veskOBJ*>(x)) {
+        if (Controllo* pannello = oggetto->contenitore())
+            pannello->ridisegnaArea(oggetto->rettangolo().comeQRect(), cancella);
+    } else if (auto* controllo = qobject_cast<Controllo*>(x)) {
+        controllo->ridisegna();
+    }
+}

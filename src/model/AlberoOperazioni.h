@@ -1,0 +1,16 @@
+#pragma once
+
+class Componente;
+
+// Tree operations that accept either a math object or a panel.
+Componente* padreDi(Componente* x);
+int indiceInPadre(Componente* x);
+// False when pos is outside the padre's list, x has no padre, or x already stands at pos.
+bool spostaInPosizione(int pos, Componente* x);
+// Destroys vecchio and puts nuovo at its place under the same padre.
+bool sostituisci(Componente* vecchio, Componente* nuovo);
+// True when a is b or is reached from b by following `padre`.
+bool eAntenato(const Componente* a, const Componente* b);
+// Asks the window system to repaint the area of x: an object's rectangle inside its panel,
+// or a whole control.
+void invalidaArea(Componente* x, bool cancella);

@@ -1,0 +1,106 @@
+#include "model/Componente.h"
+
+#include "model/AlberoOperazioni.h"
+#include "model/SegnaModifica.h"
+#include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
+#include "stream/ErroreStream.h"
+#include "stream/FlussoValori.h"
+#include "text/StileTesto.h"
+
+Componente::Componente(TPannelloEsterno* owner)
+    : m_owner(owner)
+    , m_stile(tabellaStili::voce(0))
+{
+    if (m_owner)
+        m_owner->registraComponente(this);
+}
+
+Componente::~Componente()
+{
+    m_inDistruzione = true;
+    staccaDalPadre();
+    if (m_owner)
+        m_owner->dimenticaComponente(this);
+}
+
+bool Componente::inCaricamento() const
+{
+    return m_owner && m_owner->caricamentoInCorso();
+}
+
+bool Componente::setName(const QString& nome)
+{
+    if (nome == objectName())
+        return true;
+    if (m_owner && !m_owner->rinominaComponente(this, nome))
+        return false;
+    setObjectName(nome);
+    return true;
+}
+
+void Componente::assegnaNomeAutomatico()
+{
+    if (!m_owner || !Name().isEmpty())
+        return;
+    const QString prefisso = inCaricamento() ? QStringLiteral("y") : QStringLiteral("x");
+    setName(m_owner->primoNomeLibero(prefisso));
+}
+
+void Componente::SetStile(const classeOBJ* stile)
+{
+    if (stile == m_stile)
+        return;
+    m_stile = stile;
+    segnaModifica(this, true, true, false, false);
+}
+
+void Componente::SetStile(int indice)
+{
+    const classeOBJ* voce = tabellaStili::voce(indice);
+    if (!voce)
+        throw ErroreStream(QStringLiteral("List index out of bounds (%1)").arg(indice));
+    SetStile(voce);
+}
+
+int Componente::indiceStile() const
+{
+    return tabellaStili::indiceDi(m_stile);
+}
+
+void Componente::Loaded()
+{
+    ripristinaPosizioniFigli();
+}
+
+void Componente::leggiAltre(LettoreValori& lettore)
+{
+    SetStile(lettore.leggiIntero());
+}
+
+void Componente::scriviAltre(ScrittoreValori& scrittore)
+{
+    scrittore.scriviIntero(indiceStile());
+}
+
+void Componente::ripristinaPosizioniFigli()
+{
+    // Two panels may claim the same position in a hand-edited file; a bounded number of
+    // passes keeps that from looping forever.
+    const qsizetype passiMassimi = m_figli.size() + 1;
+    for (qsizetype passo = 0; passo < passiMassimi; ++passo) {
+        bool spostato = false;
+        for (qsizetype i = 0; i < m_figli.size(); ++i) {
+            if (auto* pannello = qobject_cast<VeskPanel*>(m_figli.at(i)))
+                spostato = spostaInPosizione(pannello->posizione(), pannello) || spostato;
+        }
+        if (!spostato)
+            break;
+    }
+}
+
+void Componente::staccaDalPadre()
+{
+    if (Componente* p = m_padre.data())
+        p->m_figli.removeOne(this);
+}

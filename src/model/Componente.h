@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/Modifiche.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+struct classeOBJ;
+class TPannelloEsterno;
+class LettoreValori;
+class ScrittoreValori;
+
+// Everything a document is made of: owned by the page for lifetime, names and streaming,
+// and placed in the logical tree through `padre` and `figli`. The page itself is also a
+// component, without a padre.
+class Componente : public QObject {
+    Q_OBJECT
+public:
+    explicit Componente(TPannelloEsterno* owner);
+    ~Componente() override;
+
+    TPannelloEsterno* owner() const { return m_owner; }
+
+    // The component name: unique among the owner's components, compared without case.
+    QString Name() const { return objectName(); }
+    // False when another component of the owner already carries the name.
+    bool setName(const QString& nome);
+    // "x" (or "y" while a document is read) followed by the first free number.
+    void assegnaNomeAutomatico();
+
+    bool inDistruzione() const { return m_inDistruzione; }
+    bool inCaricamento() const;
+
+    Componente* padre() const { return m_padre.data(); }
+    const QList<Componente*>& figli() const { return m_figli; }
+    int numeroFigli() const { return int(m_figli.size()); }
+    Componente* figlio(int i) const { return i >= 0 && i < m_figli.size() ? m_figli.at(i) : nullptr; }
+
+    const classeOBJ* stile() const { return m_stile; }
+    // Marks the change only when the entry really differs.
+    void SetStile(const classeOBJ* stile);
+    void SetStile(int indice);
+    int indiceStile() const;
+
+    quint32 modifiche() const { return m_modifiche; }
+    bool haModifica(quint32 m) const { return (m_modifiche & m) != 0; }
+    void aggiungiModifiche(quint32 m) { m_modifiche |= m; }
+    void togliModifiche(quint32 m) { m_modifiche &= ~m; }
+
+    virtual void SetPadre(Componente* p) = 0;
+    // Called once the whole document has been read, in creation order.
+    virtual void Loaded();
+    // The custom "xaltre" data written after the published properties.
+    virtual void leggiAltre(LettoreValori& lettore);
+    virtual void scriviAltre(ScrittoreValori& scrittore);
+    // The components written nested inside this one.
+    virtual QList<Componente*> GetChildren() const { return m_figli; }
+
+    // Structural access for the shared tree operations; callers keep `padre` and `figli` in step.
+    QList<Componente*>& figliModificabili() { return m_figli; }
+
+protected:
+    void impostaPadreGrezzo(Componente* p) { m_padre = p; }
+    void segnaInizioDistruzione() { m_inDistruzione = true; }
+    // Moves every panel among the children back to its stored position.
+    void ripristinaPosizioniFigli();
+    // Takes this component out of its padre's list, leaving the padre field as it is.
+    void staccaDalPadre();
+
+private:
+    TPannelloEsterno* m_owner;
+    QPointer<Componente> m_padre;
+    QList<Componente*> m_figli;
+    const classeOBJ* m_stile;
+    quint32 m_modifiche = 0;
+    bool m_inDistruzione = false;
+};

@@ -1,0 +1,53 @@
+#include "model/Controllo.h"
+
+#include "model/TPannelloEsterno.h"
+#include "platform/HostFinestra.h"
+
+Controllo::Controllo(TPannelloEsterno* owner)
+    : Componente(owner)
+{
+}
+
+Controllo::~Controllo()
+{
+    // Child windows go with their parent window.
+    const QList<Controllo*> figliVisivi = m_controlli;
+    m_controlli.clear();
+    for (Controllo* c : figliVisivi) {
+        c->m_genitoreVisivo = nullptr;
+        delete c;
+    }
+    if (Controllo* genitore = m_genitoreVisivo.data())
+        genitore->m_controlli.removeOne(this);
+}
+
+void Controllo::impostaGenitoreVisivo(Controllo* genitore)
+{
+    if (genitore == m_genitoreVisivo.data())
+        return;
+    if (Controllo* vecchio = m_genitoreVisivo.data())
+        vecchio->m_controlli.removeOne(this);
+    m_genitoreVisivo = genitore;
+    if (genitore)
+        genitore->m_controlli.append(this);
+}
+
+QPoint Controllo::origineNellaPagina() const
+{
+    QPoint origine;
+    for (const Controllo* c = this; c && c->genitoreVisivo(); c = c->genitoreVisivo())
+        origine += c->geometria().topLeft();
+    return origine;
+}
+
+void Controllo::ridisegna()
+{
+    if (TPannelloEsterno* pagina = owner() ? owner() : qobject_cast<TPannelloEsterno*>(this))
+        pagina->host().ridisegna(this, QRect(QPoint(0, 0), m_geometria.size()), true);
+}
+
+void Controllo::ridisegnaArea(const QRect& area, bool cancella)
+{
+    if (TPannelloEsterno* pagina = owner() ? owner() : qobject_cast<TPannelloEsterno*>(this))
+        pagina->host().ridisegna(this, area, cancella);
+}

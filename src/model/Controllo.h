@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Componente.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+// A component that behaves like a child window: position and size in its visual parent,
+// child controls in control order, a background colour, and repaint requests that the
+// page's window host turns into updates of the view.
+class Controllo : public Componente {
+    Q_OBJECT
+    // Window properties a document may carry; accepted on reading, not written back.
+    Q_PROPERTY(int Left READ Left WRITE setLeft STORED false)
+    Q_PROPERTY(int Top READ Top WRITE setTop STORED false)
+    Q_PROPERTY(int Width READ Width WRITE setWidth STORED false)
+    Q_PROPERTY(int Height READ Height WRITE setHeight STORED false)
+public:
+    explicit Controllo(TPannelloEsterno* owner);
+    ~Controllo() override;
+
+    int Left() const { return m_geometria.left(); }
+    int Top() const { return m_geometria.top(); }
+    int Width() const { return m_geometria.width(); }
+    int Height() const { return m_geometria.height(); }
+    void setLeft(int v) { m_geometria.moveLeft(v); }
+    void setTop(int v) { m_geometria.moveTop(v); }
+    void setWidth(int v) { m_geometria.setWidth(v); }
+    void setHeight(int v) { m_geometria.setHeight(v); }
+    QRect geometria() const { return m_geometria; }
+
+    Controllo* genitoreVisivo() const { return m_genitoreVisivo.data(); }
+    void impostaGenitoreVisivo(Controllo* genitore);
+    const QList<Controllo*>& controlli() const { return m_controlli; }
+
+    // Top-left corner of the client area in page coordinates.
+    QPoint origineNellaPagina() const;
+
+    QColor colore() const { return m_colore; }
+    void impostaColore(const QColor& c) { m_colore = c; }
+
+    void ridisegna();
+    void ridisegnaArea(const QRect& area, bool cancella);
+
+private:
+    QRect m_geometria;
+    QPointer<Controllo> m_genitoreVisivo;
+    QList<Controllo*> m_controlli;
+    QColor m_colore = Qt::white;
+};

@@ -1,0 +1,68 @@
+#include "model/IndiceNomi.h"
+
+namespace {
+
+QString chiave(const QString& nome)
+{
+    return nome.toLower();
+}
+
+// Splits "x12" into ("x", 12) when the name is a prefix followed by a number written
+// without leading zeros, the only shape automatic names take.
+bool scomponi(const QString& nome, QString& prefisso, qint64& numero)
+{
+    qsizetype i = nome.size();
+    while (i > 0 && nome.at(i - 1).isDigit() && nome.at(i - 1).unicode() < 128)
+        --i;
+    if (i == nome.size() || i == 0 || nome.size() - i > 15)
+        return false;
+    if (nome.at(i) == u'0' && nome.size() - i > 1)
+        return false;
+    prefisso = nome.left(i);
+    numero = nome.mid(i).toLongLong();
+    return true;
+}
+
+} // namespace
+
+Componente* IndiceNomi::cerca(const QString& nome) const
+{
+    if (nome.isEmpty())
+        return nullptr;
+    return m_perNome.value(chiave(nome), nullptr);
+}
+
+bool IndiceNomi::inserisci(const QString& nome, Componente* c)
+{
+    if (nome.isEmpty())
+        return true;
+    const QString k = chiave(nome);
+    if (m_perNome.contains(k))
+        return false;
+    m_perNome.insert(k, c);
+    return true;
+}
+
+void IndiceNomi::rimuovi(const QString& nome)
+{
+    if (nome.isEmpty())
+        return;
+    const QString k = chiave(nome);
+    if (m_perNome.remove(k) == 0)
+        return;
+    QString prefisso;
+    qint64 numero = 0;
+    if (scomponi(k, prefisso, numero)) {
+        auto it = m_primoCandidato.find(prefisso);
+        if (it != m_primoCandidato.end() && numero < it.value())
+            it.value() = numero;
+    }
+}
+
+QString IndiceNomi::primoLibero(const QString& prefisso)
+{
+    qint64& candidato = m_primoCandidato[chiave(prefisso)];
+    while (m_perNome.contains(chiave(prefisso + QString::number(candidato))))
+        ++candidato;
+    return prefisso + QString::number(candidato);
+}

@@ -1,0 +1,52 @@
+#include "model/RegistroClassi.h"
+
+#include "model/Componente.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <mutex>
+
+namespace {
+
+QHash<QString, const QMetaObject*>& tabella()
+{
+    static QHash<QString, const QMetaObject*> classi;
+    return classi;
+}
+
+void assicuraRegistrazione()
+{
+    static std::once_flag fatto;
+    std::call_once(fatto, [] { registraClassiDocumento(); });
+}
+
+} // namespace
+
+namespace RegistroClassi {
+
+void registra(const QMetaObject* meta)
+{
+    tabella().insert(QString::fromLatin1(meta->className()), meta);
+}
+
+const QMetaObject* metaOggetto(const QString& nomeClasse)
+{
+    assicuraRegistrazione();
+    return tabella().value(nomeClasse, nullptr);
+}
+
+bool conosce(const QString& nomeClasse)
+{
+    return metaOggetto(nomeClasse) != nullptr;
+}
+
+Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
+{
+    const QMetaObject* meta = metaOggetto(nomeClasse);
+    if (!meta)
+        return nullptr;
+    QObject* oggetto = meta->newInstance(Q_ARG(TPannelloEsterno*, owner));
+    return qobject_cast<Componente*>(oggetto);
+}
+
+} // namespace RegistroClassi

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class Componente;
+class TPannelloEsterno;
+struct QMetaObject;
+
+// Maps the class names stored in documents to their constructors. Every document class
+// registers itself once; creation by name is how the reader and the editing commands make
+// objects without knowing their classes.
+namespace RegistroClassi {
+
+void registra(const QMetaObject* meta);
+template <class T>
+void registra()
+{
+    registra(&T::staticMetaObject);
+}
+
+bool conosce(const QString& nomeClasse);
+const QMetaObject* metaOggetto(const QString& nomeClasse);
+// A new component of that class owned by the page, or none for an unknown class.
+Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
+
+} // namespace RegistroClassi
+
+// Registers every class a document may hold; defined next to the class list.
+void registraClassiDocumento();

@@ -1,0 +1,137 @@
+#include "model/TPannelloEsterno.h"
+
+#include "model/AlberoOperazioni.h"
+#include "platform/HostFinestra.h"
+
+TPannelloEsterno::TPannelloEsterno(TPannelloEsterno* owner)
+    : Controllo(owner)
+    , m_hostSenzaFinestra(std::make_unique<HostSenzaFinestra>())
+    , m_host(m_hostSenzaFinestra.get())
+{
+    setObjectName(QStringLiteral("panEst"));
+}
+
+TPannelloEsterno::~TPannelloEsterno()
+{
+    svuota();
+}
+
+void TPannelloEsterno::registraComponente(Componente* c)
+{
+    const quint64 numero = m_prossimoNumero++;
+    m_componenti.insert(numero, c);
+    m_numeroDi.insert(c, numero);
+}
+
+void TPannelloEsterno::dimenticaComponente(Componente* c)
+{
+    const auto it = m_numeroDi.constFind(c);
+    if (it == m_numeroDi.cend())
+        return;
+    m_componenti.remove(it.value());
+    m_numeroDi.erase(it);
+    if (m_nomi.cerca(c->Name()) == c)
+        m_nomi.rimuovi(c->Name());
+    dimenticaSelezione(c);
+}
+
+bool TPannelloEsterno::rinominaComponente(Componente* c, const QString& nome)
+{
+    Componente* esistente = m_nomi.cerca(nome);
+    if (esistente && esistente != c)
+        return false;
+    if (m_nomi.cerca(c->Name()) == c)
+        m_nomi.rimuovi(c->Name());
+    m_nomi.inserisci(nome, c);
+    return true;
+}
+
+Componente* TPannelloEsterno::cercaComponente(const QString& nome) const
+{
+    return m_nomi.cerca(nome);
+}
+
+QString TPannelloEsterno::primoNomeLibero(const QString& prefisso)
+{
+    return m_nomi.primoLibero(prefisso);
+}
+
+QList<Componente*> TPannelloEsterno::componenti() const
+{
+    return m_componenti.values();
+}
+
+void TPannelloEsterno::svuota()
+{
+    m_inDistruzioneDocumento = true;
+    // A component may take others with it (a panel its child windows), so always take the
+    // newest survivor rather than walking a list that changes underneath.
+    while (!m_componenti.isEmpty())
+        delete m_componenti.last();
+    m_inDistruzioneDocumento = false;
+    m_oggettoAttivo = nullptr;
+    m_oggettoPuntato = nullptr;
+    m_menu = StatoMenuContestuale {};
+    m_barra.svuotaBarra();
+}
+
+void TPannelloEsterno::impostaOggettoAttivo(Componente* x)
+{
+    if (x == m_oggettoAttivo.data())
+        return;
+    invalidaArea(x, false);
+    invalidaArea(m_oggettoAttivo.data(), true);
+    m_oggettoAttivo = x;
+}
+
+void TPannelloEsterno::impostaOggettoPuntato(Componente* x)
+{
+    if (x == m_oggettoPuntato.data())
+        return;
+    invalidaArea(x, false);
+    invalidaArea(m_oggettoPuntato.data(), true);
+    m_oggettoPuntato = x;
+}
+
+void TPannelloEsterno::dimenticaSelezione(Componente* x)
+{
+    if (m_oggettoAttivo.data() == x)
+        m_oggettoAttivo = nullptr;
+    if (m_oggettoPuntato.data() == x)
+        m_oggettoPuntato = nullptr;
+    if (m_menu.bersaglio.data() == x)
+        m_menu.bersaglio = nullptr;
+    if (static_cast<Componente*>(m_menu.pannello.data()) == x)
+        m_menu.pannello = nullptr;
+}
+
+void TPannelloEsterno::impostaHost(HostFinestra* host)
+{
+    m_host = host ? host : m_hostSenzaFinestra.get();
+}
+
+void TPannelloEsterno::setAllineaOrizzontale(bool v)
+{
+    if (v == allineaOrizzontale())
+        return;
+    if (v) {
+        setAllineaVerticale(false);
+        m_allineamento |= 1;
+    } else {
+        m_allineamento &= ~1u;
+    }
+    ridisegna();
+}
+
+void TPannelloEsterno::setAllineaVerticale(bool v)
+{
+    if (v == allineaVerticale())
+        return;
+    if (v) {
+        setAllineaOrizzontale(false);
+        m_allineamento |= 2;
+    } else {
+        m_allineamento &= ~2u;
+    }
+    ridisegna();
+}

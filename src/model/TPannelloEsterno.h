@@ -1,0 +1,114 @@
+#pragma once
+
+#include "model/BarraComandi.h"
+#include "model/Controllo.h"
+#include "model/IndiceNomi.h"
+#include "model/VeskPanel.h"
+
+#include <QMap>
+#include <memory>
+
+class HostFinestra;
+class VeskPanel;
+
+// Where the context menu was opened and on what.
+struct StatoMenuContestuale {
+    QPointer<Componente> bersaglio;
+    QPointer<VeskPanel> pannello;
+};
+
+// The page: the document's root. It owns every component of the document (creation order
+// and a name index), stacks the top-level panels, and carries the state the whole document
+// shares: selection, pointer, loading and printing flags, scale.
+class TPannelloEsterno : public Controllo {
+    Q_OBJECT
+    Q_PROPERTY(bool allineaOrizzontale READ allineaOrizzontale WRITE setAllineaOrizzontale)
+    Q_PROPERTY(bool allineaVerticale READ allineaVerticale WRITE setAllineaVerticale)
+    Q_PROPERTY(TScrollStyle ScrollBars READ ScrollBars WRITE setScrollBars)
+    Q_CLASSINFO("default:ScrollBars", "ssNone")
+public:
+    enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+    Q_ENUM(TScrollStyle)
+
+    Q_INVOKABLE explicit TPannelloEsterno(TPannelloEsterno* owner = nullptr);
+    ~TPannelloEsterno() override;
+
+    void SetPadre(Componente*) override {}
+
+    // --- ownership and names ---
+    void registraComponente(Componente* c);
+    void dimenticaComponente(Componente* c);
+    bool rinominaComponente(Componente* c, const QString& nome);
+    Componente* cercaComponente(const QString& nome) const;
+    QString primoNomeLibero(const QString& prefisso);
+    // Every owned component in creation order.
+    QList<Componente*> componenti() const;
+    int numeroComponenti() const { return int(m_componenti.size()); }
+    // Destroys every component of the document.
+    void svuota();
+    bool inDistruzioneDocumento() const { return m_inDistruzioneDocumento; }
+
+    // --- document-wide state ---
+    Componente* oggettoAttivo() const { return m_oggettoAttivo.data(); }
+    Componente* oggettoPuntato() const { return m_oggettoPuntato.data(); }
+    // Repaints the new item without erasing and the old one with erasing.
+    void impostaOggettoAttivo(Componente* x);
+    void impostaOggettoPuntato(Componente* x);
+    void impostaOggettoAttivoDiretto(Componente* x) { m_oggettoAttivo = x; }
+    void dimenticaSelezione(Componente* x);
+
+    bool caricamentoInCorso() const { return m_caricamento; }
+    void impostaCaricamentoInCorso(bool v) { m_caricamento = v; }
+    bool stampaInCorso() const { return m_stampa; }
+    void impostaStampaInCorso(bool v) { m_stampa = v; }
+    int scalaX() const { return m_scalaX; }
+    int scalaY() const { return m_scalaY; }
+    void impostaScala(int x, int y)
+    {
+        m_scalaX = x;
+        m_scalaY = y;
+    }
+
+    HostFinestra& host() const { return *m_host; }
+    // The page does not own the host; none restores the headless one.
+    void impostaHost(HostFinestra* host);
+
+    BarraComandi& barraOggetti() { return m_barra; }
+    StatoMenuContestuale& menuContestuale() { return m_menu; }
+
+    // The user changed something: the document now has unsaved changes.
+    void segnalaModificaUtente() { Q_EMIT modificataDallUtente(); }
+
+    // --- published properties ---
+    bool allineaOrizzontale() const { return m_allineamento & 1; }
+    bool allineaVerticale() const { return m_allineamento & 2; }
+    void setAllineaOrizzontale(bool v);
+    void setAllineaVerticale(bool v);
+    TScrollStyle ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(TScrollStyle s) { m_scrollBars = s; }
+
+Q_SIGNALS:
+    void modificataDallUtente();
+
+private:
+    QMap<quint64, Componente*> m_componenti;  // by creation number
+    QHash<const Componente*, quint64> m_numeroDi;
+    quint64 m_prossimoNumero = 0;
+    IndiceNomi m_nomi;
+    bool m_inDistruzioneDocumento = false;
+
+    QPointer<Componente> m_oggettoAttivo;
+    QPointer<Componente> m_oggettoPuntato;
+    bool m_caricamento = false;
+    bool m_stampa = false;
+    int m_scalaX = 100;
+    int m_scalaY = 100;
+
+    std::unique_ptr<HostFinestra> m_hostSenzaFinestra;
+    HostFinestra* m_host;
+    BarraComandi m_barra;
+    StatoMenuContestuale m_menu;
+
+    quint32 m_allineamento = 1;
+    TScrollStyle m_scrollBars = ssNone;
+};

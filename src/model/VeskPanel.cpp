@@ -1,0 +1,493 @@
+#include "model/VeskPanel.h"
+
+#include "model/AlberoOperazioni.h"
+#include "model/BarraComandi.h"
+#include "model/RegistroClassi.h"
+#include "model/SegnaModifica.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "model/veskOBJ.h"
+#include "platform/Canvas.h"
+#include "platform/HostFinestra.h"
+#include "stream/FlussoValori.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QVariant>
+
+namespace {
+
+// The token that stands for the page as a panel's padre in the custom data.
+const QString tokenPagina = QStringLiteral("ywpFFKwexOJWszg");
+
+constexpr int tastoInvio = 13;
+constexpr int tastoF3 = 114;
+
+} // namespace
+
+VeskPanel::VeskPanel(TPannelloEsterno* owner)
+    : Controllo(owner)
+    , m_parametri(std::make_unique<listaParametri>())
+{
+    aggiungiModifiche(daRidisegnare | daMisurare);
+}
+
+VeskPanel::~VeskPanel()
+{
+    TPannelloEsterno* pagina = owner();
+    if (pagina)
+        pagina->dimenticaSelezione(this);
+    if (pagina && !pagina->inDistruzioneDocumento()) {
+        segnaModifica(this, true, true, true, true);
+        segnaInizioDistruzione();
+        SetPadre(nullptr);
+    }
+    segnaInizioDistruzione();
+    if (auto* insieme = qobject_cast<insiemeCalcolato*>(m_gruppo.data()))
+        insieme->dimenticaMembro(this);
+}
+
+void VeskPanel::inizializzaFiglio(Componente* padre, insiemeCalcolato* gruppo)
+{
+    SetPadre(padre);
+    assegnaNomeAutomatico();
+    setGruppo(gruppo);
+    inserisciFigliStd();
+    if (insiemeCalcolato* g = this->gruppo())
+        g->ricostruisciDescrizioni();
+}
+
+// --- virtual operations ---
+
+void VeskPanel::aggiornaNomi()
+{
+    for (Componente* c : figli()) {
+        if (auto* o = qobject_cast<veskOBJ*>(c))
+            o->aggiornaNomi();
+        else if (auto* p = qobject_cast<VeskPanel*>(c))
+            p->aggiornaNomi();
+    }
+}
+
+void VeskPanel::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
+{
+    if (veskOBJ* espressione = oggettoMat())
+        espressione->valore(parametri, risultato);
+}
+
+void VeskPanel::leggiAltre(LettoreValori& lettore)
+{
+    const QString nomePadre = lettore.leggiTesto();
+    Componente* nuovoPadre = nullptr;
+    if (nomePadre == tokenPagina)
+        nuovoPadre = owner();
+    else if (!nomePadre.isEmpty() && owner())
+        nuovoPadre = owner()->cercaComponente(nomePadre);
+    SetPadre(nuovoPadre);
+    setDescrizione(lettore.leggiTesto());
+    SetStile(lettore.leggiIntero());
+    m_posizione = lettore.leggiIntero();
+}
+
+void VeskPanel::scriviAltre(ScrittoreValori& scrittore)
+{
+    Componente* p = padre();
+    if (!p)
+        scrittore.scriviTesto(QString());
+    else if (p == owner())
+        scrittore.scriviTesto(tokenPagina);
+    else
+        scrittore.scriviTesto(p->Name());
+    scrittore.scriviTesto(m_descrizione);
+    scrittore.scriviIntero(indiceStile());
+    m_posizione = p ? int(p->figli().indexOf(this)) : -1;
+    scrittore.scriviIntero(m_posizione);
+}
+
+void VeskPanel::aggiornaParametri()
+{
+    const auto lettori = m_precedenti;
+    for (const QPointer<VeskPanel>& p : lettori) {
+        if (p)
+            p->raccogliParametri(*m_parametri);
+    }
+}
+
+void VeskPanel::valore(listaParametri* parametri, Valore& risultato)
+{
+    if (m_inCalcolo) {
+        risultato = Valore::null();
+        return;
+    }
+    QScopedValueRollback<bool> guardia(m_inCalcolo, true);
+    if (haParametri()) {
+        funzioneDiCalcolo(parametri, risultato);
+        return;
+    }
+    if (m_cache.isVuotoONull()) {
+        Valore temporaneo;
+        funzioneDiCalcolo(parametri, temporaneo);
+        m_cache = temporaneo;
+    }
+    risultato = m_cache;
+}
+
+bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
+{
+    if (TPannelloEsterno* pagina = owner())
+        pagina->segnalaModificaUtente();
+    auto* bersaglio = qobject_cast<veskOBJ*>(oggetto);
+    if (!bersaglio)
+        return false;
+
+    struct Sostituzione {
+        int primo, ultimo;
+        const char* classe;
+        bool conTipo;
+    };
+    static const Sostituzione tabella[] = {
+        { 109, 109, "operazioneBase", true }, { 113, 115, "operazioneBase", true },
+        { 121, 121, "funzioneTrigonometrica", false }, { 123, 123, "Pxy", false },
+        { 140, 140, "ottimizza", false }, { 148, 150, "funzioneUnaria", true },
+        { 151, 151, "costante", false },
+    };
+    for (const Sostituzione& s : tabella) {
+        if (comando < s.primo || comando > s.ultimo)
+            continue;
+        const QString classe = QString::fromLatin1(s.classe);
+        if (!RegistroClassi::conosce(classe))
+            return false;
+        veskOBJ* nuovo = sostituisciConNomeClasse(bersaglio, classe);
+        if (nuovo && s.conTipo) {
+            nuovo->setProperty("tipo", QVariant(comando));
+            aggiornaTutteLeParentesi();
+        }
+        return nuovo != nullptr;
+    }
+    if (comando >= 160 && comando <= 165 && bersaglio->inherits("funzioneTrigonometrica")) {
+        bersaglio->setProperty("tipo", QVariant(comando));
+        return true;
+    }
+    return false;
+}
+
+void VeskPanel::cancella(Componente* oggetto)
+{
+    if (!oggetto)
+        return;
+    if (TPannelloEsterno* pagina = owner()) {
+        pagina->impostaOggettoAttivo(nullptr);
+        pagina->impostaOggettoPuntato(nullptr);
+    }
+    auto* bersaglio = qobject_cast<veskOBJ*>(oggetto);
+    if (!bersaglio || !(bersaglio->inherits("operazione") || bersaglio->inherits("numero")))
+        return;
+    segnaModifica(bersaglio, true, true, true, true);
+    sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
+    aggiornaTutteLeParentesi();
+}
+
+void VeskPanel::raccogliParametri(listaParametri& lista)
+{
+    if (m_inRaccolta)
+        return;
+    QScopedValueRollback<bool> guardia(m_inRaccolta, true);
+    const auto lettori = m_precedenti;
+    for (const QPointer<VeskPanel>& p : lettori) {
+        if (p)
+            p->raccogliParametri(lista);
+    }
+}
+
+void VeskPanel::testoModificato(veskOBJ* oggetto, const QString& testo)
+{
+    if (auto* p = qobject_cast<VeskPanel*>(padre()))
+        p->testoModificato(oggetto, testo);
+}
+
+void VeskPanel::SetPadre(Componente* p)
+{
+    if (p == padre())
+        return;
+    if (p && eAntenato(this, p))
+        return;
+    staccaDalPadre();
+    impostaPadreGrezzo(p);
+    if (!p)
+        return;
+    if (auto* oggetto = qobject_cast<veskOBJ*>(p)) {
+        p->figliModificabili().append(this);
+        VeskPanel* contenitore = oggetto->contenitore();
+        impostaGenitoreVisivo(contenitore);
+        if (contenitore)
+            impostaGruppoGrezzo(contenitore->gruppo());
+    } else if (auto* pannello = qobject_cast<VeskPanel*>(p)) {
+        p->figliModificabili().append(this);
+        impostaGenitoreVisivo(pannello);
+        impostaGruppoGrezzo(pannello->gruppo());
+    } else if (auto* controllo = qobject_cast<Controllo*>(p)) {
+        impostaGenitoreVisivo(controllo);
+    }
+    if (gruppo()) {
+        for (Controllo* c : controlli()) {
+            if (auto* figlio = qobject_cast<VeskPanel*>(c))
+                figlio->impostaGruppoGrezzo(gruppo());
+        }
+    }
+    segnaModifica(this, true, false, false, false);
+}
+
+void VeskPanel::Loaded()
+{
+    Componente::Loaded();
+    if (auto* oggetto = qobject_cast<veskOBJ*>(padre()))
+        impostaGenitoreVisivo(oggetto->contenitore());
+}
+
+bool VeskPanel::trascinaSopra(Componente*, QPoint)
+{
+    return true;
+}
+
+void VeskPanel::rilascia(Componente*, QPoint)
+{
+    if (TPannelloEsterno* pagina = owner())
+        pagina->host().beep();
+}
+
+// --- input ---
+
+void VeskPanel::mouseGiu(Qt::MouseButton pulsante, QPoint)
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return;
+    pagina->menuContestuale().bersaglio = nullptr;
+    pagina->menuContestuale().pannello = this;
+    if (pulsante == Qt::LeftButton)
+        pagina->host().preparaTrascinamento(this);
+}
+
+void VeskPanel::mouseMosso(QPoint punto)
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return;
+    veskOBJ* colpito = oggettoInPunto(punto);
+    pagina->impostaOggettoPuntato(colpito ? static_cast<Componente*>(colpito) : this);
+    if (colpito)
+        colpito->mouseSopra(punto.x(), punto.y());
+}
+
+void VeskPanel::mouseSu(Qt::MouseButton, QPoint)
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return;
+    pagina->impostaOggettoAttivo(pagina->oggettoPuntato());
+    pagina->barraOggetti().svuotaBarra();
+    pagina->host().daiFuoco(this);
+    Componente* attivo = pagina->oggettoAttivo();
+    if (auto* oggetto = qobject_cast<veskOBJ*>(attivo)) {
+        oggetto->inserisciComandi();
+        pagina->menuContestuale().bersaglio = oggetto;
+    } else if (qobject_cast<VeskPanel*>(attivo)) {
+        inserisciComandi();
+    }
+}
+
+void VeskPanel::doppioClickPannello()
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return;
+    auto* attivo = qobject_cast<veskOBJ*>(pagina->oggettoAttivo());
+    if (attivo && attivo->contenitore() == this)
+        attivo->doppioClick();
+}
+
+void VeskPanel::tastoRilasciato(int codiceTasto)
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return;
+    pagina->segnalaModificaUtente();
+    if (codiceTasto == tastoInvio)
+        return;
+    auto* attivo = qobject_cast<veskOBJ*>(pagina->oggettoAttivo());
+    if (!attivo || attivo->contenitore() != this)
+        return;
+    if (codiceTasto == tastoF3) {
+        if (auto* sopra = qobject_cast<veskOBJ*>(attivo->padre())) {
+            pagina->impostaOggettoAttivoDiretto(sopra);
+            segnaModifica(this, true, false, false, false);
+            pagina->menuContestuale().bersaglio = sopra;
+            attivo = sopra;
+        }
+    }
+    attivo->tasto(testoDelTasto(codiceTasto));
+}
+
+QString VeskPanel::testoDelTasto(int codiceTasto)
+{
+    if (codiceTasto >= 96 && codiceTasto <= 105)
+        return QString(QChar(u'0' + (codiceTasto - 96)));
+    switch (codiceTasto) {
+    case 107:
+    case 187:
+        return QStringLiteral("+");
+    case 109:
+    case 189:
+        return QStringLiteral("-");
+    case 110:
+    case 190:
+        return QStringLiteral(".");
+    case tastoF3:
+        return QString();
+    default:
+        return QString(QChar(char16_t(codiceTasto)));
+    }
+}
+
+// --- painting ---
+
+void VeskPanel::Paint(Canvas& canvas)
+{
+    TPannelloEsterno* pagina = owner();
+    const bool stampa = pagina && pagina->stampaInCorso();
+    aggiungiModifiche(inDisegno);
+    primaDiPaint(canvas);
+    if (!stampa && canvas.painter())
+        canvas.painter()->fillRect(QRect(0, 0, Width(), Height()), colore());
+    for (Componente* c : figli()) {
+        if (auto* o = qobject_cast<veskOBJ*>(c)) {
+            o->disegna(canvas);
+            o->togliModifiche(daRidisegnare);
+        }
+    }
+    dopoPaint(canvas);
+    if (!stampa && pagina && pagina->oggettoPuntato() == this)
+        canvas.rettangolo(0, 0, Width(), Height());
+    togliModifiche(inDisegno | daRidisegnare);
+}
+
+// --- fields and helpers ---
+
+insiemeCalcolato* VeskPanel::gruppo() const
+{
+    return qobject_cast<insiemeCalcolato*>(m_gruppo.data());
+}
+
+VeskPanel* VeskPanel::gruppoPannello() const
+{
+    return m_gruppo.data();
+}
+
+void VeskPanel::setGruppo(insiemeCalcolato* g)
+{
+    m_gruppo = g;
+    if (g)
+        g->aggiungiMembro(this);
+}
+
+void VeskPanel::impostaGruppoGrezzo(insiemeCalcolato* g)
+{
+    m_gruppo = g;
+}
+
+void VeskPanel::aggiungiPrecedente(VeskPanel* p)
+{
+    m_precedenti.append(p);
+}
+
+void VeskPanel::aggiungiDipendente(VeskPanel* p)
+{
+    m_dipendenti.append(p);
+}
+
+void VeskPanel::svuotaRelazioni()
+{
+    m_precedenti.clear();
+    m_dipendenti.clear();
+    m_parametri->svuota();
+}
+
+void VeskPanel::valorePerIntervallo(double& x, listaParametri* parametri, Valore& risultato, int k,
+                                    double inferiore, double superiore)
+{
+    risultato = Valore::null();
+    if (!haParametri())
+        return;
+    if (m_cache.isArray() && m_cache.dimensioni() == 2) {
+        for (int i = 0; i <= m_cache.limiteSuperiore(2); ++i) {
+            const Valore ascissa = m_cache.elemento(k + 1, i);
+            if (!ascissa.isNumero())
+                continue;
+            x = ascissa.comeReale();
+            if (inferiore <= x && x < superiore) {
+                risultato = m_cache.elemento(0, i);
+                return;
+            }
+        }
+    }
+    x = (inferiore + superiore) / 2;
+    if (!parametri || k < 0 || k >= parametri->numero())
+        return;
+    parametri->voce(k).valore = Valore(x);
+    valore(parametri, risultato);
+}
+
+veskOBJ* VeskPanel::oggettoInPunto(QPoint punto) const
+{
+    for (Componente* c : figli()) {
+        if (auto* o = qobject_cast<veskOBJ*>(c)) {
+            if (veskOBJ* colpito = o->oggettoInPunto(punto))
+                return colpito;
+        }
+    }
+    return nullptr;
+}
+
+veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe)
+{
+    auto* nuovo = qobject_cast<veskOBJ*>(RegistroClassi::crea(classe, owner()));
+    if (!nuovo)
+        return nullptr;
+    nuovo->assegnaNomeAutomatico();
+    nuovo->creaFigli();
+    if (oggettoMat() == vecchio)
+        setOggettoMat(nuovo);
+    if (TPannelloEsterno* pagina = owner()) {
+        pagina->impostaOggettoAttivo(nullptr);
+        pagina->impostaOggettoPuntato(nullptr);
+    }
+    Componente* vecchioPadre = vecchio->padre();
+    const int indice = indiceInPadre(vecchio);
+    delete vecchio;
+    nuovo->SetPadre(vecchioPadre);
+    spostaInPosizione(indice, nuovo);
+    aggiornaTutteLeParentesi();
+    segnaModifica(nuovo, true, true, false, false);
+    return nuovo;
+}
+
+namespace {
+void parentesiInProfondita(veskOBJ* o)
+{
+    o->aggiornaParentesi();
+    const auto figli = o->figli();
+    for (Componente* c : figli) {
+        if (auto* figlio = qobject_cast<veskOBJ*>(c))
+            parentesiInProfondita(figlio);
+    }
+}
+} // namespace
+
+void VeskPanel::aggiornaTutteLeParentesi()
+{
+    const auto radici = figli();
+    for (Componente* c : radici) {
+        if (auto* o = qobject_cast<veskOBJ*>(c))
+            parentesiInProfondita(o);
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "blocks/listaParametri.h"
+#include "model/Controllo.h"
+#include "model/veskOBJ.h"
+#include "text/Valore.h"
+
+#include <memory>
+
+class Canvas;
+class insiemeCalcolato;
+Q_MOC_INCLUDE("model/insiemeCalcolato.h")
+
+// One block of the worksheet: a formula line, a table, a graph, a computed set... It holds
+// trees of math objects and child panels in one list, knows the panels it reads and the
+// panels that read it, and caches its value.
+class VeskPanel : public Controllo {
+    Q_OBJECT
+    Q_PROPERTY(QString descrizione READ descrizione WRITE setDescrizione)
+    Q_PROPERTY(insiemeCalcolato* gruppo READ gruppo WRITE setGruppo)
+    Q_PROPERTY(veskOBJ* nome READ nome WRITE setNome)
+    Q_PROPERTY(Componente* padre READ padre WRITE SetPadre)
+    Q_PROPERTY(veskOBJ* oggettoMat READ oggettoMat WRITE setOggettoMat)
+    Q_PROPERTY(veskOBJ* OBJrisultato READ GetOBJrisultato WRITE SetOBJrisultato)
+public:
+    Q_INVOKABLE explicit VeskPanel(TPannelloEsterno* owner);
+    ~VeskPanel() override;
+
+    // The way panels are made in code.
+    template <class T>
+    static T* creaFiglio(TPannelloEsterno* owner, Componente* padre, insiemeCalcolato* gruppo)
+    {
+        T* nuovo = new T(owner);
+        nuovo->inizializzaFiglio(padre, gruppo);
+        return nuovo;
+    }
+
+    // --- virtual operations ---
+    virtual void aggiornaNomi();
+    virtual void inserisciComandi() {}
+    virtual void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato);
+    virtual void inserisciFigliStd() {}
+    void leggiAltre(LettoreValori& lettore) override;
+    void scriviAltre(ScrittoreValori& scrittore) override;
+    virtual void notificaModifica(bool, bool, bool, bool) {}
+    virtual void primaDiPaint(Canvas&) {}
+    virtual void dopoPaint(Canvas&) {}
+    virtual void aggiornaRelazioni() {}
+    virtual void aggiornaParametri();
+    virtual veskOBJ* GetOBJrisultato() const { return nullptr; }
+    virtual void SetOBJrisultato(veskOBJ*) {}
+    virtual void valore(listaParametri* parametri, Valore& risultato);
+    virtual void caricaSchema() {}
+    // Carries out an object-bar command on oggetto; answers whether anything handled it.
+    virtual bool eseguiComando(int comando, Componente* oggetto);
+    virtual void cancella(Componente* oggetto);
+    virtual void raccogliParametri(listaParametri& lista);
+    virtual void testoModificato(veskOBJ* oggetto, const QString& testo);
+    void SetPadre(Componente* p) override;
+    void Loaded() override;
+
+    // Drag and drop; the base accepts everything and only beeps on a drop.
+    virtual bool trascinaSopra(Componente* sorgente, QPoint punto);
+    virtual void rilascia(Componente* sorgente, QPoint punto);
+
+    // --- input from the window system ---
+    void mouseGiu(Qt::MouseButton pulsante, QPoint punto);
+    void mouseMosso(QPoint punto);
+    void mouseSu(Qt::MouseButton pulsante, QPoint punto);
+    void doppioClickPannello();
+    void tastoRilasciato(int codiceTasto);
+    // The text a virtual-key code stands for, as the active object receives it.
+    static QString testoDelTasto(int codiceTasto);
+
+    // --- painting ---
+    void Paint(Canvas& canvas);
+
+    // --- fields ---
+    int posizione() const { return m_posizione; }
+    void impostaPosizione(int p) { m_posizione = p; }
+    insiemeCalcolato* gruppo() const;
+    VeskPanel* gruppoPannello() const;
+    void setGruppo(insiemeCalcolato* g);
+    void impostaGruppoGrezzo(insiemeCalcolato* g);
+    QString descrizione() const { return m_descrizione; }
+    void setDescrizione(const QString& d) { m_descrizione = d; }
+    veskOBJ* nome() const { return m_nome.data(); }
+    void setNome(veskOBJ* n) { m_nome = n; }
+    veskOBJ* oggettoMat() const { return m_oggettoMat.data(); }
+    void setOggettoMat(veskOBJ* o) { m_oggettoMat = o; }
+    int numeroValori() const { return 1; }
+
+    const QList<QPointer<VeskPanel>>& precedenti() const { return m_precedenti; }
+    const QList<QPointer<VeskPanel>>& dipendenti() const { return m_dipendenti; }
+    void aggiungiPrecedente(VeskPanel* p);
+    void aggiungiDipendente(VeskPanel* p);
+    void svuotaRelazioni();
+
+    listaParametri& parametri() { return *m_parametri; }
+    const listaParametri& parametri() const { return *m_parametri; }
+    bool haParametri() const { return !m_parametri->vuota(); }
+
+    const Valore& cache() const { return m_cache; }
+    void svuotaCache() { m_cache = Valore(); }
+
+    // Value for a plot interval: a tabulated value when one lies in [inferiore, superiore),
+    // otherwise the value at the interval's middle.
+    void valorePerIntervallo(double& x, listaParametri* parametri, Valore& risultato, int k, double inferiore,
+                             double superiore);
+
+    veskOBJ* oggettoInPunto(QPoint punto) const;
+    // Replaces vecchio by a new object of the registered class, keeping its place in the tree;
+    // none when the class is not registered.
+    veskOBJ* sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe);
+    void aggiornaTutteLeParentesi();
+
+protected:
+    void inizializzaFiglio(Componente* padre, insiemeCalcolato* gruppo);
+
+private:
+    int m_posizione = -1;
+    QPointer<VeskPanel> m_gruppo;  // always an insiemeCalcolato
+    QString m_descrizione;
+    QPointer<veskOBJ> m_nome;
+    QPointer<veskOBJ> m_oggettoMat;
+    QList<QPointer<VeskPanel>> m_precedenti;
+    QList<QPointer<VeskPanel>> m_dipendenti;
+    Valore m_cache = Valore::null();
+    bool m_inCalcolo = false;   // guards against formulas that read each other in a loop
+    bool m_inRaccolta = false;
+    std::unique_ptr<listaParametri> m_parametri;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/Componente.h"
+#include "model/Rettangolo.h"
+
+#include <QPoint>
+
+class Canvas;
+class Controllo;
+class VeskPanel;
+class Valore;
+class listaParametri;
+
+// Base of every math and text object: no window of its own, it draws on the canvas of the
+// panel that contains it, in that panel's client coordinates.
+class veskOBJ : public Componente {
+    Q_OBJECT
+    Q_PROPERTY(Componente* padre READ padre WRITE SetPadre)
+    Q_PROPERTY(VeskPanel* contenitore READ contenitore STORED false)
+public:
+    Q_INVOKABLE explicit veskOBJ(TPannelloEsterno* owner);
+    ~veskOBJ() override;
+
+    // The way objects are made in code: create, attach, build the standard children, name.
+    template <class T>
+    static T* creaFiglio(TPannelloEsterno* owner, Componente* padre)
+    {
+        T* nuovo = new T(owner);
+        nuovo->SetPadre(padre);
+        nuovo->creaFigli();
+        nuovo->assegnaNomeAutomatico();
+        return nuovo;
+    }
+
+    // --- virtual operations ---
+    virtual void creaFigli() {}
+    void SetPadre(Componente* p) override;
+    virtual void aggiornaRelazioni();
+    virtual void aggiornaNomi();
+    virtual bool selezionabile() const { return false; }
+    virtual void mouseSopra(int, int) {}
+    virtual void doppioClick() {}
+    virtual void tasto(const QString&) {}
+    virtual void inserisciComandi() {}
+    virtual veskOBJ* oggettoInPunto(QPoint punto);
+    virtual QSize misura(Canvas& canvas);
+    virtual void sposta(int dx, int dy);
+    virtual void disegna(Canvas& canvas);
+    virtual void sostituisciTesto(const QString&, const QString&) {}
+    virtual void aggiornaParentesi();
+    // Leaves risultato untouched unless the class computes something.
+    virtual void valore(listaParametri* parametri, Valore& risultato);
+    virtual int priorita() const { return 0; }
+    virtual int validaTesto(QString&) { return 0; }
+    virtual void collega(Componente*, VeskPanel*) {}
+
+    // --- geometry ---
+    const Rettangolo& rettangolo() const { return m_rettangolo; }
+    int larghezza() const { return m_rettangolo.larghezza(); }
+    int altezza() const { return m_rettangolo.altezza(); }
+    void impostaLarghezza(int w) { m_rettangolo.Right = m_rettangolo.Left + w; }
+    void impostaAltezza(int h) { m_rettangolo.Bottom = m_rettangolo.Top + h; }
+    void setDimensioni(int w, int h);
+    bool contiene(int x, int y) const { return m_rettangolo.contiene(x, y); }
+
+    VeskPanel* contenitore() const;
+
+    void applicaStile(Canvas& canvas) const;
+    void disegnaCornice(Canvas& canvas) const;
+    void lineaBordoSuperiore(Canvas& canvas) const;
+    void lineaBordoInferiore(Canvas& canvas) const;
+
+    void cancellaFigli();
+    // kind 1 "( )", 2 "[ ]", 3 "{ }"; nothing when the brackets are already there.
+    void aggiungiParentesi(int tipo);
+    void togliParentesi();
+
+private:
+    Rettangolo m_rettangolo;
+};

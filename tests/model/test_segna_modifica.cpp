@@ -1,0 +1,97 @@
+#include "model/SegnaModifica.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "model/veskOBJ.h"
+#include "platform/HostFinestra.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page with a computed set and three panels: b reads a, c reads b (a -> b -> c).
+struct Catena : ::testing::Test {
+    TPannelloEsterno pagina;
+    insiemeCalcolato* insieme = VeskPanel::creaFiglio<insiemeCalcolato>(&pagina, &pagina, nullptr);
+    VeskPanel* a = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+    VeskPanel* b = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+    VeskPanel* c = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+    veskOBJ* radice = veskOBJ::creaFiglio<veskOBJ>(&pagina, a);
+    veskOBJ* foglia = veskOBJ::creaFiglio<veskOBJ>(&pagina, radice);
+
+    Catena()
+    {
+        a->aggiungiDipendente(b);
+        b->aggiungiDipendente(c);
+        for (Componente* x : pagina.componenti())
+            x->togliModifiche(tutteLeModifiche);
+    }
+};
+
+TEST_F(Catena, ValueMarkReachesObjectsPanelDependantsAndSet)
+{
+    segnaModifica(foglia, false, false, true, false);
+    for (Componente* x : { static_cast<Componente*>(foglia), static_cast<Componente*>(radice),
+                           static_cast<Componente*>(a), static_cast<Componente*>(b),
+                           static_cast<Componente*>(c), static_cast<Componente*>(insieme) })
+        EXPECT_TRUE(x->haModifica(valoreDaRicalcolare)) << qPrintable(x->Name());
+    EXPECT_FALSE(a->haModifica(daMisurare));
+}
+
+TEST_F(Catena, RedrawMarkStopsAtThePanel)
+{
+    segnaModifica(foglia, true, false, false, false);
+    EXPECT_TRUE(a->haModifica(daRidisegnare));
+    EXPECT_FALSE(b->haModifica(daRidisegnare));
+    EXPECT_FALSE(insieme->haModifica(daRidisegnare));
+}
+
+TEST_F(Catena, DependantAlreadyMarkedStillPassesTheMarkOnFromTheFirstThatLackedIt)
+{
+    // b already carries the mark, so the walk from a does not revisit b; c is reached only
+    // through b's own walk, which does not happen: this is the documented shortcut.
+    b->aggiungiModifiche(valoreDaRicalcolare);
+    segnaModifica(a, false, false, true, false);
+    EXPECT_FALSE(c->haModifica(valoreDaRicalcolare));
+
+    // A second dependant after one that lacked the mark is visited even if marked.
+    c->togliModifiche(tutteLeModifiche);
+    b->togliModifiche(tutteLeModifiche);
+    a->aggiungiDipendente(c);
+    c->aggiungiModifiche(valoreDaRicalcolare);
+    segnaModifica(a, false, false, true, false);
+    EXPECT_TRUE(b->haModifica(valoreDaRicalcolare));
+}
+
+TEST_F(Catena, CyclicDependantsTerminate)
+{
+    c->aggiungiDipendente(a);
+    segnaModifica(a, false, false, true, true);
+    EXPECT_TRUE(c->haModifica(relazioniDaAggiornare));
+}
+
+TEST_F(Catena, DestroyedObjectIsNotMarked)
+{
+    struct Sonda : veskOBJ {
+        using veskOBJ::veskOBJ;
+        ~Sonda() override
+        {
+            segnaInizioDistruzione();
+            segnaModifica(this, true, true, true, true);
+        }
+    };
+    auto* sonda = veskOBJ::creaFiglio<Sonda>(&pagina, radice);
+    a->togliModifiche(tutteLeModifiche);
+    delete sonda;
+    EXPECT_FALSE(a->haModifica(valoreDaRicalcolare));
+}
+
+TEST_F(Catena, PanelMarkRequestsARepaint)
+{
+    HostSenzaFinestra host;
+    pagina.impostaHost(&host);
+    segnaModifica(foglia, true, false, false, false);
+    EXPECT_GE(host.richiesteRidisegno, 1);
+    pagina.impostaHost(nullptr);
+}
+
+} // namespace
