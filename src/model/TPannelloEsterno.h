@@ -8,6 +8,7 @@
 #include <QMap>
 #include <memory>
 
+class Canvas;
 class HostFinestra;
 class VeskPanel;
 
@@ -78,6 +79,13 @@ public:
 
     // The user changed something: the document now has unsaved changes.
     void segnalaModificaUtente() { Q_EMIT modificataDallUtente(); }
+    // A calculation failed during this page cycle; the first message is reported once at
+    // the end of the cycle.
+    void segnalaErroreCalcolo(const QString& messaggio);
+
+    // Recalculates every computed set, measures until nothing is marked and places every
+    // panel and object. Answers the height the stacked panels take.
+    int cicloPagina(Canvas& canvas);
 
     // --- published properties ---
     bool allineaOrizzontale() const { return m_allineamento & 1; }
@@ -89,6 +97,7 @@ public:
 
 Q_SIGNALS:
     void modificataDallUtente();
+    void erroreCalcolo(const QString& messaggio);
 
 private:
     QMap<quint64, Componente*> m_componenti;  // by creation number
@@ -109,6 +118,7 @@ private:
     BarraComandi m_barra;
     StatoMenuContestuale m_menu;
 
+    QString m_erroreDelCiclo;
     quint32 m_allineamento = 1;
     TScrollStyle m_scrollBars = ssNone;
 };

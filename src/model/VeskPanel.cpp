@@ -47,7 +47,7 @@ VeskPanel::~VeskPanel()
         insieme->dimenticaMembro(this);
 }
 
-void VeskPanel::inizializzaFiglio(Componente* padre, insiemeCalcolato* gruppo)
+void VeskPanel::inizializza(Componente* padre, insiemeCalcolato* gruppo)
 {
     SetPadre(padre);
     assegnaNomeAutomatico();
@@ -58,6 +58,20 @@ void VeskPanel::inizializzaFiglio(Componente* padre, insiemeCalcolato* gruppo)
 }
 
 // --- virtual operations ---
+
+bool VeskPanel::estremiDominio(Valore&, Valore&)
+{
+    return false;
+}
+
+void VeskPanel::aggiornaEstremiParametri()
+{
+    for (int i = 0; i < m_parametri->numero(); ++i) {
+        parametroAttuale& p = m_parametri->voce(i);
+        if (p.formula)
+            p.formula->estremiDominio(p.minimo, p.massimo);
+    }
+}
 
 void VeskPanel::aggiornaNomi()
 {

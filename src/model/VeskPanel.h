@@ -31,9 +31,12 @@ public:
     static T* creaFiglio(TPannelloEsterno* owner, Componente* padre, insiemeCalcolato* gruppo)
     {
         T* nuovo = new T(owner);
-        nuovo->inizializzaFiglio(padre, gruppo);
+        nuovo->inizializza(padre, gruppo);
         return nuovo;
     }
+    // The steps of creation in code after the constructor: attach, name, join the set, build
+    // the standard children.
+    void inizializza(Componente* padre, insiemeCalcolato* gruppo);
 
     // --- virtual operations ---
     virtual void aggiornaNomi();
@@ -102,6 +105,12 @@ public:
 
     const Valore& cache() const { return m_cache; }
     void svuotaCache() { m_cache = Valore(); }
+    void impostaCacheNulla() { m_cache = Valore::null(); }
+
+    // The interval a real variable ranges over; false for panels that are no real variable.
+    virtual bool estremiDominio(Valore& minimo, Valore& massimo);
+    // Every parameter entry takes the interval of its real variable.
+    void aggiornaEstremiParametri();
 
     // Value for a plot interval: a tabulated value when one lies in [inferiore, superiore),
     // otherwise the value at the interval's middle.
@@ -113,9 +122,6 @@ public:
     // none when the class is not registered.
     veskOBJ* sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe);
     void aggiornaTutteLeParentesi();
-
-protected:
-    void inizializzaFiglio(Componente* padre, insiemeCalcolato* gruppo);
 
 private:
     int m_posizione = -1;

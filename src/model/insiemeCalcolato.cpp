@@ -1,11 +1,72 @@
 #include "model/insiemeCalcolato.h"
 
+#include "model/RegistroClassi.h"
+#include "model/RisultatoAggiornabile.h"
+#include "model/TDescrizione.h"
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "text/ErroreCalcolo.h"
 #include "text/StileTesto.h"
+#include "text/Testo.h"
+
+const QString insiemeCalcolato::titolo = QStringLiteral("    elenco dei simboli utilizzati");
 
 insiemeCalcolato::insiemeCalcolato(TPannelloEsterno* owner)
     : VeskPanel(owner)
 {
     SetStile(tabellaStili::voce(20));
+}
+
+void insiemeCalcolato::inserisciComandi()
+{
+    if (!owner())
+        return;
+    for (int c : { 131, 133, 135, 141, 99 })
+        owner()->barraOggetti().aggiungiComando(c, this);
+}
+
+void insiemeCalcolato::inserisciFigliStd()
+{
+    Testo::creaTesto(owner(), titolo, this)->SetStile(tabellaStili::voce(4));
+}
+
+bool insiemeCalcolato::eseguiComando(int comando, Componente* oggetto)
+{
+    static const struct {
+        int comando;
+        const char* classe;
+    } nuoviMembri[] = {
+        { 131, "formula" }, { 133, "TleggeMoto" }, { 135, "grafico" },
+        { 137, "TCamma" },  { 141, "TFBlocchi" },  { 99, "provaComp" },
+    };
+    for (const auto& voce : nuoviMembri) {
+        if (voce.comando != comando)
+            continue;
+        if (owner())
+            owner()->segnalaModificaUtente();
+        auto* nuovo = qobject_cast<VeskPanel*>(RegistroClassi::crea(QString::fromLatin1(voce.classe), owner()));
+        if (!nuovo)
+            return false;
+        nuovo->inizializza(padre(), this);
+        return true;
+    }
+    return VeskPanel::eseguiComando(comando, oggetto);
+}
+
+bool insiemeCalcolato::trascinaSopra(Componente* sorgente, QPoint)
+{
+    auto* pannello = qobject_cast<VeskPanel*>(sorgente);
+    if (!pannello || pannello == this || indiceMembro(pannello) >= 0)
+        return false;
+    if (pannello->inherits("EquazioneOutput"))
+        return false;
+    return pannello->inherits("formula") || pannello->inherits("EquazioneComposta");
+}
+
+void insiemeCalcolato::rilascia(Componente* sorgente, QPoint punto)
+{
+    if (trascinaSopra(sorgente, punto))
+        aggiungiMembro(qobject_cast<VeskPanel*>(sorgente));
 }
 
 int insiemeCalcolato::indiceMembro(const VeskPanel* p) const
@@ -27,6 +88,27 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
     else
         m_membri.append(pannello);
     pannello->impostaGruppoGrezzo(this);
+
+    auto* nome = qobject_cast<TNome*>(pannello->nome());
+    if (!nome)
+        return;
+    nome->impostaNome(nome->nome(), nome->indice());
+    aggiornaRigheDescrizione();
+}
+
+void insiemeCalcolato::aggiornaRigheDescrizione()
+{
+    int k = 1;
+    for (int i = 0; i < m_membri.size(); ++i) {
+        auto* nome = m_membri.at(i) ? qobject_cast<TNome*>(m_membri.at(i)->nome()) : nullptr;
+        if (!nome || nome->vuoto())
+            continue;
+        if (k > numeroFigli() - 1)
+            veskOBJ::creaFiglio<TDescrizione>(owner(), this);
+        if (auto* riga = qobject_cast<TDescrizione*>(figlio(k)))
+            riga->setIndiceOggetto(i);
+        ++k;
+    }
 }
 
 void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
@@ -34,10 +116,90 @@ void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
     if (!pannello)
         return;
     inserisciMembro(numeroMembri() + 1, pannello);
+    if (!pannello->inherits("EquazioneComposta"))
+        return;
+    const auto interni = pannello->figli();
+    for (Componente* c : interni) {
+        if (c->inherits("formula"))
+            inserisciMembro(numeroMembri() + 1, qobject_cast<VeskPanel*>(c));
+    }
 }
 
 void insiemeCalcolato::ricostruisciDescrizioni()
 {
+    while (numeroFigli() > 1)
+        delete figli().last();
+    for (int i = 0; i < m_membri.size(); ++i) {
+        auto* nome = m_membri.at(i) ? qobject_cast<TNome*>(m_membri.at(i)->nome()) : nullptr;
+        if (nome && !nome->vuoto())
+            veskOBJ::creaFiglio<TDescrizione>(owner(), this)->setIndiceOggetto(i);
+    }
+}
+
+bool insiemeCalcolato::nomeInUso(const QString& nome, const QString& indice, const VeskPanel* escluso) const
+{
+    for (const QPointer<VeskPanel>& m : m_membri) {
+        if (!m || m.data() == escluso)
+            continue;
+        auto* n = qobject_cast<TNome*>(m->nome());
+        if (n && n->nome() == nome && n->indice() == indice)
+            return true;
+    }
+    return false;
+}
+
+void insiemeCalcolato::ricalcola()
+{
+    const QList<QPointer<VeskPanel>> membri = m_membri;
+    if (haModifica(relazioniDaAggiornare)) {
+        for (const QPointer<VeskPanel>& m : membri) {
+            if (m)
+                m->svuotaRelazioni();
+        }
+        for (const QPointer<VeskPanel>& m : membri) {
+            if (!m)
+                continue;
+            m->aggiornaRelazioni();
+            m->togliModifiche(relazioniDaAggiornare);
+        }
+        togliModifiche(relazioniDaAggiornare);
+        for (const QPointer<VeskPanel>& m : membri) {
+            if (m)
+                m->aggiornaParametri();
+        }
+    }
+    if (haModifica(valoreDaRicalcolare)) {
+        for (const QPointer<VeskPanel>& m : membri) {
+            if (!m)
+                continue;
+            aggiornaRisultatoDi(m);
+            m->aggiornaEstremiParametri();
+            m->togliModifiche(valoreDaRicalcolare);
+        }
+        togliModifiche(valoreDaRicalcolare);
+    }
+}
+
+void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
+{
+    auto* risultato = dynamic_cast<RisultatoAggiornabile*>(membro->GetOBJrisultato());
+    if (!risultato)
+        return;
+    // A calculation error must not end the paint: the member shows "err", the others go on,
+    // and the page reports the message once.
+    try {
+        risultato->aggiornaRisultato();
+    } catch (const ErroreCalcolo& errore) {
+        membro->impostaCacheNulla();
+        risultato->mostraValore(Valore::null());
+        if (owner())
+            owner()->segnalaErroreCalcolo(errore.messaggio());
+    } catch (const std::exception& errore) {
+        membro->impostaCacheNulla();
+        risultato->mostraValore(Valore::null());
+        if (owner())
+            owner()->segnalaErroreCalcolo(QString::fromUtf8(errore.what()));
+    }
 }
 
 void insiemeCalcolato::dimenticaMembro(VeskPanel* pannello)

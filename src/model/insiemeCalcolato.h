@@ -9,15 +9,31 @@ class insiemeCalcolato : public VeskPanel {
 public:
     Q_INVOKABLE explicit insiemeCalcolato(TPannelloEsterno* owner);
 
+    static const QString titolo;
+
+    void inserisciComandi() override;
+    void inserisciFigliStd() override;
+    bool eseguiComando(int comando, Componente* oggetto) override;
+    bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    void rilascia(Componente* sorgente, QPoint punto) override;
+
     int numeroMembri() const { return int(m_membri.size()); }
     VeskPanel* membro(int i) const { return i >= 0 && i < m_membri.size() ? m_membri.at(i).data() : nullptr; }
     int indiceMembro(const VeskPanel* p) const;
     void inserisciMembro(int pos, VeskPanel* pannello);
     void aggiungiMembro(VeskPanel* pannello);
     void ricostruisciDescrizioni();
+    // True when a member other than escluso shows exactly this pair (case-sensitive).
+    bool nomeInUso(const QString& nome, const QString& indice, const VeskPanel* escluso) const;
+    // Rebuilds relations when marked, then refreshes every member's result. A member whose
+    // calculation raises an error shows "err"; the first message is handed back, once.
+    void ricalcola();
     // A destroyed panel leaves the member list, so no index ever names a dead panel.
     void dimenticaMembro(VeskPanel* pannello);
 
 private:
+    void aggiornaRisultatoDi(VeskPanel* membro);
+    void aggiornaRigheDescrizione();
+
     QList<QPointer<VeskPanel>> m_membri;
 };

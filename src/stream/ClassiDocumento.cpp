@@ -3,7 +3,10 @@
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
 #include "model/veskOBJ.h"
+#include "model/TDescrizione.h"
+#include "model/TNome.h"
 #include "text/Testo.h"
+#include "text/numero.h"
 
 // The classes a document may hold, by the names documents store.
 void registraClassiDocumento()
@@ -13,4 +16,7 @@ void registraClassiDocumento()
     RegistroClassi::registra<insiemeCalcolato>();
     RegistroClassi::registra<veskOBJ>();
     RegistroClassi::registra<Testo>();
+    RegistroClassi::registra<numero>();
+    RegistroClassi::registra<TNome>();
+    RegistroClassi::registra<TDescrizione>();
 }

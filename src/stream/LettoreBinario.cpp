@@ -111,6 +111,7 @@ bool LettoreBinario::leggiBooleano()
     return leggiTagTra({TagValore::Falso, TagValore::Vero}) == TagValore::Vero;
 }
 
+// Every length read from the stream passes here before anything is allocated for it.
 QByteArrayView LettoreBinario::prendi(qsizetype quanti)
 {
     if (quanti > rimanenti())
@@ -126,14 +127,7 @@ T LettoreBinario::leggiLittleEndian()
     return qFromLittleEndian<T>(prendi(sizeof(T)).data());
 }
 
-// A 4-byte count of units; checked against what is left before anything is allocated for it.
-qsizetype LettoreBinario::leggiLunghezza(qsizetype byteOgniUnita)
-{
-    const qint64 unita = leggiLittleEndian<quint32>();
-    if (unita * byteOgniUnita > rimanenti())
-        throw ErroreStream::erroreLettura();
-    return qsizetype(unita);
-}
+qsizetype LettoreBinario::leggiLunghezza() { return qsizetype(leggiLittleEndian<quint32>()); }
 
 TagValore LettoreBinario::leggiTag()
 {
@@ -184,11 +178,11 @@ ValoreFlusso LettoreBinario::leggiDati(TagValore tag, int profondita)
     case TagValore::Ident:
         return {tag, leggiStringaCorta()};
     case TagValore::StringaLunga:
-        return {tag, decodificaLatin1(prendi(leggiLunghezza(1)))};
+        return {tag, decodificaLatin1(prendi(leggiLunghezza()))};
     case TagValore::StringaWide:
         return {tag, leggiStringaWide()};
     case TagValore::Binario:
-        return {tag, prendi(leggiLunghezza(1)).toByteArray()};
+        return {tag, prendi(leggiLunghezza()).toByteArray()};
     case TagValore::Insieme:
         return {tag, leggiInsieme()};
     case TagValore::Collezione:
@@ -233,7 +227,7 @@ QStringList LettoreBinario::leggiInsieme()
 
 QString LettoreBinario::leggiStringaWide()
 {
-    const qsizetype caratteri = leggiLunghezza(2);
+    const qsizetype caratteri = leggiLunghezza();
     const QByteArrayView byte = prendi(caratteri * 2);
     QString testo(caratteri, Qt::Uninitialized);
     qFromLittleEndian<char16_t>(byte.data(), caratteri, testo.data());

@@ -49,7 +49,7 @@ private:
     QByteArrayView prendi(qsizetype quanti);
     template <typename T>
     T leggiLittleEndian();
-    qsizetype leggiLunghezza(qsizetype byteOgniUnita);
+    qsizetype leggiLunghezza(); // a 4-byte count, checked by prendi() against what is left
     TagValore leggiTag();
     TagValore leggiTagTra(std::initializer_list<TagValore> ammessi);
     ValoreFlusso leggiDati(TagValore tag, int profondita);

@@ -1,0 +1,80 @@
+#include "model/Impaginazione.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "platform/Canvas.h"
+#include "platform/HostFinestra.h"
+#include "text/StileTesto.h"
+
+#include <cmath>
+
+void TPannelloEsterno::segnalaErroreCalcolo(const QString& messaggio)
+{
+    if (m_erroreDelCiclo.isEmpty())
+        m_erroreDelCiclo = messaggio.isEmpty() ? QStringLiteral("Errore di calcolo") : messaggio;
+}
+
+int TPannelloEsterno::cicloPagina(Canvas& canvas)
+{
+    // A panel inside a table column that lost its window is a sign of a broken document.
+    for (Componente* c : componenti()) {
+        auto* pannello = qobject_cast<Controllo*>(c);
+        if (pannello && c->padre() && c->padre()->inherits("colonna") && !pannello->genitoreVisivo())
+            host().beep();
+    }
+
+    const int margineX = m_scalaX * 10 / 100;
+    const int margineY = m_scalaY * 10 / 100;
+    const int larghezzaPagina = int(std::lround(canvas.pixelPerPollice() * m_scalaX * 190 / 25.4 / 100));
+
+    const QList<Controllo*> pannelli = controlli();
+    for (Controllo* c : pannelli) {
+        if (auto* insieme = qobject_cast<insiemeCalcolato*>(c))
+            insieme->ricalcola();
+    }
+
+    // Measuring marks only what changed, so the passes end once every panel kept its size.
+    for (bool misurato = true; misurato;) {
+        misurato = false;
+        for (Controllo* c : controlli()) {
+            auto* pannello = qobject_cast<VeskPanel*>(c);
+            if (!pannello || !pannello->haModifica(daMisurare))
+                continue;
+            calcolaDimensioni(pannello, canvas);
+            pannello->togliModifiche(daMisurare);
+            misurato = true;
+        }
+    }
+
+    int y = margineY;
+    int x = margineX;
+    for (Controllo* c : controlli()) {
+        if (allineaVerticale()) {
+            c->setTop(y);
+            y += c->Height();
+            if (qobject_cast<VeskPanel*>(c)) {
+                switch (c->stile()->allineamentoOrizzontale) {
+                case 0: c->setLeft(larghezzaPagina - c->Width()); break;
+                case 1: c->setLeft(margineX); break;
+                case 2: c->setLeft((larghezzaPagina - c->Width()) / 2); break;
+                default: break;
+                }
+            }
+        }
+        if (allineaOrizzontale()) {
+            c->setLeft(x);
+            c->setTop(margineY);
+            x += c->Width();
+        }
+    }
+    for (Controllo* c : controlli()) {
+        if (auto* pannello = qobject_cast<VeskPanel*>(c))
+            disponi(pannello);
+    }
+
+    if (!m_erroreDelCiclo.isEmpty()) {
+        const QString messaggio = m_erroreDelCiclo;
+        m_erroreDelCiclo.clear();
+        Q_EMIT erroreCalcolo(messaggio);
+    }
+    return y;
+}

@@ -1,0 +1,177 @@
+#include "model/Impaginazione.h"
+
+#include "model/VeskPanel.h"
+#include "model/veskOBJ.h"
+#include "text/StileTesto.h"
+
+#include <algorithm>
+
+namespace {
+
+QSize dimensioneDi(Componente* c)
+{
+    if (auto* o = qobject_cast<veskOBJ*>(c))
+        return QSize(o->larghezza(), o->altezza());
+    if (auto* k = qobject_cast<Controllo*>(c))
+        return QSize(k->Width(), k->Height());
+    return QSize();
+}
+
+bool eElementoDisposto(Componente* c)
+{
+    return qobject_cast<veskOBJ*>(c) || qobject_cast<Controllo*>(c);
+}
+
+void impostaDimensione(Componente* c, int w, int h)
+{
+    if (auto* o = qobject_cast<veskOBJ*>(c)) {
+        o->setDimensioni(w, h);
+    } else if (auto* k = qobject_cast<Controllo*>(c)) {
+        k->setWidth(w);
+        k->setHeight(h);
+    }
+}
+
+// A table's columns share row heights and each column takes its widest cell.
+void misuraTabella(VeskPanel* tabella, Canvas& canvas)
+{
+    const QList<Componente*> colonne = tabella->figli();
+    if (colonne.isEmpty())
+        return;
+    for (Componente* colonna : colonne)
+        calcolaDimensioni(colonna, canvas);
+
+    int righe = 0;
+    for (Componente* colonna : colonne)
+        righe = std::max(righe, colonna->numeroFigli());
+    int altezzaTotale = 0;
+    for (int r = 0; r < righe; ++r) {
+        int altezzaRiga = 0;
+        for (Componente* colonna : colonne) {
+            if (Componente* cella = colonna->figlio(r))
+                altezzaRiga = std::max(altezzaRiga, dimensioneDi(cella).height());
+        }
+        for (Componente* colonna : colonne) {
+            Componente* cella = colonna->figlio(r);
+            if (auto* o = qobject_cast<veskOBJ*>(cella))
+                o->impostaAltezza(altezzaRiga);
+            else if (auto* k = qobject_cast<Controllo*>(cella))
+                k->setHeight(altezzaRiga);
+        }
+        altezzaTotale += altezzaRiga;
+    }
+
+    int larghezzaTotale = 0;
+    for (Componente* colonna : colonne) {
+        int larghezzaColonna = 0;
+        for (Componente* cella : colonna->figli())
+            larghezzaColonna = std::max(larghezzaColonna, dimensioneDi(cella).width());
+        for (Componente* cella : colonna->figli()) {
+            if (auto* o = qobject_cast<veskOBJ*>(cella))
+                o->impostaLarghezza(larghezzaColonna);
+            else if (auto* k = qobject_cast<Controllo*>(cella))
+                k->setWidth(larghezzaColonna);
+        }
+        if (auto* o = qobject_cast<veskOBJ*>(colonna)) {
+            o->impostaLarghezza(larghezzaColonna);
+            o->impostaAltezza(altezzaTotale);
+        }
+        larghezzaTotale += larghezzaColonna;
+    }
+    tabella->setWidth(larghezzaTotale);
+    tabella->setHeight(altezzaTotale);
+}
+
+} // namespace
+
+void calcolaDimensioni(Componente* elemento, Canvas& canvas)
+{
+    auto* pannello = qobject_cast<VeskPanel*>(elemento);
+    if (pannello && pannello->inherits("TveskTab")) {
+        misuraTabella(pannello, canvas);
+        return;
+    }
+    auto* oggetto = qobject_cast<veskOBJ*>(elemento);
+    if (oggetto && oggetto->figli().isEmpty()) {
+        QSize misura = oggetto->misura(canvas);
+        if (oggetto->stile()->larghezzaFissa)
+            misura.setWidth(oggetto->larghezza());
+        if (oggetto->stile()->altezzaFissa)
+            misura.setHeight(oggetto->altezza());
+        oggetto->setDimensioni(misura.width(), misura.height());
+        return;
+    }
+    if (!pannello && !oggetto)
+        return;
+
+    const QList<Componente*> figli = elemento->figli();
+    for (Componente* figlio : figli)
+        calcolaDimensioni(figlio, canvas);
+    const bool inRiga = elemento->stile()->disposizione == 1;
+    int w = 0;
+    int h = 0;
+    for (Componente* figlio : figli) {
+        if (!eElementoDisposto(figlio))
+            break;
+        const QSize d = dimensioneDi(figlio);
+        if (inRiga) {
+            h = std::max(h, d.height());
+            w += d.width();
+        } else {
+            w = std::max(w, d.width());
+            h += d.height();
+        }
+    }
+    impostaDimensione(elemento, w, h);
+}
+
+void disponi(Componente* elemento)
+{
+    auto* oggetto = qobject_cast<veskOBJ*>(elemento);
+    if (!oggetto && !qobject_cast<VeskPanel*>(elemento))
+        return;
+    const QList<Componente*> figli = elemento->figli();
+    if (figli.isEmpty())
+        return;
+    const int bx = oggetto ? oggetto->rettangolo().Left : 0;
+    const int by = oggetto ? oggetto->rettangolo().Top : 0;
+    const QSize box = dimensioneDi(elemento);
+    const bool inRiga = elemento->stile()->disposizione == 1;
+    int cx = bx;
+    int cy = by;
+    for (Componente* figlio : figli) {
+        if (!eElementoDisposto(figlio))
+            break;
+        const QSize d = dimensioneDi(figlio);
+        if (inRiga) {
+            switch (figlio->stile()->allineamentoVerticale) {
+            case 2: cy = by + (box.height() - d.height()) / 2; break;
+            case 3:
+            case 5: cy = by; break;
+            case 4:
+            case 6: cy = by + box.height() - d.height(); break;
+            default: break;
+            }
+        } else {
+            switch (figlio->stile()->allineamentoOrizzontale) {
+            case 0: cx = bx + box.width() - d.width(); break;
+            case 1: cx = bx; break;
+            case 2: cx = bx - (d.width() - box.width()) / 2; break;
+            default: break;
+            }
+        }
+        if (auto* o = qobject_cast<veskOBJ*>(figlio)) {
+            o->sposta(cx - o->rettangolo().Left, cy - o->rettangolo().Top);
+        } else if (auto* k = qobject_cast<Controllo*>(figlio)) {
+            if (k->Left() != cx)
+                k->setLeft(cx);
+            if (k->Top() != cy)
+                k->setTop(cy);
+        }
+        disponi(figlio);
+        if (inRiga)
+            cx += d.width();
+        else
+            cy += d.height();
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class Canvas;
+class Componente;
+
+// Measuring, bottom-up: leaves take their own size, containers stack their children in a
+// column or a row as their style says.
+void calcolaDimensioni(Componente* elemento, Canvas& canvas);
+// Placing, top-down: every child of a panel or object is moved to its place in the box.
+void disponi(Componente* elemento);

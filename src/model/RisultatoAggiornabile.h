@@ -1,0 +1,13 @@
+#pragma once
+
+class Valore;
+
+// What a computed set asks of a member's result display after recalculating: rebuild the
+// text from the member's value, or show a value it was handed (Null when the calculation
+// failed).
+class RisultatoAggiornabile {
+public:
+    virtual ~RisultatoAggiornabile() = default;
+    virtual void aggiornaRisultato() = 0;
+    virtual void mostraValore(const Valore& valore) = 0;
+};

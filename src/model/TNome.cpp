@@ -1,0 +1,71 @@
+#include "model/TNome.h"
+
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "text/StileTesto.h"
+#include "text/Testo.h"
+
+TNome::TNome(TPannelloEsterno* owner)
+    : veskOBJ(owner)
+{
+}
+
+TNome* TNome::crea(TPannelloEsterno* owner, Componente* padre, const QString& nome, const QString& indice)
+{
+    TNome* n = creaFiglio<TNome>(owner, padre);
+    n->impostaNome(nome, indice);
+    return n;
+}
+
+void TNome::impostaNome(const QString& nome, const QString& indice)
+{
+    m_nome = nome;
+    m_indice = indice;
+    if (inCaricamento())
+        return;
+    VeskPanel* pannello = contenitore();
+    if (insiemeCalcolato* insieme = pannello ? pannello->gruppo() : nullptr) {
+        QString candidato = indice;
+        for (int k = 0; insieme->nomeInUso(nome, candidato, pannello); ++k)
+            candidato = indice + QString::number(k);
+        m_indice = candidato;
+    }
+    mostraNome(this);
+}
+
+void TNome::mostraNome(veskOBJ* target) const
+{
+    if (!target)
+        return;
+    target->cancellaFigli();
+    target->SetStile(tabellaStili::voce(1));
+    TPannelloEsterno* pagina = target->owner();
+    if (!m_nome.isEmpty())
+        Testo::creaTesto(pagina, m_nome, target)->SetStile(tabellaStili::voce(9));
+    if (!m_indice.isEmpty())
+        Testo::creaTesto(pagina, m_indice, target)->SetStile(tabellaStili::voce(23));
+}
+
+bool TNome::nomeMostrato(const veskOBJ* target) const
+{
+    if (!target)
+        return false;
+    auto testoDi = [target](int i) -> const Testo* { return qobject_cast<const Testo*>(target->figlio(i)); };
+    bool ok = true;
+    int k = 0;
+    if (!m_nome.isEmpty()) {
+        const Testo* t = testoDi(0);
+        if (t && t->s() == m_nome)
+            k = 1;
+        else
+            ok = false;
+    }
+    if (!m_indice.isEmpty()) {
+        const Testo* t = testoDi(k);
+        if (t && t->s() == m_indice)
+            ++k;
+        else
+            ok = false;
+    }
+    return ok && k == target->numeroFigli();
+}

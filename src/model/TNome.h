@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/veskOBJ.h"
+
+// The symbol of a quantity: a name and an optional subscript index, kept unique inside the
+// computed set of the panel that holds it, and rendered into any object that shows it.
+class TNome : public veskOBJ {
+    Q_OBJECT
+    Q_PROPERTY(QString nome READ nome WRITE setNome)
+    Q_PROPERTY(QString indice READ indice WRITE setIndice)
+public:
+    Q_INVOKABLE explicit TNome(TPannelloEsterno* owner);
+    static TNome* crea(TPannelloEsterno* owner, Componente* padre, const QString& nome, const QString& indice);
+
+    QString nome() const { return m_nome; }
+    QString indice() const { return m_indice; }
+    void setNome(const QString& n) { impostaNome(n, m_indice); }
+    void setIndice(const QString& i) { impostaNome(m_nome, i); }
+    bool vuoto() const { return m_nome.isEmpty() && m_indice.isEmpty(); }
+
+    // Takes the pair; inside a computed set the index grows a digit until the pair is free.
+    void impostaNome(const QString& nome, const QString& indice);
+    // Replaces target's children by the name text and, when present, the index text.
+    void mostraNome(veskOBJ* target) const;
+    // True when target already shows exactly this symbol.
+    bool nomeMostrato(const veskOBJ* target) const;
+
+private:
+    QString m_nome;
+    QString m_indice;
+};
