@@ -70,11 +70,7 @@ bool VeskPanel::estremiDominio(Valore&, Valore&)
 
 void VeskPanel::aggiornaEstremiParametri()
 {
-    for (int i = 0; i < m_parametri->numero(); ++i) {
-        parametroAttuale& p = m_parametri->voce(i);
-        if (p.formula)
-            p.formula->estremiDominio(p.minimo, p.massimo);
-    }
+    m_parametri->aggiornaEstremi();
 }
 
 void VeskPanel::aggiornaNomi()
