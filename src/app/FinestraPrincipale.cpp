@@ -1,6 +1,7 @@
 #include "app/FinestraPrincipale.h"
 
 #include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
 #include "view/VistaPagina.h"
 
 #include <QScrollArea>
@@ -12,12 +13,18 @@ FinestraPrincipale::FinestraPrincipale(QWidget* parent)
     setWindowTitle(QStringLiteral("Vesk"));
     m_pagina->setAllineaVerticale(true);
     m_vista = new VistaPagina(m_pagina.get());
-    m_vista->setMinimumSize(800, 1100);
     auto* scorrimento = new QScrollArea(this);
     scorrimento->setWidget(m_vista);
     scorrimento->setWidgetResizable(true);
     setCentralWidget(scorrimento);
     resize(900, 700);
+    nuovoDocumento();
+}
+
+void FinestraPrincipale::nuovoDocumento()
+{
+    m_pagina->svuota();
+    VeskPanel::creaFiglio<insiemeCalcolato>(m_pagina.get(), m_pagina.get(), nullptr);
 }
 
 FinestraPrincipale::~FinestraPrincipale()

@@ -15,6 +15,8 @@ public:
 
     TPannelloEsterno* pagina() const { return m_pagina.get(); }
     VistaPagina* vista() const { return m_vista; }
+    // An empty page with one computed set on it.
+    void nuovoDocumento();
 
 private:
     std::unique_ptr<TPannelloEsterno> m_pagina;

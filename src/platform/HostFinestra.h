@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/EditorInPosto.h"
+#include "platform/EditorSenzaFinestra.h"
+
 #include <QRect>
+
+#include <memory>
 
 class Controllo;
 class VeskPanel;
@@ -19,9 +24,15 @@ public:
     virtual void preparaTrascinamento(VeskPanel* pannello) = 0;
     // A panel asked for the keyboard focus.
     virtual void daiFuoco(VeskPanel* pannello) = 0;
+    // Opens the in-place editor over a text of a panel, without the focus yet. A host
+    // without windows answers an editor that only keeps its state.
+    virtual std::unique_ptr<EditorInPosto> apriEditor(const RichiestaEditor& richiesta)
+    {
+        return std::make_unique<EditorSenzaFinestra>(richiesta);
+    }
 };
 
-// Records what was asked, so tests can check repaint and beep behaviour.
+// Records what was asked, so tests can check repaints, beeps and the editors opened.
 class HostSenzaFinestra : public HostFinestra {
 public:
     void ridisegna(Controllo*, const QRect& area, bool cancella) override
@@ -33,6 +44,12 @@ public:
     void beep() override { ++beepSuonati; }
     void preparaTrascinamento(VeskPanel* pannello) override { trascinamentoPreparato = pannello; }
     void daiFuoco(VeskPanel* pannello) override { conFuoco = pannello; }
+    std::unique_ptr<EditorInPosto> apriEditor(const RichiestaEditor& richiesta) override
+    {
+        ++editoriAperti;
+        ultimaRichiesta = richiesta;
+        return HostFinestra::apriEditor(richiesta);
+    }
 
     int richiesteRidisegno = 0;
     QRect ultimaArea;
@@ -40,4 +57,6 @@ public:
     int beepSuonati = 0;
     VeskPanel* trascinamentoPreparato = nullptr;
     VeskPanel* conFuoco = nullptr;
+    int editoriAperti = 0;
+    RichiestaEditor ultimaRichiesta;
 };

@@ -7,6 +7,7 @@
 #include "model/TNome.h"
 #include "text/Testo.h"
 #include "text/numero.h"
+#include "text/testoListBox.h"
 
 // The classes a document may hold, by the names documents store.
 void registraClassiDocumento()
@@ -17,6 +18,7 @@ void registraClassiDocumento()
     RegistroClassi::registra<veskOBJ>();
     RegistroClassi::registra<Testo>();
     RegistroClassi::registra<numero>();
+    RegistroClassi::registra<testoListBox>();
     RegistroClassi::registra<TNome>();
     RegistroClassi::registra<TDescrizione>();
 }

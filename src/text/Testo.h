@@ -2,26 +2,60 @@
 
 #include "model/veskOBJ.h"
 
-// A piece of text drawn in its style: operator signs, brackets, names, typed numbers.
+class EditorInPosto;
+class StatoModifica;
+
+// A piece of text drawn in its style: operator signs, brackets, names, typed numbers. The
+// user edits it in place: a double click or a key typed on the selected text opens an
+// edit box over it, and Enter or moving the focus away stores what was typed.
 class Testo : public veskOBJ {
     Q_OBJECT
     Q_PROPERTY(QString s READ s WRITE setS)
 public:
     Q_INVOKABLE explicit Testo(TPannelloEsterno* owner);
+    // A text destroyed while edited closes its editor and stores nothing.
+    ~Testo() override;
 
     // Made in code as a child of padre, with the given text.
     static Testo* creaTesto(TPannelloEsterno* owner, const QString& testo, Componente* padre);
 
     QString s() const { return m_s; }
+    // Marks the text for measuring and repainting when it really changes.
     virtual void setS(const QString& testo);
 
+    // Opens the editor with the text as it stands.
+    void doppioClick() override;
+    // Typing on the selected text replaces it by what is typed.
+    void tasto(const QString& testo) override;
+    // While edited, the width follows the edit box's text; Enter ends the edit here.
     QSize misura(Canvas& canvas) override;
+    // Nothing is drawn while edited: the edit box shows the text.
     void disegna(Canvas& canvas) override;
     void valore(listaParametri* parametri, Valore& risultato) override;
+
+    // Opens the edit box over this text, closing any other edit of the page first.
+    virtual void iniziaModifica(const QString& iniziale);
+    // Stores what the edit box holds (text the leaf rejects becomes "0.0") and closes it;
+    // nothing when this text is not being edited.
+    virtual void fineModifica();
+
+    bool inModificaInPosto() const;
 
 protected:
     void impostaTestoGrezzo(const QString& testo) { m_s = testo; }
 
+    // The page's editing state; none without a page.
+    StatoModifica* statoModifica() const;
+    // The steps every editor shares before it opens: close what is open, put the panel in
+    // its editing state. None when the text lies in no panel.
+    VeskPanel* preparaModifica();
+    // The editor is open over this text: wire its focus loss, give it the focus.
+    void registraEditor(EditorInPosto& editor);
+    // The editor is gone: the panel leaves its editing state and the text shows again.
+    void chiudiStatoPannello(VeskPanel* pannello);
+
 private:
+    void perditaFuocoEditor();
+
     QString m_s = QStringLiteral("__");
 };

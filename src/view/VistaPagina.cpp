@@ -3,10 +3,19 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
+#include "text/StatoModifica.h"
+#include "text/Testo.h"
+#include "view/CasellaTestoInPosto.h"
+#include "view/TastiVirtuali.h"
+#include "view/TendinaInPosto.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +34,22 @@ void disegnaControllo(Controllo* controllo, QPainter& painter)
     painter.restore();
 }
 
+// Where every control stands, in page coordinates: a change means the layout moved things.
+void raccogliGeometrie(const Controllo* controllo, QList<QRect>& geometrie)
+{
+    for (const Controllo* c : controllo->controlli()) {
+        geometrie.append(QRect(c->origineNellaPagina(), c->geometria().size()));
+        raccogliGeometrie(c, geometrie);
+    }
+}
+
+QList<QRect> geometrieDi(const Controllo* pagina)
+{
+    QList<QRect> geometrie;
+    raccogliGeometrie(pagina, geometrie);
+    return geometrie;
+}
+
 } // namespace
 
 VistaPagina::VistaPagina(TPannelloEsterno* pagina, QWidget* parent)
@@ -39,6 +64,11 @@ VistaPagina::VistaPagina(TPannelloEsterno* pagina, QWidget* parent)
 
 VistaPagina::~VistaPagina()
 {
+    // An editor still open belongs to this widget: close it before the page loses its host.
+    if (StatoModifica* stato = StatoModifica::trova(m_pagina)) {
+        if (Testo* inCorso = stato->oggetto.data())
+            inCorso->fineModifica();
+    }
     m_pagina->impostaHost(nullptr);
 }
 
@@ -53,10 +83,82 @@ void VistaPagina::disegnaPagina(TPannelloEsterno* pagina, QPainter& painter)
 
 void VistaPagina::paintEvent(QPaintEvent* evento)
 {
+    eseguiCicloPagina(evento->region());
     QPainter painter(this);
-    painter.setClipRect(evento->rect());
+    painter.setClipRegion(evento->region());
     painter.fillRect(evento->rect(), palette().window());
     disegnaPagina(m_pagina, painter);
+}
+
+void VistaPagina::eseguiCicloPagina(const QRegion& areaDipinta)
+{
+    const QList<QRect> prima = geometrieDi(m_pagina);
+    m_daRidisegnare = QRegion();
+    m_inCiclo = true;
+    Canvas canvas(static_cast<QPaintDevice*>(this));
+    m_pagina->cicloPagina(canvas);
+    m_inCiclo = false;
+    posizionaEditor();
+
+    // What the cycle asked to repaint outside this paint, and everything once the layout
+    // moved a panel, comes in the next one; a page at rest asks for nothing.
+    if (geometrieDi(m_pagina) != prima)
+        update();
+    else if (const QRegion resto = m_daRidisegnare.subtracted(areaDipinta); !resto.isEmpty())
+        update(resto);
+
+    const QSize necessaria = dimensioneNecessaria();
+    if (necessaria != m_dimensioneNecessaria) {
+        m_dimensioneNecessaria = necessaria;
+        // Resizing from inside a paint is left to the event loop.
+        QMetaObject::invokeMethod(
+            this,
+            [this, necessaria] {
+                setMinimumSize(necessaria);
+                updateGeometry();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+QSize VistaPagina::dimensioneNecessaria() const
+{
+    const int margineX = m_pagina->scalaX() * 10 / 100;
+    const int margineY = m_pagina->scalaY() * 10 / 100;
+    const int larghezzaPagina = int(std::lround(logicalDpiX() * m_pagina->scalaX() * 190 / 25.4 / 100));
+    int destra = larghezzaPagina + margineX;
+    int basso = 0;
+    for (const Controllo* c : m_pagina->controlli()) {
+        destra = std::max(destra, c->geometria().right() + 1 + margineX);
+        basso = std::max(basso, c->geometria().bottom() + 1 + margineY);
+    }
+    return QSize(destra, basso);
+}
+
+QSize VistaPagina::sizeHint() const
+{
+    return m_dimensioneNecessaria.isValid() ? m_dimensioneNecessaria : QSize(800, 600);
+}
+
+void VistaPagina::posizionaEditor()
+{
+    StatoModifica* stato = StatoModifica::trova(m_pagina);
+    if (!stato || !stato->oggetto)
+        return;
+    auto* editor = dynamic_cast<EditorSuVista*>(stato->editorAperto());
+    VeskPanel* pannello = stato->oggetto->contenitore();
+    if (!editor || !pannello)
+        return;
+    const Rettangolo& r = stato->oggetto->rettangolo();
+    editor->posiziona(pannello->origineNellaPagina() + QPoint(r.Left, r.Top));
+}
+
+void VistaPagina::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    // The page fills the view, as it fills its scroll area in the main window.
+    m_pagina->setWidth(width());
+    m_pagina->setHeight(height());
 }
 
 VeskPanel* VistaPagina::pannelloInPunto(QPoint puntoVista, QPoint* puntoPannello) const
@@ -86,11 +188,72 @@ VeskPanel* VistaPagina::pannelloInPunto(QPoint puntoVista, QPoint* puntoPannello
     return trovato;
 }
 
+// --- input ---
+
+void VistaPagina::mousePressEvent(QMouseEvent* evento)
+{
+    QPoint locale;
+    VeskPanel* pannello = pannelloInPunto(evento->position().toPoint(), &locale);
+    m_pannelloPremuto = pannello;
+    if (pannello)
+        pannello->mouseGiu(evento->button(), locale);
+}
+
+void VistaPagina::mouseMoveEvent(QMouseEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    if (VeskPanel* catturato = m_pannelloPremuto.data(); catturato && evento->buttons() != Qt::NoButton) {
+        catturato->mouseMosso(punto - catturato->origineNellaPagina());
+        return;
+    }
+    QPoint locale;
+    if (VeskPanel* pannello = pannelloInPunto(punto, &locale))
+        pannello->mouseMosso(locale);
+    else
+        m_pagina->impostaOggettoPuntato(nullptr);  // the bare page frames nothing
+}
+
+void VistaPagina::mouseReleaseEvent(QMouseEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    VeskPanel* pannello = m_pannelloPremuto.data();
+    if (!pannello)
+        pannello = pannelloInPunto(punto);
+    m_pannelloPremuto = nullptr;
+    if (pannello)
+        pannello->mouseSu(evento->button(), punto - pannello->origineNellaPagina());
+}
+
+void VistaPagina::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    // The press of the second click has already arrived on its own.
+    if (VeskPanel* pannello = pannelloInPunto(evento->position().toPoint()))
+        pannello->doppioClickPannello();
+}
+
+void VistaPagina::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (evento->isAutoRepeat())
+        return;
+    const int codice = codiceTastoVirtuale(evento->key(), evento->modifiers());
+    if (codice == 0 || !m_pannelloConFuoco) {
+        QWidget::keyReleaseEvent(evento);
+        return;
+    }
+    m_pannelloConFuoco->tastoRilasciato(codice);
+}
+
+// --- HostFinestra ---
+
 void VistaPagina::ridisegna(Controllo* controllo, const QRect& area, bool)
 {
     if (!controllo)
         return;
-    update(area.translated(controllo->origineNellaPagina()));
+    const QRect inVista = area.translated(controllo->origineNellaPagina());
+    if (m_inCiclo)
+        m_daRidisegnare += inVista;
+    else
+        update(inVista);
 }
 
 void VistaPagina::beep()
@@ -102,7 +265,29 @@ void VistaPagina::preparaTrascinamento(VeskPanel*)
 {
 }
 
-void VistaPagina::daiFuoco(VeskPanel*)
+void VistaPagina::daiFuoco(VeskPanel* pannello)
 {
+    m_pannelloConFuoco = pannello;
     setFocus(Qt::MouseFocusReason);
+    // An editor that let this focus change pass (the one a double click just opened) keeps
+    // the keys: the user goes on typing into it.
+    if (StatoModifica* stato = StatoModifica::trova(m_pagina)) {
+        if (EditorInPosto* editor = stato->editorAperto())
+            editor->daiFuoco();
+    }
+}
+
+std::unique_ptr<EditorInPosto> VistaPagina::apriEditor(const RichiestaEditor& richiesta)
+{
+    if (!richiesta.pannello)
+        return nullptr;
+    const QPoint ancora = richiesta.pannello->origineNellaPagina() + richiesta.area.topLeft();
+    if (richiesta.tipo == RichiestaEditor::Tipo::tendina)
+        return std::make_unique<TendinaInPosto>(richiesta, this, ancora);
+    return std::make_unique<CasellaTestoInPosto>(richiesta, this, ancora);
+}
+
+VeskPanel* VistaPagina::pannelloConFuoco() const
+{
+    return m_pannelloConFuoco.data();
 }

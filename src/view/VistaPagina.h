@@ -3,14 +3,17 @@
 #include "platform/HostFinestra.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 class Controllo;
 class TPannelloEsterno;
 class VeskPanel;
 
-// The one widget that shows a page: paints every panel at its place with its children
-// clipped to it, and routes the window system's input to the panel under the pointer.
+// The one widget that shows a page. Before every paint it runs the page cycle (recalculate,
+// measure, place) and takes the height the panels need; it paints every panel at its place
+// with its children clipped to it, routes the mouse to the deepest panel under the pointer
+// and key releases to the panel with the focus, and hosts the in-place editor.
 class VistaPagina : public QWidget, public HostFinestra {
     Q_OBJECT
 public:
@@ -20,19 +23,42 @@ public:
     TPannelloEsterno* pagina() const { return m_pagina; }
     // The deepest panel under a point of the view, and the point in its client coordinates.
     VeskPanel* pannelloInPunto(QPoint puntoVista, QPoint* puntoPannello = nullptr) const;
+    VeskPanel* pannelloConFuoco() const;
 
     // HostFinestra
     void ridisegna(Controllo* controllo, const QRect& area, bool cancella) override;
     void beep() override;
     void preparaTrascinamento(VeskPanel* pannello) override;
     void daiFuoco(VeskPanel* pannello) override;
+    std::unique_ptr<EditorInPosto> apriEditor(const RichiestaEditor& richiesta) override;
 
     // Paints the page into any device: the screen, an image, a printer.
     static void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter);
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
+    // Recalculates, measures and places; then asks for the size the panels need and for
+    // whatever the cycle changed outside the area being painted.
+    void eseguiCicloPagina(const QRegion& areaDipinta);
+    // Keeps the open editor over its text after the layout moved it.
+    void posizionaEditor();
+    QSize dimensioneNecessaria() const;
+
     TPannelloEsterno* m_pagina;
+    QPointer<VeskPanel> m_pannelloConFuoco;
+    // The panel that got the button press receives the moves and the release that follow.
+    QPointer<VeskPanel> m_pannelloPremuto;
+    bool m_inCiclo = false;
+    QRegion m_daRidisegnare;
+    QSize m_dimensioneNecessaria;
 };

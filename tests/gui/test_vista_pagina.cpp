@@ -1,0 +1,229 @@
+#include "app/FinestraPrincipale.h"
+#include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
+#include "model/insiemeCalcolato.h"
+#include "text/StatoModifica.h"
+#include "text/Testo.h"
+#include "text/numero.h"
+#include "text/testoListBox.h"
+#include "view/VistaPagina.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window with a new document, shown and active, and one more panel holding a
+// number, laid out by a first paint.
+struct VistaAperta : ::testing::Test {
+    FinestraPrincipale finestra;
+    VistaPagina* vista = finestra.vista();
+    TPannelloEsterno* pagina = finestra.pagina();
+    VeskPanel* pannello = nullptr;
+    numero* n = nullptr;
+
+    VistaAperta()
+    {
+        pannello = VeskPanel::creaFiglio<VeskPanel>(pagina, pagina, nullptr);
+        n = numero::creaNumero(pagina, pannello);
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        vista->grab();
+        QCoreApplication::processEvents();
+    }
+
+    QPoint centroDi(const veskOBJ* o) const
+    {
+        const Rettangolo& r = o->rettangolo();
+        return o->contenitore()->origineNellaPagina() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    void muovi(QPoint punto)
+    {
+        QMouseEvent evento(QEvent::MouseMove, punto, vista->mapToGlobal(punto), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(vista, &evento);
+    }
+    void clicca(QPoint punto)
+    {
+        muovi(punto);
+        QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, punto);
+    }
+    // Press, release, the second press that the system reports as a double click, release.
+    void doppioClic(QPoint punto)
+    {
+        muovi(punto);
+        QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, punto);
+        QTest::mouseDClick(vista, Qt::LeftButton, Qt::NoModifier, punto);
+        QTest::mouseRelease(vista, Qt::LeftButton, Qt::NoModifier, punto);
+    }
+    // The open edit box, if a visible one exists.
+    QLineEdit* casella() const
+    {
+        for (QLineEdit* e : vista->findChildren<QLineEdit*>()) {
+            if (e->isVisible())
+                return e;
+        }
+        return nullptr;
+    }
+    void salva(const QImage& immagine, const char* nome) const
+    {
+        immagine.save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome));
+    }
+};
+
+TEST_F(VistaAperta, ANewDocumentShowsItsComputedSetWithTheTitle)
+{
+    insiemeCalcolato* insieme = nullptr;
+    for (Controllo* c : pagina->controlli()) {
+        if ((insieme = qobject_cast<insiemeCalcolato*>(c)))
+            break;
+    }
+    ASSERT_NE(insieme, nullptr);
+    auto* titolo = qobject_cast<Testo*>(insieme->figlio(0));
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->s(), QStringLiteral("    elenco dei simboli utilizzati"));
+
+    const QImage immagine = vista->grab().toImage();
+    salva(immagine, "vista_nuovo_documento.png");
+    const Rettangolo& r = titolo->rettangolo();
+    const QRect area(insieme->origineNellaPagina() + QPoint(r.Left, r.Top), QSize(r.larghezza(), r.altezza()));
+    ASSERT_TRUE(immagine.rect().contains(area)) << "the title lies inside the view";
+    ASSERT_GT(area.width(), 100);
+    int inchiostro = 0;
+    const QRgb sfondo = insieme->colore().rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            inchiostro += immagine.pixel(x, y) != sfondo;
+    }
+    EXPECT_GT(inchiostro, 100) << "the title is painted";
+}
+
+TEST_F(VistaAperta, TheViewGrowsToThePanelsItShows)
+{
+    for (int i = 0; i < 40; ++i)
+        numero::creaNumero(pagina, pannello);
+    vista->grab();
+    QCoreApplication::processEvents();
+    EXPECT_GE(vista->height(), pannello->Top() + pannello->Height());
+    auto* scorrimento = qobject_cast<QScrollArea*>(finestra.centralWidget());
+    ASSERT_NE(scorrimento, nullptr);
+    EXPECT_GT(scorrimento->verticalScrollBar()->maximum(), 0);
+}
+
+// Counts the paints a widget receives.
+class ContaDisegni : public QObject {
+public:
+    int disegni = 0;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        disegni += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(VistaAperta, APageAtRestIsNotPaintedAgainButAChangeIs)
+{
+    ContaDisegni contatore;
+    vista->installEventFilter(&contatore);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(contatore.disegni, 0);
+
+    const int larghezzaPrima = n->larghezza();
+    n->setS(QStringLiteral("123456"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_GE(contatore.disegni, 1);
+    EXPECT_LE(contatore.disegni, 3) << "the layout settles after the change";
+    EXPECT_GT(n->larghezza(), larghezzaPrima) << "the paint measured the new text";
+}
+
+TEST_F(VistaAperta, TypingOnAClickedNumberOpensTheEditBoxAndEnterStoresIt)
+{
+    clicca(centroDi(n));
+    ASSERT_EQ(pagina->oggettoAttivo(), n);
+    EXPECT_EQ(vista->pannelloConFuoco(), pannello);
+
+    QTest::keyClick(vista, Qt::Key_3);
+    QLineEdit* e = casella();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), QStringLiteral("3"));
+    EXPECT_TRUE(e->hasFocus());
+
+    QTest::keyClick(e, Qt::Key_4);
+    vista->grab();
+    salva(finestra.grab().toImage(), "vista_casella_aperta.png");
+    // The box stands on the text: same top, the text's left edge inside it.
+    const QPoint testo = n->contenitore()->origineNellaPagina() + QPoint(n->rettangolo().Left, n->rettangolo().Top);
+    EXPECT_EQ(e->geometry().top(), testo.y());
+    EXPECT_LE(e->geometry().left(), testo.x());
+    EXPECT_GE(e->geometry().right(), testo.x() + n->larghezza() - 1);
+    EXPECT_EQ(n->larghezza(), e->fontMetrics().horizontalAdvance(QStringLiteral("34")));
+
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_NE(casella(), nullptr) << "Enter waits for the next layout";
+    EXPECT_EQ(n->s(), QStringLiteral("0.0"));
+    vista->grab();
+    EXPECT_EQ(casella(), nullptr);
+    EXPECT_EQ(n->s(), QStringLiteral("34"));
+    EXPECT_TRUE(vista->hasFocus()) << "the keys go back to the page";
+}
+
+TEST_F(VistaAperta, ADoubleClickOpensTheEditBoxThatSurvivesTheFirstFocusLossOnly)
+{
+    n->setS(QStringLiteral("2.5"));
+    vista->grab();
+    doppioClic(centroDi(n));
+    QLineEdit* e = casella();
+    ASSERT_NE(e, nullptr) << "the click's own focus change did not close the box";
+    EXPECT_EQ(e->text(), QStringLiteral("2.5"));
+    EXPECT_FALSE(StatoModifica::trova(pagina)->ignoraPerditaFuoco) << "that focus loss was the ignored one";
+    EXPECT_TRUE(e->hasFocus());
+
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("7"));
+    // A click on the bare page takes the focus away: that ends the edit.
+    clicca(QPoint(vista->width() - 5, vista->height() - 5));
+    EXPECT_EQ(casella(), nullptr);
+    EXPECT_EQ(n->s(), QStringLiteral("7"));
+}
+
+TEST_F(VistaAperta, TheDropDownStandsOnItsTextAndStoresTheChoiceWhenLeft)
+{
+    auto* scelta = veskOBJ::creaFiglio<testoListBox>(pagina, pannello);
+    scelta->setS(QString());
+    scelta->impostaElenco(std::make_shared<const QStringList>(
+        QStringList { QStringLiteral("acciaio"), QStringLiteral("bronzo"), QStringLiteral("ghisa") }));
+    vista->grab();
+    doppioClic(centroDi(scelta));
+    ASSERT_EQ(pagina->oggettoAttivo(), scelta);
+
+    QComboBox* tendina = vista->findChild<QComboBox*>();
+    ASSERT_NE(tendina, nullptr);
+    ASSERT_TRUE(tendina->isVisible());
+    EXPECT_FALSE(tendina->isEditable());
+    EXPECT_EQ(tendina->count(), 3);
+    EXPECT_EQ(tendina->currentText(), QStringLiteral("acciaio"));
+    const QPoint testo = pannello->origineNellaPagina() + QPoint(scelta->rettangolo().Left, scelta->rettangolo().Top);
+    EXPECT_EQ(tendina->geometry().topLeft(), testo);
+    EXPECT_EQ(tendina->width(), scelta->larghezza() + 25);
+
+    tendina->setCurrentIndex(2);
+    QTest::keyClick(tendina, Qt::Key_Return);
+    vista->grab();
+    salva(finestra.grab().toImage(), "vista_tendina_aperta.png");
+    ASSERT_TRUE(tendina->isVisible()) << "Enter only chooses";
+
+    clicca(QPoint(vista->width() - 5, vista->height() - 5));
+    EXPECT_FALSE(tendina->isVisible());
+    EXPECT_EQ(scelta->s(), QStringLiteral("ghisa"));
+}
+
+} // namespace
