@@ -26,6 +26,17 @@ test-asan: deps
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The document reader under libFuzzer, seeded with the stored documents, for a bounded time.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_lettore_documento
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cp ../shared/fixtures/*.vsk fuzz/corpus/* $(FUZZ_BUILD)/corpus/ 2>/dev/null || true
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_lettore_documento \
+	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 $(FUZZ_BUILD)/corpus
+
 bench: build
 	./$(BUILD)/bench/vesk-bench
 

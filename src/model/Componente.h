@@ -17,6 +17,8 @@ class ScrittoreValori;
 // component, without a padre.
 class Componente : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
+    Q_CLASSINFO("default:Tag", "0")
 public:
     explicit Componente(TPannelloEsterno* owner);
     ~Componente() override;
@@ -29,6 +31,9 @@ public:
     bool setName(const QString& nome);
     // "x" (or "y" while a document is read) followed by the first free number.
     void assegnaNomeAutomatico();
+
+    int Tag() const { return m_tag; }
+    void setTag(int t) { m_tag = t; }
 
     bool inDistruzione() const { return m_inDistruzione; }
     bool inCaricamento() const;
@@ -55,6 +60,8 @@ public:
     // The custom "xaltre" data written after the published properties.
     virtual void leggiAltre(LettoreValori& lettore);
     virtual void scriviAltre(ScrittoreValori& scrittore);
+    // Whether the component writes the custom data at all (the page does not).
+    virtual bool haAltre() const { return true; }
     // The components written nested inside this one.
     virtual QList<Componente*> GetChildren() const { return m_figli; }
 
@@ -76,4 +83,5 @@ private:
     const classeOBJ* m_stile;
     quint32 m_modifiche = 0;
     bool m_inDistruzione = false;
+    int m_tag = 0;
 };

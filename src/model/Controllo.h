@@ -16,7 +16,17 @@ class Controllo : public Componente {
     Q_PROPERTY(int Top READ Top WRITE setTop STORED false)
     Q_PROPERTY(int Width READ Width WRITE setWidth STORED false)
     Q_PROPERTY(int Height READ Height WRITE setHeight STORED false)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE setTabOrder STORED false)
+    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE setBevelOuter STORED false)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint STORED false)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint STORED false)
+    Q_PROPERTY(TAlign Align READ Align WRITE setAlign STORED false)
 public:
+    enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+    Q_ENUM(TBevelCut)
+    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+    Q_ENUM(TAlign)
+
     explicit Controllo(TPannelloEsterno* owner);
     ~Controllo() override;
 
@@ -29,6 +39,19 @@ public:
     void setWidth(int v) { m_geometria.setWidth(v); }
     void setHeight(int v) { m_geometria.setHeight(v); }
     QRect geometria() const { return m_geometria; }
+
+    // Window settings kept only so that documents carrying them read back; they change
+    // nothing in how the page looks.
+    int TabOrder() const { return m_tabOrder; }
+    void setTabOrder(int v) { m_tabOrder = v; }
+    TBevelCut BevelOuter() const { return m_bevelOuter; }
+    void setBevelOuter(TBevelCut v) { m_bevelOuter = v; }
+    bool ParentShowHint() const { return m_parentShowHint; }
+    void setParentShowHint(bool v) { m_parentShowHint = v; }
+    bool ShowHint() const { return m_showHint; }
+    void setShowHint(bool v) { m_showHint = v; }
+    TAlign Align() const { return m_align; }
+    void setAlign(TAlign v) { m_align = v; }
 
     Controllo* genitoreVisivo() const { return m_genitoreVisivo.data(); }
     void impostaGenitoreVisivo(Controllo* genitore);
@@ -48,4 +71,9 @@ private:
     QPointer<Controllo> m_genitoreVisivo;
     QList<Controllo*> m_controlli;
     QColor m_colore = Qt::white;
+    int m_tabOrder = -1;
+    TBevelCut m_bevelOuter = bvNone;
+    bool m_parentShowHint = false;
+    bool m_showHint = true;
+    TAlign m_align = alNone;
 };

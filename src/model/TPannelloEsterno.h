@@ -35,6 +35,7 @@ public:
     ~TPannelloEsterno() override;
 
     void SetPadre(Componente*) override {}
+    bool haAltre() const override { return false; }
 
     // --- ownership and names ---
     void registraComponente(Componente* c);

@@ -7,9 +7,13 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/veskOBJ.h"
+#include "platform/Appunti.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
+#include "stream/ErroreStream.h"
 #include "stream/FlussoValori.h"
+#include "stream/LettoreDocumento.h"
+#include "stream/ScrittoreDocumento.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -66,11 +70,7 @@ bool VeskPanel::estremiDominio(Valore&, Valore&)
 
 void VeskPanel::aggiornaEstremiParametri()
 {
-    for (int i = 0; i < m_parametri->numero(); ++i) {
-        parametroAttuale& p = m_parametri->voce(i);
-        if (p.formula)
-            p.formula->estremiDominio(p.minimo, p.massimo);
-    }
+    m_parametri->aggiornaEstremi();
 }
 
 void VeskPanel::aggiornaNomi()
@@ -185,6 +185,65 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
     return false;
 }
 
+namespace {
+
+// Only whole operations and numbers travel through the clipboard or get deleted.
+veskOBJ* operandoModificabile(Componente* oggetto)
+{
+    auto* o = qobject_cast<veskOBJ*>(oggetto);
+    return o && (o->inherits("operazione") || o->inherits("numero")) ? o : nullptr;
+}
+
+} // namespace
+
+void VeskPanel::taglia(Componente* oggetto)
+{
+    if (!oggetto)
+        return;
+    if (veskOBJ* bersaglio = operandoModificabile(oggetto))
+        Appunti::metti(scriviFrammento(bersaglio));
+    cancella(oggetto);
+}
+
+void VeskPanel::copia(Componente* oggetto)
+{
+    if (veskOBJ* bersaglio = operandoModificabile(oggetto))
+        Appunti::metti(scriviFrammento(bersaglio));
+}
+
+void VeskPanel::incolla(Componente* oggetto)
+{
+    auto* bersaglio = qobject_cast<veskOBJ*>(oggetto);
+    TPannelloEsterno* pagina = owner();
+    if (!bersaglio || !pagina)
+        return;
+    pagina->impostaOggettoAttivo(nullptr);
+    pagina->impostaOggettoPuntato(nullptr);
+    const QByteArray frammento = Appunti::prendi();
+    if (frammento.isEmpty())
+        return;
+    const int indice = indiceInPadre(bersaglio);
+    Componente* letto = nullptr;
+    try {
+        letto = leggiFrammento(frammento, pagina, this);
+    } catch (const ErroreStream&) {
+        // Whatever else put bytes under our type, it is not something we can paste.
+        return;
+    }
+    auto* nuovo = qobject_cast<veskOBJ*>(letto);
+    if (!nuovo) {
+        delete letto;
+        return;
+    }
+    nuovo->SetPadre(bersaglio->padre());
+    spostaInPosizione(indice, nuovo);
+    if (oggettoMat() == bersaglio)
+        setOggettoMat(nuovo);
+    delete bersaglio;
+    aggiornaTutteLeParentesi();
+    segnaModifica(nuovo, true, true, true, true);
+}
+
 void VeskPanel::cancella(Componente* oggetto)
 {
     if (!oggetto)
@@ -193,8 +252,8 @@ void VeskPanel::cancella(Componente* oggetto)
         pagina->impostaOggettoAttivo(nullptr);
         pagina->impostaOggettoPuntato(nullptr);
     }
-    auto* bersaglio = qobject_cast<veskOBJ*>(oggetto);
-    if (!bersaglio || !(bersaglio->inherits("operazione") || bersaglio->inherits("numero")))
+    veskOBJ* bersaglio = operandoModificabile(oggetto);
+    if (!bersaglio)
         return;
     segnaModifica(bersaglio, true, true, true, true);
     sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));

@@ -56,6 +56,9 @@ public:
     virtual void caricaSchema() {}
     // Carries out an object-bar command on oggetto; answers whether anything handled it.
     virtual bool eseguiComando(int comando, Componente* oggetto);
+    virtual void taglia(Componente* oggetto);
+    virtual void copia(Componente* oggetto);
+    virtual void incolla(Componente* oggetto);
     virtual void cancella(Componente* oggetto);
     virtual void raccogliParametri(listaParametri& lista);
     virtual void testoModificato(veskOBJ* oggetto, const QString& testo);

@@ -227,7 +227,10 @@ void Canvas::impostaFont(const QString& famiglia, int punti, quint8 stileFont)
     m_stileFont = stileFont;
 
     m_font = QFont(eSymbol(famiglia) ? famigliaSostitutaDiSymbol() : famiglia);
-    m_font.setPointSize(punti);
+    // Point sizes turn into pixels at the screen's resolution on every device: the page scale
+    // (not the device) decides how large the drawing is, so a printer page drawn at printer
+    // scale keeps the proportions of the screen.
+    m_font.setPixelSize(qMax(1, int(std::lround(punti * double(pixelPerPollice()) / 72.0))));
     m_font.setBold(stileFont & fontGrassetto);
     m_font.setItalic(stileFont & fontCorsivo);
     m_font.setUnderline(stileFont & fontSottolineato);
@@ -237,14 +240,13 @@ void Canvas::impostaFont(const QString& famiglia, int punti, quint8 stileFont)
         m_painter->setFont(m_font);
 }
 
-int Canvas::pixelPerPollice() const
+int Canvas::pixelPerPollice()
 {
-    if (m_dispositivo)
-        return m_dispositivo->logicalDpiY();
-    // Without a device QFontMetrics measures for the primary screen.
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        return qRound(schermo->logicalDotsPerInchY());
-    return 96;
+    static const int ppi = [] {
+        const QScreen* schermo = QGuiApplication::primaryScreen();
+        return schermo ? qRound(schermo->logicalDotsPerInchY()) : 96;
+    }();
+    return ppi;
 }
 
 bool Canvas::eSymbol(const QString& famiglia)

@@ -58,9 +58,12 @@ public:
 
     // The family as asked for ("Symbol" included); font() is the one actually used.
     QString famiglia() const { return m_famiglia; }
-    int pixelPerPollice() const;
+    // The resolution fonts are sized at: the screen's logical one, whatever the device.
+    static int pixelPerPollice();
     QFont font() const { return m_font; }
     QPen penna() const { return m_penna; }
+    // The point size last applied (after scaling).
+    int punti() const { return m_punti; }
     QPoint posizione() const { return m_posizione; }
     // Null for a measuring canvas.
     QPainter* painter() const { return m_painter; }

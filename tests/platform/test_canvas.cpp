@@ -1,3 +1,4 @@
+#include <cmath>
 #include "platform/Canvas.h"
 #include "text/StileTesto.h"
 
@@ -69,7 +70,8 @@ TEST(Canvas, FontSizeIsTheStyleSizeScaledWithTruncation)
         SCOPED_TRACE(c.indiceStile);
         SCOPED_TRACE(c.scalaY);
         canvas.applicaStile(stile(c.indiceStile), c.scalaY);
-        EXPECT_EQ(canvas.font().pointSize(), c.punti);
+        EXPECT_EQ(canvas.punti(), c.punti);
+        EXPECT_EQ(canvas.font().pixelSize(), std::max(1, int(std::lround(c.punti * 96 / 72.0))));
     }
 }
 
@@ -238,16 +240,22 @@ TEST(Canvas, ArcRunsCounterClockwiseAndTheSameRayTwiceDrawsTheWholeEllipse)
     EXPECT_FALSE(inchiostro(treQuarti, 40, 6)) << "upper right belongs to the other arc";
 }
 
-TEST(Canvas, PixelsPerInchAreThoseOfTheDevice)
+TEST(Canvas, FontsKeepTheirPixelSizeOnAHighResolutionDevice)
 {
-    QImage immagine = foglioBianco();
-    immagine.setDotsPerMeterY(11811); // 300 dots per inch
-    Canvas misura(&immagine);
-    EXPECT_EQ(misura.pixelPerPollice(), 300);
-    EXPECT_EQ(misura.painter(), nullptr);
+    // The page scale, not the device, makes a printed page larger.
+    QImage schermo = foglioBianco();
+    QImage stampante = foglioBianco();
+    stampante.setDotsPerMeterX(11811); // 300 dots per inch
+    stampante.setDotsPerMeterY(11811);
+    Canvas suSchermo(&schermo);
+    Canvas suStampante(&stampante);
+    suSchermo.applicaStile(*tabellaStili::voce(0), 100);
+    suStampante.applicaStile(*tabellaStili::voce(0), 100);
+    EXPECT_EQ(suStampante.estensioneTesto(QStringLiteral("Ab")), suSchermo.estensioneTesto(QStringLiteral("Ab")));
+    EXPECT_EQ(suStampante.font().pixelSize(), 17); // 13 points at 96 pixels per inch
+    EXPECT_EQ(suStampante.painter(), nullptr);
 
-    QPainter painter(&immagine);
+    QPainter painter(&stampante);
     Canvas disegno(&painter);
-    EXPECT_EQ(disegno.pixelPerPollice(), 300);
     EXPECT_EQ(disegno.painter(), &painter);
 }

@@ -1,0 +1,198 @@
+#include "stream/LettoreDocumento.h"
+
+#include "model/RegistroClassi.h"
+#include "model/TPannelloEsterno.h"
+#include "stream/ErroreStream.h"
+#include "stream/LettoreBinario.h"
+#include "stream/ProprietaPubblicate.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+// Deeper nesting than any worksheet needs: such a stream is damaged or hostile.
+constexpr int profonditaMassimaComponenti = 256;
+
+// Window settings a control may carry in a document without the program modelling them.
+bool eImpostazioneFinestraIgnorata(const QString& nome)
+{
+    static const QSet<QString> nomi = {
+        QStringLiteral("Caption"),        QStringLiteral("Color"),       QStringLiteral("ParentColor"),
+        QStringLiteral("ParentFont"),     QStringLiteral("ParentBackground"), QStringLiteral("Visible"),
+        QStringLiteral("Enabled"),        QStringLiteral("TabStop"),     QStringLiteral("BevelInner"),
+        QStringLiteral("BevelWidth"),     QStringLiteral("BorderWidth"), QStringLiteral("BorderStyle"),
+        QStringLiteral("Ctl3D"),          QStringLiteral("ParentCtl3D"), QStringLiteral("Alignment"),
+        QStringLiteral("UseDockManager"), QStringLiteral("DragMode"),    QStringLiteral("DragKind"),
+        QStringLiteral("Hint"),           QStringLiteral("FullRepaint"), QStringLiteral("Locked"),
+    };
+    return nomi.contains(nome) || nome.startsWith(QLatin1String("Font."));
+}
+
+class Lettore {
+public:
+    Lettore(const QByteArray& dati, TPannelloEsterno* pagina, bool rinomina)
+        : m_in(dati)
+        , m_pagina(pagina)
+        , m_rinomina(rinomina)
+    {
+    }
+
+    void leggiRadice()
+    {
+        m_in.leggiFirma();
+        m_in.leggiPrefisso();
+        m_in.leggiStringaCorta();  // the class of the root: the page is already there
+        const QString nome = m_in.leggiStringaCorta();
+        m_pagina->setName(nome);
+        m_creati.append(m_pagina);
+        leggiProprieta(m_pagina);
+        while (!m_in.saltaFineElenco())
+            leggiFiglio(m_pagina, 1);
+    }
+
+    Componente* leggiFrammento(Controllo* genitoreVisivo)
+    {
+        m_in.leggiFirma();
+        return leggiFiglio(genitoreVisivo, 1);
+    }
+
+    void concludi()
+    {
+        for (const Riferimento& r : std::as_const(m_riferimenti)) {
+            if (r.componente)
+                ProprietaPubblicate::applicaRiferimento(r.componente, r.proprieta, risolvi(r.nome));
+        }
+        for (const QPointer<Componente>& c : std::as_const(m_creati)) {
+            if (c)
+                c->Loaded();
+        }
+    }
+
+    void eliminaCreati()
+    {
+        for (auto it = m_creati.crbegin(); it != m_creati.crend(); ++it)
+            delete it->data();
+        m_creati.clear();
+    }
+
+private:
+    struct Riferimento {
+        QPointer<Componente> componente;
+        QMetaProperty proprieta;
+        QString nome;
+    };
+
+    QObject* risolvi(const QString& nome) const
+    {
+        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
+            return m_pagina;
+        if (m_rinomina) {
+            if (Componente* c = m_rinominati.value(nome.toLower()))
+                return c;
+        }
+        return m_pagina->cercaComponente(nome);
+    }
+
+    Componente* leggiFiglio(Componente* racchiudente, int profondita)
+    {
+        if (profondita > profonditaMassimaComponenti)
+            throw ErroreStream(QStringLiteral("Components nested too deeply"));
+        m_in.leggiPrefisso();
+        const QString classe = m_in.leggiStringaCorta();
+        const QString nome = m_in.leggiStringaCorta();
+        Componente* c = RegistroClassi::crea(classe, m_pagina);
+        if (!c)
+            throw ErroreStream(QStringLiteral("Class %1 not found").arg(classe));
+        m_creati.append(c);
+        if (m_rinomina) {
+            c->assegnaNomeAutomatico();
+            if (!nome.isEmpty())
+                m_rinominati.insert(nome.toLower(), c);
+        } else if (!c->setName(nome)) {
+            throw ErroreStream(QStringLiteral("A component named %1 already exists").arg(nome));
+        }
+        auto* controllo = qobject_cast<Controllo*>(c);
+        auto* contenitore = qobject_cast<Controllo*>(racchiudente);
+        if (controllo && contenitore)
+            controllo->impostaGenitoreVisivo(contenitore);
+        leggiProprieta(c);
+        while (!m_in.saltaFineElenco())
+            leggiFiglio(c, profondita + 1);
+        return c;
+    }
+
+    void leggiProprieta(Componente* c)
+    {
+        while (!m_in.saltaFineElenco()) {
+            const QString nome = m_in.leggiStringaCorta();
+            try {
+                leggiUnaProprieta(c, nome);
+            } catch (const ErroreStream& errore) {
+                throw ErroreStream(QStringLiteral("Error reading %1%2%3: %4")
+                                       .arg(c->Name(), QStringLiteral("."), nome, errore.messaggio()));
+            }
+        }
+    }
+
+    void leggiUnaProprieta(Componente* c, const QString& nome)
+    {
+        if (nome == QLatin1String("xaltre")) {
+            if (!c->haAltre())
+                throw ErroreStream(QStringLiteral("Property does not exist"));
+            c->leggiAltre(m_in);
+            return;
+        }
+        const bool eControllo = qobject_cast<Controllo*>(c) != nullptr;
+        if (eControllo && eImpostazioneFinestraIgnorata(nome)) {
+            m_in.leggiValore();
+            return;
+        }
+        if (nome.contains(u'.'))
+            throw ErroreStream(QStringLiteral("Invalid property path"));
+        const std::optional<QMetaProperty> p = ProprietaPubblicate::trova(c->metaObject(), nome);
+        if (!p || !p->isWritable())
+            throw ErroreStream(QStringLiteral("Property does not exist"));
+        const ValoreFlusso valore = m_in.leggiValore();
+        if (ProprietaPubblicate::eRiferimento(*p)) {
+            if (valore.tag() == TagValore::Nil || valore.tag() == TagValore::Null)
+                ProprietaPubblicate::applicaRiferimento(c, *p, nullptr);
+            else if (valore.tag() == TagValore::Ident)
+                m_riferimenti.append(Riferimento { c, *p, valore.comeTesto() });
+            else
+                throw ErroreStream::valoreNonValido();
+            return;
+        }
+        ProprietaPubblicate::applica(c, *p, valore);
+    }
+
+    LettoreBinario m_in;
+    TPannelloEsterno* m_pagina;
+    bool m_rinomina;
+    QList<QPointer<Componente>> m_creati;
+    QList<Riferimento> m_riferimenti;
+    QHash<QString, Componente*> m_rinominati;
+};
+
+} // namespace
+
+void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
+{
+    Lettore lettore(dati, pagina, false);
+    lettore.leggiRadice();
+    lettore.concludi();
+}
+
+Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo)
+{
+    Lettore lettore(dati, pagina, true);
+    try {
+        QPointer<Componente> radice = lettore.leggiFrammento(genitoreVisivo);
+        lettore.concludi();
+        return radice.data();
+    } catch (const ErroreStream&) {
+        // A fragment is all or nothing: nothing half-read stays in the document.
+        lettore.eliminaCreati();
+        throw;
+    }
+}

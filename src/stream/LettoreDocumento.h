@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+class Componente;
+class Controllo;
+class TPannelloEsterno;
+
+// Reads a document into the existing page: the root record fills the page itself, every
+// nested record becomes a component owned by the page. References are resolved once every
+// component exists, then every component read gets its Loaded call in creation order.
+// Throws ErroreStream with the message to show; what was read before an error stays on
+// the page.
+void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina);
+
+// Reads one component tree written by scriviFrammento into the page. Every component gets
+// a fresh automatic name, and references between the pasted components follow them, so a
+// fragment can be read next to the very components it was copied from.
+Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo);

@@ -1,0 +1,160 @@
+#include "stream/ProprietaPubblicate.h"
+
+#include "model/Componente.h"
+#include "model/TPannelloEsterno.h"
+#include "stream/ErroreStream.h"
+
+#include <QMetaClassInfo>
+#include <limits>
+
+namespace ProprietaPubblicate {
+
+namespace {
+
+// The declared default of a property, kept as class info "default:<name>" by the class
+// that declares it.
+std::optional<QString> predefinito(const QMetaObject* meta, const QMetaProperty& p)
+{
+    const QByteArray chiave = QByteArrayLiteral("default:") + p.name();
+    const int i = meta->indexOfClassInfo(chiave.constData());
+    if (i < 0)
+        return std::nullopt;
+    return QString::fromLatin1(meta->classInfo(i).value());
+}
+
+QString nomeRiferimento(const Componente* c, const QObject* bersaglio)
+{
+    auto* componente = qobject_cast<const Componente*>(bersaglio);
+    TPannelloEsterno* pagina = c->owner() ? c->owner() : qobject_cast<TPannelloEsterno*>(const_cast<Componente*>(c));
+    if (componente == pagina)
+        return QStringLiteral("Owner");
+    if (componente && componente->owner() && componente->owner() != pagina)
+        return componente->owner()->Name() + u'.' + componente->Name();
+    return bersaglio->objectName();
+}
+
+[[noreturn]] void valoreNonValido()
+{
+    throw ErroreStream::valoreNonValido();
+}
+
+} // namespace
+
+QList<QMetaProperty> memorizzate(const QMetaObject* meta)
+{
+    QList<QMetaProperty> risultato;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (p.isStored() && p.isWritable())
+            risultato.append(p);
+    }
+    return risultato;
+}
+
+std::optional<QMetaProperty> trova(const QMetaObject* meta, const QString& nome)
+{
+    const QByteArray latino = nome.toLatin1();
+    const int i = meta->indexOfProperty(latino.constData());
+    if (i < QObject::staticMetaObject.propertyCount())
+        return std::nullopt;
+    return meta->property(i);
+}
+
+bool eRiferimento(const QMetaProperty& p)
+{
+    return p.metaType().flags().testFlag(QMetaType::PointerToQObject);
+}
+
+std::optional<ValoreFlusso> valoreDaScrivere(const Componente* c, const QMetaProperty& p)
+{
+    const QVariant v = p.read(c);
+    if (eRiferimento(p)) {
+        const QObject* bersaglio = *static_cast<QObject* const*>(v.constData());
+        if (!bersaglio)
+            return std::nullopt;
+        return ValoreFlusso::ident(nomeRiferimento(c, bersaglio));
+    }
+    const std::optional<QString> difetto = predefinito(c->metaObject(), p);
+    if (p.isEnumType()) {
+        const QString chiave = QString::fromLatin1(p.enumerator().valueToKey(v.toInt()));
+        if (difetto && *difetto == chiave)
+            return std::nullopt;
+        return ValoreFlusso::ident(chiave);
+    }
+    switch (p.metaType().id()) {
+    case QMetaType::Bool:
+        if (difetto && (*difetto == QLatin1String("true")) == v.toBool())
+            return std::nullopt;
+        return ValoreFlusso::booleano(v.toBool());
+    case QMetaType::Int:
+        if (difetto && difetto->toInt() == v.toInt())
+            return std::nullopt;
+        return ValoreFlusso::intero(v.toInt());
+    case QMetaType::Double:
+        return ValoreFlusso::reale(v.toDouble());
+    case QMetaType::QString:
+        if (v.toString().isEmpty())
+            return std::nullopt;
+        return ValoreFlusso::testo(v.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+void applica(Componente* c, const QMetaProperty& p, const ValoreFlusso& valore)
+{
+    QVariant v;
+    if (p.isEnumType()) {
+        if (valore.tag() != TagValore::Ident)
+            valoreNonValido();
+        bool ok = false;
+        const int n = p.enumerator().keyToValue(valore.comeTesto().toLatin1().constData(), &ok);
+        if (!ok)
+            valoreNonValido();
+        v = QVariant(p.metaType(), &n);
+    } else {
+        switch (p.metaType().id()) {
+        case QMetaType::Bool:
+            if (valore.tag() == TagValore::Vero || valore.tag() == TagValore::Falso)
+                v = valore.comeBooleano();
+            else if (valore.tag() == TagValore::Ident && valore.comeTesto().compare(u"True", Qt::CaseInsensitive) == 0)
+                v = true;
+            else if (valore.tag() == TagValore::Ident && valore.comeTesto().compare(u"False", Qt::CaseInsensitive) == 0)
+                v = false;
+            else
+                valoreNonValido();
+            break;
+        case QMetaType::Int: {
+            if (!valore.eIntero())
+                valoreNonValido();
+            const qint64 n = valore.comeIntero();
+            if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+                valoreNonValido();
+            v = int(n);
+            break;
+        }
+        case QMetaType::Double:
+            v = valore.eIntero() ? double(valore.comeIntero()) : valore.comeReale();
+            break;
+        case QMetaType::QString:
+            if (!valore.eTesto())
+                valoreNonValido();
+            v = valore.comeTesto();
+            break;
+        default:
+            valoreNonValido();
+        }
+    }
+    if (!p.write(c, v))
+        valoreNonValido();
+}
+
+void applicaRiferimento(Componente* c, const QMetaProperty& p, QObject* bersaglio)
+{
+    const QMetaObject* atteso = p.metaType().metaObject();
+    if (bersaglio && atteso && !bersaglio->metaObject()->inherits(atteso))
+        bersaglio = nullptr;
+    p.write(c, QVariant(p.metaType(), &bersaglio));
+}
+
+} // namespace ProprietaPubblicate

@@ -1,0 +1,55 @@
+#include "stream/ScrittoreDocumento.h"
+
+#include "model/TPannelloEsterno.h"
+#include "stream/ProprietaPubblicate.h"
+#include "stream/ScrittoreBinario.h"
+
+namespace {
+
+QList<Componente*> componentiFigli(Componente* c)
+{
+    auto* pagina = qobject_cast<TPannelloEsterno*>(c);
+    if (!pagina)
+        return c->GetChildren();
+    QList<Componente*> figli;
+    for (Controllo* controllo : pagina->controlli()) {
+        if (controllo->owner() == pagina)
+            figli.append(controllo);
+    }
+    return figli;
+}
+
+void scriviRecord(ScrittoreBinario& out, Componente* c)
+{
+    out.scriviStringaCorta(QString::fromLatin1(c->metaObject()->className()));
+    out.scriviStringaCorta(c->Name());
+    for (const QMetaProperty& p : ProprietaPubblicate::memorizzate(c->metaObject())) {
+        if (const std::optional<ValoreFlusso> v = ProprietaPubblicate::valoreDaScrivere(c, p)) {
+            out.scriviNomeProprieta(QString::fromLatin1(p.name()));
+            out.scriviValore(*v);
+        }
+    }
+    if (c->haAltre()) {
+        out.scriviNomeProprieta(QStringLiteral("xaltre"));
+        c->scriviAltre(out);
+    }
+    out.scriviFineElenco();
+    for (Componente* figlio : componentiFigli(c))
+        scriviRecord(out, figlio);
+    out.scriviFineElenco();
+}
+
+} // namespace
+
+QByteArray scriviDocumento(TPannelloEsterno* pagina)
+{
+    return scriviFrammento(pagina);
+}
+
+QByteArray scriviFrammento(Componente* radice)
+{
+    ScrittoreBinario out;
+    out.scriviFirma();
+    scriviRecord(out, radice);
+    return out.dati();
+}

@@ -1,0 +1,107 @@
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "stream/Documento.h"
+#include "stream/ScrittoreDocumento.h"
+#include "text/numero.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Esecuzione {
+    int codice = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Esecuzione esegui(const QStringList& argomenti)
+{
+    QProcess processo;
+    processo.start(QStringLiteral(VESK_CLI), argomenti);
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    return { processo.exitCode(), processo.readAllStandardOutput(), processo.readAllStandardError() };
+}
+
+QString scrivi(const QTemporaryDir& cartella, const QString& nome, const QByteArray& dati)
+{
+    const QString percorso = cartella.filePath(nome);
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(dati);
+    return percorso;
+}
+
+QByteArray documentoDiProva()
+{
+    TPannelloEsterno pagina;
+    nuovoDocumento(&pagina);
+    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    auto* membro = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+    membro->setNome(TNome::crea(&pagina, membro, QStringLiteral("h"), QStringLiteral("2")));
+    membro->setOggettoMat(numero::creaNumero(&pagina, membro));
+    return scriviDocumento(&pagina);
+}
+
+TEST(VeskCli, TextThenBinaryIsByteIdentical)
+{
+    QTemporaryDir cartella;
+    const QByteArray documento = documentoDiProva();
+    const QString file = scrivi(cartella, QStringLiteral("a.vsk"), documento);
+    const Esecuzione testo = esegui({ QStringLiteral("text"), file });
+    ASSERT_EQ(testo.codice, 0) << testo.err.constData();
+    EXPECT_TRUE(testo.out.startsWith("object panEst: TPannelloEsterno\n"));
+    const QString fileTesto = scrivi(cartella, QStringLiteral("a.txt"), testo.out);
+    const QString riscritto = cartella.filePath(QStringLiteral("b.vsk"));
+    const Esecuzione binario = esegui({ QStringLiteral("binary"), fileTesto, riscritto });
+    ASSERT_EQ(binario.codice, 0) << binario.err.constData();
+    QFile b(riscritto);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), documento);
+}
+
+TEST(VeskCli, FailuresAndUsageHaveTheirExitCodes)
+{
+    QTemporaryDir cartella;
+    const QString rotto = scrivi(cartella, QStringLiteral("rotto.vsk"), QByteArray("not a document"));
+    for (const QString& comando : { QStringLiteral("results"), QStringLiteral("text") }) {
+        const Esecuzione e = esegui({ comando, rotto });
+        EXPECT_EQ(e.codice, 1) << qPrintable(comando);
+        EXPECT_EQ(e.err.trimmed(), QByteArray("Invalid stream format")) << qPrintable(comando);
+        EXPECT_TRUE(e.out.isEmpty());
+    }
+    const Esecuzione mancante = esegui({ QStringLiteral("results"), cartella.filePath(QStringLiteral("nessuno.vsk")) });
+    EXPECT_EQ(mancante.codice, 1);
+    EXPECT_TRUE(mancante.err.contains("Cannot open file"));
+
+    for (const QStringList& sbagliato : { QStringList {}, QStringList { QStringLiteral("frobnicate") },
+                                          QStringList { QStringLiteral("results") },
+                                          QStringList { QStringLiteral("render"), rotto, QStringLiteral("x.png"), QStringLiteral("--zoom"), QStringLiteral("abc") } }) {
+        const Esecuzione e = esegui(sbagliato);
+        EXPECT_EQ(e.codice, 2) << qPrintable(sbagliato.join(u' '));
+        EXPECT_TRUE(e.err.contains("usage: vesk-cli"));
+    }
+}
+
+TEST(VeskCli, RenderWritesAPictureOfThePage)
+{
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("a.vsk"), documentoDiProva());
+    const QString png = cartella.filePath(QStringLiteral("a.png"));
+    const Esecuzione e = esegui({ QStringLiteral("render"), file, png, QStringLiteral("--zoom"), QStringLiteral("200") });
+    ASSERT_EQ(e.codice, 0) << e.err.constData();
+    QImage immagine(png);
+    ASSERT_FALSE(immagine.isNull());
+    bool inchiostro = false;
+    for (int y = 0; y < immagine.height() && !inchiostro; ++y)
+        for (int x = 0; x < immagine.width() && !inchiostro; ++x)
+            inchiostro = qGray(immagine.pixel(x, y)) < 100;
+    EXPECT_TRUE(inchiostro);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "Comandi.h"
+
+#include "TestoValore.h"
+
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "platform/Canvas.h"
+#include "stream/Documento.h"
+#include "stream/ErroreStream.h"
+#include "stream/FormaTesto.h"
+#include "text/FunzioniValore.h"
+#include "text/Testo.h"
+#include "view/StampaPagina.h"
+#include "view/VistaPagina.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int esitoFatto = 0;
+constexpr int esitoFallito = 1;
+constexpr int esitoUso = 2;
+
+std::optional<QByteArray> leggiFile(const QString& nome, UsciteCli io)
+{
+    QFile file(nome);
+    if (!file.open(QIODevice::ReadOnly)) {
+        io.err << QStringLiteral("Cannot open file %1").arg(nome) << Qt::endl;
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool scriviFile(const QString& nome, const QByteArray& dati, UsciteCli io)
+{
+    QSaveFile file(nome);
+    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
+        io.err << QStringLiteral("Cannot write file %1").arg(nome) << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+// A page holding the document, after one page cycle (recalculated, measured, placed).
+std::unique_ptr<TPannelloEsterno> caricaEImpagina(const QString& nome, UsciteCli io, int zoom = 100)
+{
+    const std::optional<QByteArray> dati = leggiFile(nome, io);
+    if (!dati)
+        return nullptr;
+    auto pagina = std::make_unique<TPannelloEsterno>();
+    pagina->setAllineaVerticale(true);
+    try {
+        caricaDocumento(*dati, pagina.get());
+    } catch (const ErroreStream& errore) {
+        io.err << errore.messaggio() << Qt::endl;
+        return nullptr;
+    }
+    QObject::connect(pagina.get(), &TPannelloEsterno::erroreCalcolo,
+                     [io](const QString& messaggio) { io.err << messaggio << Qt::endl; });
+    pagina->impostaScala(zoom, zoom);
+    QImage misura(1, 1, QImage::Format_RGB32);
+    Canvas canvas(&misura);
+    pagina->cicloPagina(canvas);
+    return pagina;
+}
+
+QString simbolo(const VeskPanel* pannello)
+{
+    auto* nome = qobject_cast<TNome*>(pannello->nome());
+    if (!nome)
+        return QString();
+    return nome->indice().isEmpty() ? nome->nome() : nome->nome() + u'_' + nome->indice();
+}
+
+VeskPanel* trovaPannello(TPannelloEsterno* pagina, const QString& chiave)
+{
+    if (auto* p = qobject_cast<VeskPanel*>(pagina->cercaComponente(chiave)))
+        return p;
+    for (Componente* c : pagina->componenti()) {
+        auto* p = qobject_cast<VeskPanel*>(c);
+        if (p && simbolo(p) == chiave)
+            return p;
+    }
+    return nullptr;
+}
+
+// The extent of what the page shows, so a rendered picture holds the whole page.
+QSize estensioneDisegno(TPannelloEsterno* pagina)
+{
+    QRect tutto(0, 0, 1, 1);
+    for (Controllo* c : pagina->controlli())
+        tutto = tutto.united(c->geometria());
+    return QSize(tutto.right() + 1 + pagina->scalaX() * 10 / 100, tutto.bottom() + 1 + pagina->scalaY() * 10 / 100);
+}
+
+} // namespace
+
+int comandoResults(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 1)
+        return esitoUso;
+    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    for (Componente* c : pagina->componenti()) {
+        auto* pannello = qobject_cast<VeskPanel*>(c);
+        auto* risultato = pannello ? qobject_cast<Testo*>(pannello->GetOBJrisultato()) : nullptr;
+        if (risultato)
+            io.out << pannello->Name() << u'\t' << simbolo(pannello) << u'\t' << risultato->s() << u'\n';
+    }
+    io.out.flush();
+    return esitoFatto;
+}
+
+int comandoEval(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() < 2)
+        return esitoUso;
+    QHash<QString, double> assegnati;
+    for (const QString& a : argomenti.mid(2)) {
+        const qsizetype uguale = a.indexOf(u'=');
+        double x = 0;
+        if (uguale <= 0 || !testoInNumero(a.mid(uguale + 1), x)) {
+            io.err << QStringLiteral("Not SYMBOL=NUMBER: %1").arg(a) << Qt::endl;
+            return esitoUso;
+        }
+        assegnati.insert(a.left(uguale), x);
+    }
+    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    VeskPanel* pannello = trovaPannello(pagina.get(), argomenti.at(1));
+    if (!pannello) {
+        io.err << QStringLiteral("No panel named %1").arg(argomenti.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    listaParametri parametri = pannello->parametri();
+    for (int i = 0; i < parametri.numero(); ++i) {
+        parametroAttuale& p = parametri.voce(i);
+        if (!p.formula)
+            continue;
+        p.formula->estremiDominio(p.minimo, p.massimo);
+        const QString s = simbolo(p.formula);
+        p.valore = assegnati.contains(s) ? Valore(assegnati.value(s)) : p.minimo;
+    }
+    Valore risultato;
+    try {
+        pannello->valore(parametri.vuota() ? nullptr : &parametri, risultato);
+    } catch (const std::exception& errore) {
+        io.err << QString::fromUtf8(errore.what()) << Qt::endl;
+        return esitoFallito;
+    }
+    io.out << testoPerScript(risultato) << u'\n';
+    io.out.flush();
+    return esitoFatto;
+}
+
+int comandoRender(const QStringList& argomenti, UsciteCli io)
+{
+    int zoom = 100;
+    QStringList file;
+    for (int i = 0; i < argomenti.size(); ++i) {
+        if (argomenti.at(i) == u"--zoom") {
+            bool ok = false;
+            zoom = argomenti.value(++i).toInt(&ok);
+            if (!ok || zoom < 1 || zoom > 1000)
+                return esitoUso;
+        } else {
+            file << argomenti.at(i);
+        }
+    }
+    if (file.size() != 2)
+        return esitoUso;
+    const auto pagina = caricaEImpagina(file.at(0), io, zoom);
+    if (!pagina)
+        return esitoFallito;
+    const QSize dimensione = estensioneDisegno(pagina.get());
+    pagina->setWidth(dimensione.width());
+    pagina->setHeight(dimensione.height());
+    QImage immagine(dimensione, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    {
+        QPainter painter(&immagine);
+        VistaPagina::disegnaPagina(pagina.get(), painter);
+    }
+    if (!immagine.save(file.at(1), "PNG")) {
+        io.err << QStringLiteral("Cannot write file %1").arg(file.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    return esitoFatto;
+}
+
+int comandoPdf(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 2)
+        return esitoUso;
+    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    QPdfWriter pdf(argomenti.at(1));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
+    if (!stampaPagina(pagina.get(), pdf)) {
+        io.err << QStringLiteral("Cannot write file %1").arg(argomenti.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    return esitoFatto;
+}
+
+int comandoText(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 1)
+        return esitoUso;
+    const std::optional<QByteArray> dati = leggiFile(argomenti.at(0), io);
+    if (!dati)
+        return esitoFallito;
+    TPannelloEsterno pagina;  // the class registry answers for the classes of the document
+    try {
+        io.out << documentoInTesto(*dati);
+    } catch (const ErroreStream& errore) {
+        io.err << errore.messaggio() << Qt::endl;
+        return esitoFallito;
+    }
+    io.out.flush();
+    return esitoFatto;
+}
+
+int comandoBinary(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 2)
+        return esitoUso;
+    const std::optional<QByteArray> dati = leggiFile(argomenti.at(0), io);
+    if (!dati)
+        return esitoFallito;
+    try {
+        const QByteArray documento = testoInDocumento(QString::fromUtf8(*dati));
+        return scriviFile(argomenti.at(1), documento, io) ? esitoFatto : esitoFallito;
+    } catch (const ErroreStream& errore) {
+        io.err << errore.messaggio() << Qt::endl;
+        return esitoFallito;
+    }
+}

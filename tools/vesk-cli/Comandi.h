@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// Every sub-command answers its exit status: 0 done, 1 the document or the command failed
+// (the message went to err), 2 wrong usage.
+struct UsciteCli {
+    QTextStream& out;
+    QTextStream& err;
+};
+
+int comandoResults(const QStringList& argomenti, UsciteCli io);
+int comandoEval(const QStringList& argomenti, UsciteCli io);
+int comandoRender(const QStringList& argomenti, UsciteCli io);
+int comandoPdf(const QStringList& argomenti, UsciteCli io);
+int comandoText(const QStringList& argomenti, UsciteCli io);
+int comandoBinary(const QStringList& argomenti, UsciteCli io);
