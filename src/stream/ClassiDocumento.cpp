@@ -6,6 +6,7 @@
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "formulas/TRisultato.h"
+#include "formulas/formula.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -39,4 +40,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<funzioneTrigonometrica>();
     RegistroClassi::registra<Pxy>();
     RegistroClassi::registra<TRisultato>();
+    RegistroClassi::registra<formula>();
 }
