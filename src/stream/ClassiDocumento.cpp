@@ -5,6 +5,17 @@
 #include "model/veskOBJ.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
+#include "formulas/TRisultato.h"
+#include "formulas/formula.h"
+#include "operators/Pxy.h"
+#include "operators/costante.h"
+#include "operators/dominio.h"
+#include "operators/funzioneTrigonometrica.h"
+#include "operators/funzioneUnaria.h"
+#include "operators/nomeVar.h"
+#include "operators/operazione.h"
+#include "operators/operazioneBase.h"
+#include "operators/ottimizza.h"
 #include "text/Testo.h"
 #include "text/numero.h"
 #include "text/testoListBox.h"
@@ -21,4 +32,15 @@ void registraClassiDocumento()
     RegistroClassi::registra<testoListBox>();
     RegistroClassi::registra<TNome>();
     RegistroClassi::registra<TDescrizione>();
+    RegistroClassi::registra<operazione>();
+    RegistroClassi::registra<operazioneBase>();
+    RegistroClassi::registra<dominio>();
+    RegistroClassi::registra<costante>();
+    RegistroClassi::registra<ottimizza>();
+    RegistroClassi::registra<funzioneUnaria>();
+    RegistroClassi::registra<nomeVar>();
+    RegistroClassi::registra<funzioneTrigonometrica>();
+    RegistroClassi::registra<Pxy>();
+    RegistroClassi::registra<TRisultato>();
+    RegistroClassi::registra<formula>();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "text/Valore.h"
+
+#include <QString>
+
+// The text a result shows after its formula:
+// - Null: " = err";
+// - an integer: " = " and its decimal digits;
+// - a real: " = " and the general format below with the locale's decimal separator, or
+//   " = err" when it is not a finite number;
+// - a vector: "=(" then each element, separated by ",", then ")": a number in the compact
+//   form (a point as separator), "err" for anything else;
+// - anything else (Empty, a text, a table): no text at all.
+QString testoRisultato(const Valore& v);
+
+// 10 significant digits, trailing zeros dropped. Fixed notation while the rounded value has at
+// most 10 integer digits and is at least 0.00001 in magnitude; otherwise a mantissa and an
+// exponent of at least 3 digits, signed only when negative: 1E-006, 1.23456789E012.
+QString numeroFormatoGenerale(double x, const QString& separatoreDecimale);

@@ -1,0 +1,255 @@
+#include "formulas/formula.h"
+
+#include "model/AlberoOperazioni.h"
+#include "model/BarraComandi.h"
+#include "model/SegnaModifica.h"
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "operators/dominio.h"
+#include "text/StileTesto.h"
+#include "text/numero.h"
+
+namespace {
+
+const QString testoUguale = QStringLiteral(" = ");
+const QString testoUgualeReale = QStringLiteral(" = R ");
+
+} // namespace
+
+formula::formula(TPannelloEsterno* owner)
+    : VeskPanel(owner)
+{
+    setDescrizione(QStringLiteral(" "));
+}
+
+void formula::setTipo(tipoFormula tipo)
+{
+    if (inCaricamento()) {
+        m_tipo = tipo;
+        return;
+    }
+    cambiaTipo(tipo);
+}
+
+void formula::cambiaTipo(tipoFormula tipo)
+{
+    if (tipo == m_tipo)
+        return;
+    m_tipo = tipo;
+    segnaModifica(this, true, true, true, true);
+    svuotaCache();
+    switch (tipo) {
+    case tf_niente:
+        return;
+    case tf_equazione:
+        if (!oggettoMat())
+            return;
+        if (qobject_cast<dominio*>(oggettoMat()))
+            sostituisciEspressione("numero");
+        if (m_uguale)
+            m_uguale->setS(testoUguale);
+        if (m_seguito)
+            m_seguito->cancellaFigli();
+        return;
+    case tf_funzione:
+        if (oggettoMat() && qobject_cast<dominio*>(oggettoMat()))
+            sostituisciEspressione("numero");
+        return;
+    case tf_variabileReale:
+        if (!oggettoMat())
+            return;
+        if (!qobject_cast<dominio*>(oggettoMat()))
+            sostituisciEspressione("dominio");
+        if (m_uguale)
+            m_uguale->setS(testoUgualeReale);
+        svuotaCache();
+        if (m_seguito)
+            m_seguito->cancellaFigli();
+        return;
+    case tf_EquazioneControllata:
+        cambiaTipo(tf_equazione);
+        svuotaTestiDallaTerzaPosizione();
+        m_tipo = tf_EquazioneControllata;
+        return;
+    case tf_funzioneControllata:
+        if (!m_uguale)
+            return;
+        cambiaTipo(tf_funzione);
+        svuotaTestiDallaTerzaPosizione();
+        m_tipo = tf_funzioneControllata;
+        m_uguale->setS(QString());
+        return;
+    case tf_variabileRealeAccessoria:
+        cambiaTipo(tf_variabileReale);
+        m_tipo = tf_variabileRealeAccessoria;
+        return;
+    }
+}
+
+void formula::sostituisciEspressione(const char* classe)
+{
+    sostituisciConNomeClasse(oggettoMat(), QString::fromLatin1(classe));
+}
+
+void formula::svuotaTestiDallaTerzaPosizione()
+{
+    const QList<Componente*> figliAttuali = figli();
+    for (qsizetype i = 2; i < figliAttuali.size(); ++i) {
+        if (auto* testo = qobject_cast<Testo*>(figliAttuali.at(i)))
+            testo->setS(QString());
+    }
+}
+
+void formula::Loaded()
+{
+    VeskPanel::Loaded();
+    setNome(qobject_cast<TNome*>(figlio(0)));
+    m_seguito = qobject_cast<veskOBJ*>(figlio(1));
+    m_uguale = qobject_cast<Testo*>(figlio(2));
+    setOggettoMat(qobject_cast<veskOBJ*>(figlio(3)));
+    m_risultato = qobject_cast<TRisultato*>(figlio(4));
+    const tipoFormula memorizzato = m_tipo;
+    m_tipo = tf_niente;
+    cambiaTipo(memorizzato);
+}
+
+void formula::inserisciComandi()
+{
+    if (!owner())
+        return;
+    owner()->barraOggetti().aggiungiComando(comandoVariabileReale, this);
+    owner()->barraOggetti().aggiungiComando(comandoEquazione, this);
+}
+
+void formula::inserisciFigliStd()
+{
+    TPannelloEsterno* pagina = owner();
+    setNome(TNome::crea(pagina, this, QStringLiteral("x"), QString()));
+    m_seguito = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
+    m_uguale = Testo::creaTesto(pagina, testoUguale, this);
+    setOggettoMat(numero::creaNumero(pagina, this));
+    m_risultato = veskOBJ::creaFiglio<TRisultato>(pagina, this);
+    m_risultato->setS(QString());
+    m_risultato->SetStile(tabellaStili::voce(27));
+    m_tipo = tf_equazione;
+    SetStile(tabellaStili::voce(24));
+}
+
+void formula::aggiornaRelazioni()
+{
+    if (veskOBJ* espressione = oggettoMat())
+        espressione->aggiornaRelazioni();
+}
+
+void formula::aggiornaParametri()
+{
+    VeskPanel::aggiornaParametri();
+    parametri().mostraParametri(m_seguito.data());
+    if (m_risultato)
+        m_risultato->impostaConParametri(haParametri());
+    if (m_tipo == tf_funzioneControllata && m_seguito) {
+        TPannelloEsterno* pagina = owner();
+        Testo* uguale = Testo::creaTesto(pagina, QStringLiteral("="), m_seguito);
+        spostaInPosizione(0, uguale);
+        auto* proprioNome = veskOBJ::creaFiglio<veskOBJ>(pagina, m_seguito);
+        spostaInPosizione(1, proprioNome);
+        if (auto* n = qobject_cast<TNome*>(nome()))
+            n->mostraNome(proprioNome);
+    }
+}
+
+bool formula::eseguiComando(int comando, Componente* oggetto)
+{
+    if (comando == comandoVariabileReale || comando == comandoEquazione) {
+        if (owner())
+            owner()->segnalaModificaUtente();
+        setTipo(comando == comandoVariabileReale ? tf_variabileReale : tf_equazione);
+        return true;
+    }
+    return VeskPanel::eseguiComando(comando, oggetto);
+}
+
+Valore formula::valoreEstremo(veskOBJ* estremo) const
+{
+    Valore v;
+    if (estremo)
+        estremo->valore(nullptr, v);
+    return v;
+}
+
+void formula::raccogliParametri(listaParametri& lista)
+{
+    if (m_tipo != tf_variabileReale) {
+        VeskPanel::raccogliParametri(lista);
+        return;
+    }
+    const int i = lista.impostaParametro(this, cache());
+    // A bound that has no value reads as 0 rather than stopping the whole collection.
+    auto* intervallo = qobject_cast<dominio*>(oggettoMat());
+    const Valore inferiore = valoreEstremo(intervallo ? intervallo->estremoInferiore() : nullptr);
+    const Valore superiore = valoreEstremo(intervallo ? intervallo->estremoSuperiore() : nullptr);
+    lista.impostaMinimo(i, inferiore.isNumero() ? inferiore.comeReale() : 0.0);
+    lista.impostaMassimo(i, superiore.isNumero() ? superiore.comeReale() : 0.0);
+}
+
+bool formula::estremiDominio(Valore& minimo, Valore& massimo)
+{
+    minimo = Valore(0.0);
+    massimo = Valore(0.0);
+    if (!eVariabileReale())
+        return false;
+    auto* intervallo = qobject_cast<dominio*>(oggettoMat());
+    if (!intervallo)
+        return false;
+    const Valore inferiore = valoreEstremo(intervallo->estremoInferiore());
+    const Valore superiore = valoreEstremo(intervallo->estremoSuperiore());
+    if (!inferiore.isNumero() || !superiore.isNumero())
+        return false;
+    minimo = Valore(inferiore.comeReale());
+    massimo = Valore(superiore.comeReale());
+    return true;
+}
+
+bool formula::accettaSorgente(Componente* sorgente) const
+{
+    auto* altra = qobject_cast<formula*>(sorgente);
+    return altra && altra != this && gruppo() && altra->gruppo() == gruppo();
+}
+
+namespace {
+
+bool eBersaglioDiRiferimento(const veskOBJ* o)
+{
+    return o && (o->inherits("numero") || o->inherits("operazione"));
+}
+
+} // namespace
+
+bool formula::trascinaSopra(Componente* sorgente, QPoint punto)
+{
+    if (!accettaSorgente(sorgente))
+        return false;
+    if (TPannelloEsterno* pagina = owner()) {
+        veskOBJ* sotto = oggettoInPunto(punto);
+        pagina->impostaOggettoPuntato(eBersaglioDiRiferimento(sotto) ? sotto : nullptr);
+    }
+    return true;
+}
+
+void formula::rilascia(Componente* sorgente, QPoint punto)
+{
+    if (!accettaSorgente(sorgente))
+        return;
+    veskOBJ* sotto = oggettoInPunto(punto);
+    if (!sotto)
+        return;
+    auto* sorgentePannello = qobject_cast<VeskPanel*>(sorgente);
+    if (!eBersaglioDiRiferimento(sotto)) {
+        sotto->collega(this, sorgentePannello);
+        return;
+    }
+    if (owner())
+        owner()->segnalaModificaUtente();
+    if (veskOBJ* nome = sostituisciConNomeClasse(sotto, QStringLiteral("nomeVar")))
+        nome->collega(this, sorgentePannello);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "operators/operazione.h"
+
+// sin, cos, tan, asin, acos or atan of one operand, in radians: the function's name in
+// italics, then the operand.
+class funzioneTrigonometrica : public operazione {
+    Q_OBJECT
+    Q_PROPERTY(int tipo READ tipo WRITE setTipo)
+public:
+    enum : int { seno = 160, coseno = 161, tangente = 162, arcoseno = 163, arcocoseno = 164, arcotangente = 165 };
+
+    Q_INVOKABLE explicit funzioneTrigonometrica(TPannelloEsterno* owner);
+
+    void creaFigli() override;
+    void inserisciComandi() override;
+    void valore(listaParametri* parametri, Valore& risultato) override;
+    int priorita() const override;
+
+    int tipo() const { return m_tipo; }
+    // Commands 160 to 165 switch the function of an existing object through this setter.
+    void setTipo(int tipo);
+
+    veskOBJ* testoNome() const { return qobject_cast<veskOBJ*>(figlio(0)); }
+    veskOBJ* operando() const { return qobject_cast<veskOBJ*>(figlio(1)); }
+
+private:
+    int m_tipo = 0;
+};

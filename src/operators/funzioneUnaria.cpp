@@ -1,0 +1,126 @@
+#include "operators/funzioneUnaria.h"
+
+#include "model/SegnaModifica.h"
+#include "operators/AritmeticaValori.h"
+#include "platform/Canvas.h"
+#include "text/Testo.h"
+#include "text/numero.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int figliSenzaParentesi = 3;
+constexpr int stileSimboli = 21;
+
+void impostaTesto(veskOBJ* oggetto, const QString& testo)
+{
+    if (auto* t = qobject_cast<Testo*>(oggetto))
+        t->setS(testo);
+}
+
+} // namespace
+
+funzioneUnaria::funzioneUnaria(TPannelloEsterno* owner)
+    : operazione(owner)
+{
+    SetStile(1);
+}
+
+void funzioneUnaria::Loaded()
+{
+    operazione::Loaded();
+    riconosciParentesi(figliSenzaParentesi);
+}
+
+void funzioneUnaria::creaFigli()
+{
+    Testo::creaTesto(owner(), QString(), this)->SetStile(stileSimboli);
+    numero::creaNumero(owner(), this);
+    Testo::creaTesto(owner(), QString(), this);
+}
+
+void funzioneUnaria::inserisciComandi()
+{
+    offriComandi({ 205 });
+}
+
+void funzioneUnaria::setTipo(int tipo)
+{
+    if (tipo == m_tipo || tipo < quadrato || tipo > radiceQuadrata)
+        return;
+    // While a document is read the children do not exist yet and come with their own texts.
+    if (figli().isEmpty()) {
+        m_tipo = tipo;
+        return;
+    }
+    impostaTesto(testoEsponente(), QString());
+    impostaTesto(testoSegno(), QString());
+    switch (tipo) {
+    case quadrato:
+        impostaTesto(testoEsponente(), QStringLiteral("\u00B2"));
+        break;
+    case cubo:
+        impostaTesto(testoEsponente(), QStringLiteral("\u00B3"));
+        break;
+    case radiceQuadrata:
+        // The radical sign's position in the "Symbol" font.
+        impostaTesto(testoSegno(), QStringLiteral("\u00D6"));
+        break;
+    }
+    m_tipo = tipo;
+    // A new kind computes something else: a value cached under the old kind must go.
+    segnaModifica(this, false, false, true, false);
+}
+
+int funzioneUnaria::priorita() const
+{
+    switch (m_tipo) {
+    case quadrato:
+    case cubo:
+        return 3;
+    case radiceQuadrata:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void funzioneUnaria::valore(listaParametri* parametri, Valore& risultato)
+{
+    const Valore x = valoreDi(operando(), parametri);
+    if (x.isNull()) {
+        risultato = Valore::null();
+        return;
+    }
+    switch (m_tipo) {
+    case quadrato: {
+        const double r = x.comeReale();
+        risultato = realeFinito(r * r);
+        break;
+    }
+    case cubo: {
+        const double r = x.comeReale();
+        risultato = realeFinito(r * r * r);
+        break;
+    }
+    case radiceQuadrata:
+        // A negative radicand reads as 0: the root of a quantity that rounding pushed just
+        // below zero stays a number.
+        risultato = realeFinito(std::sqrt(std::max(x.comeReale(), 0.0)));
+        break;
+    default:
+        break;
+    }
+}
+
+void funzioneUnaria::disegna(Canvas& canvas)
+{
+    operazione::disegna(canvas);
+    if (m_tipo != radiceQuadrata)
+        return;
+    if (veskOBJ* radicando = operando()) {
+        applicaStile(canvas);
+        radicando->lineaBordoSuperiore(canvas);
+    }
+}

@@ -1,0 +1,83 @@
+#include "operators/nomeVar.h"
+
+#include "model/SegnaModifica.h"
+#include "model/TNome.h"
+#include "model/VeskPanel.h"
+#include "text/StileTesto.h"
+#include "text/Testo.h"
+
+nomeVar::nomeVar(TPannelloEsterno* owner)
+    : operazione(owner)
+{
+    SetStile(10);
+}
+
+void nomeVar::creaFigli()
+{
+    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(9);
+    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(23);
+}
+
+void nomeVar::setPTFormula(VeskPanel* formula)
+{
+    m_formula = formula;
+    if (!formula)
+        return;
+    segnaModifica(this, true, true, true, true);
+    // A document brings the name's texts back as the stored children.
+    if (!inCaricamento())
+        mostraNome();
+}
+
+void nomeVar::collega(Componente*, VeskPanel* sorgente)
+{
+    setPTFormula(sorgente);
+}
+
+void nomeVar::mostraNome()
+{
+    VeskPanel* formula = m_formula.data();
+    auto* nome = formula ? qobject_cast<TNome*>(formula->nome()) : nullptr;
+    if (!nome)
+        return;
+    // Rebuilding the same texts would only make the panel measure itself again.
+    if (nome->nomeMostrato(this) && stile() == tabellaStili::voce(1))
+        return;
+    nome->mostraNome(this);
+}
+
+void nomeVar::aggiornaNomi()
+{
+    if (m_formula)
+        mostraNome();
+}
+
+void nomeVar::aggiornaRelazioni()
+{
+    VeskPanel* formula = m_formula.data();
+    VeskPanel* lettore = contenitore();
+    if (formula && lettore) {
+        if (!lettore->precedenti().contains(formula))
+            lettore->aggiungiPrecedente(formula);
+        if (!formula->dipendenti().contains(lettore))
+            formula->aggiungiDipendente(lettore);
+    }
+    operazione::aggiornaRelazioni();
+}
+
+void nomeVar::valore(listaParametri* parametri, Valore& risultato)
+{
+    VeskPanel* formula = m_formula.data();
+    if (!formula) {
+        risultato = Valore::null();
+        return;
+    }
+    if (parametri) {
+        const int i = parametri->indiceDi(formula);
+        if (i >= 0) {
+            risultato = parametri->voce(i).valore;
+            return;
+        }
+    }
+    formula->valore(parametri, risultato);
+}

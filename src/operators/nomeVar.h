@@ -1,0 +1,33 @@
+#pragma once
+
+#include "operators/operazione.h"
+
+#include <QPointer>
+
+// A variable's name inside an expression: it shows the name (and subscript index) of the
+// panel that defines the variable, ties the two panels in the recalculation graph, and takes
+// its value from that panel, or from the parameter list when the variable is a parameter of
+// the calculation.
+//
+// The panel may be destroyed while the name lives on: the reference then reads as none, the
+// name keeps showing the last name it had and its value is Null.
+class nomeVar : public operazione {
+    Q_OBJECT
+    Q_PROPERTY(VeskPanel* PTFormula READ PTFormula WRITE setPTFormula)
+public:
+    Q_INVOKABLE explicit nomeVar(TPannelloEsterno* owner);
+
+    void creaFigli() override;
+    void aggiornaRelazioni() override;
+    void aggiornaNomi() override;
+    void valore(listaParametri* parametri, Valore& risultato) override;
+    void collega(Componente* mittente, VeskPanel* sorgente) override;
+
+    VeskPanel* PTFormula() const { return m_formula.data(); }
+    void setPTFormula(VeskPanel* formula);
+
+private:
+    void mostraNome();
+
+    QPointer<VeskPanel> m_formula;
+};

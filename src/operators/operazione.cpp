@@ -1,0 +1,46 @@
+#include "operators/operazione.h"
+
+#include "model/SegnaModifica.h"
+#include "model/TPannelloEsterno.h"
+
+operazione::operazione(TPannelloEsterno* owner)
+    : veskOBJ(owner)
+{
+}
+
+void operazione::SetPadre(Componente* p)
+{
+    segnaModifica(this, true, true, true, false);
+    veskOBJ::SetPadre(p);
+    segnaModifica(this, true, true, true, false);
+}
+
+veskOBJ* operazione::figlioSenzaParentesi(int posizione) const
+{
+    const int spostamento = haModifica(conParentesi) ? 1 : 0;
+    return qobject_cast<veskOBJ*>(figlio(posizione + spostamento));
+}
+
+Valore operazione::valoreDi(veskOBJ* operando, listaParametri* parametri)
+{
+    Valore v;
+    if (operando)
+        operando->valore(parametri, v);
+    return v;
+}
+
+void operazione::riconosciParentesi(int figliSenzaParentesi)
+{
+    if (numeroFigli() == figliSenzaParentesi)
+        togliModifiche(conParentesi);
+    else
+        aggiungiModifiche(conParentesi);
+}
+
+void operazione::offriComandi(std::initializer_list<int> comandi)
+{
+    if (!owner())
+        return;
+    for (int c : comandi)
+        owner()->barraOggetti().aggiungiComando(c, this);
+}

@@ -1,0 +1,18 @@
+#include "operators/ottimizza.h"
+
+#include "text/numero.h"
+
+ottimizza::ottimizza(TPannelloEsterno* owner)
+    : operazione(owner)
+{
+}
+
+void ottimizza::creaFigli()
+{
+    numero::creaNumero(owner(), this);
+}
+
+void ottimizza::inserisciComandi()
+{
+    offriComandi({ 205 });
+}
