@@ -195,6 +195,8 @@ void VistaPagina::mousePressEvent(QMouseEvent* evento)
     QPoint locale;
     VeskPanel* pannello = pannelloInPunto(evento->position().toPoint(), &locale);
     m_pannelloPremuto = pannello;
+    m_inizioPressione = evento->position().toPoint();
+    finisciTrascinamento();
     if (pannello)
         pannello->mouseGiu(evento->button(), locale);
 }
@@ -202,6 +204,15 @@ void VistaPagina::mousePressEvent(QMouseEvent* evento)
 void VistaPagina::mouseMoveEvent(QMouseEvent* evento)
 {
     const QPoint punto = evento->position().toPoint();
+    if (m_daTrascinare && (evento->buttons() & Qt::LeftButton)) {
+        if (!m_trascinamentoInCorso
+            && (punto - m_inizioPressione).manhattanLength() >= QApplication::startDragDistance())
+            m_trascinamentoInCorso = true;
+        if (m_trascinamentoInCorso) {
+            trascinaA(punto);
+            return;
+        }
+    }
     if (VeskPanel* catturato = m_pannelloPremuto.data(); catturato && evento->buttons() != Qt::NoButton) {
         catturato->mouseMosso(punto - catturato->origineNellaPagina());
         return;
@@ -216,6 +227,12 @@ void VistaPagina::mouseMoveEvent(QMouseEvent* evento)
 void VistaPagina::mouseReleaseEvent(QMouseEvent* evento)
 {
     const QPoint punto = evento->position().toPoint();
+    if (m_trascinamentoInCorso) {
+        rilasciaA(punto);
+        m_pannelloPremuto = nullptr;
+        return;
+    }
+    finisciTrascinamento();
     VeskPanel* pannello = m_pannelloPremuto.data();
     if (!pannello)
         pannello = pannelloInPunto(punto);
@@ -261,8 +278,41 @@ void VistaPagina::beep()
     QApplication::beep();
 }
 
-void VistaPagina::preparaTrascinamento(VeskPanel*)
+void VistaPagina::preparaTrascinamento(VeskPanel* pannello)
 {
+    m_daTrascinare = pannello;
+    m_trascinamentoInCorso = false;
+}
+
+void VistaPagina::trascinaA(QPoint puntoVista)
+{
+    QPoint locale;
+    VeskPanel* bersaglio = pannelloInPunto(puntoVista, &locale);
+    const bool accettato = bersaglio && m_daTrascinare && bersaglio->trascinaSopra(m_daTrascinare, locale);
+    m_bersaglioAccettato = accettato ? bersaglio : nullptr;
+    if (!accettato)
+        m_pagina->impostaOggettoPuntato(nullptr);  // a refused drop outlines nothing
+    setCursor(accettato ? Qt::DragLinkCursor : Qt::ForbiddenCursor);
+}
+
+void VistaPagina::rilasciaA(QPoint puntoVista)
+{
+    trascinaA(puntoVista);
+    QPointer<VeskPanel> sorgente = m_daTrascinare;
+    QPointer<VeskPanel> bersaglio = m_bersaglioAccettato;
+    finisciTrascinamento();
+    if (sorgente && bersaglio) {
+        bersaglio->rilascia(sorgente, puntoVista - bersaglio->origineNellaPagina());
+        m_pagina->impostaOggettoPuntato(nullptr);
+    }
+}
+
+void VistaPagina::finisciTrascinamento()
+{
+    m_daTrascinare = nullptr;
+    m_bersaglioAccettato = nullptr;
+    m_trascinamentoInCorso = false;
+    unsetCursor();
 }
 
 void VistaPagina::daiFuoco(VeskPanel* pannello)

@@ -58,6 +58,15 @@ private:
     QPointer<VeskPanel> m_pannelloConFuoco;
     // The panel that got the button press receives the moves and the release that follow.
     QPointer<VeskPanel> m_pannelloPremuto;
+    // Dragging a panel: armed by a left press, started once the pointer has moved past the
+    // system's drag distance, delivered as drag-over and drop to the panel under it.
+    QPointer<VeskPanel> m_daTrascinare;
+    QPoint m_inizioPressione;
+    bool m_trascinamentoInCorso = false;
+    QPointer<VeskPanel> m_bersaglioAccettato;
+    void trascinaA(QPoint puntoVista);
+    void rilasciaA(QPoint puntoVista);
+    void finisciTrascinamento();
     bool m_inCiclo = false;
     QRegion m_daRidisegnare;
     QSize m_dimensioneNecessaria;

@@ -1,0 +1,132 @@
+#include "app/FinestraPrincipale.h"
+#include "formulas/formula.h"
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "operators/nomeVar.h"
+#include "operators/operazioneBase.h"
+#include "text/numero.h"
+#include "view/VistaPagina.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The user's road through a worksheet in the real window: commands, typing, dragging.
+struct FoglioInFinestra : ::testing::Test {
+    FinestraPrincipale finestra;
+    VistaPagina* vista = finestra.vista();
+    TPannelloEsterno* pagina = finestra.pagina();
+
+    FoglioInFinestra()
+    {
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        dipingi();
+    }
+
+    void dipingi()
+    {
+        vista->grab();
+        QCoreApplication::processEvents();
+    }
+    insiemeCalcolato* insieme() const { return qobject_cast<insiemeCalcolato*>(pagina->controlli().value(0)); }
+    QPoint centroDi(const veskOBJ* o) const
+    {
+        const Rettangolo& r = o->rettangolo();
+        return o->contenitore()->origineNellaPagina() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    void evento(QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons premuti)
+    {
+        QMouseEvent e(tipo, punto, vista->mapToGlobal(punto), pulsante, premuti, Qt::NoModifier);
+        QApplication::sendEvent(vista, &e);
+    }
+    void clicca(QPoint punto)
+    {
+        evento(QEvent::MouseMove, punto, Qt::NoButton, Qt::NoButton);
+        evento(QEvent::MouseButtonPress, punto, Qt::LeftButton, Qt::LeftButton);
+        evento(QEvent::MouseButtonRelease, punto, Qt::LeftButton, Qt::NoButton);
+    }
+    void trascina(QPoint da, QPoint a)
+    {
+        evento(QEvent::MouseMove, da, Qt::NoButton, Qt::NoButton);
+        evento(QEvent::MouseButtonPress, da, Qt::LeftButton, Qt::LeftButton);
+        const QPoint passo = (a - da) / 4;
+        for (int i = 1; i <= 4; ++i)
+            evento(QEvent::MouseMove, da + passo * i, Qt::NoButton, Qt::LeftButton);
+        evento(QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
+        evento(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    }
+    // Selects a number with the mouse, types its new text and presses Enter.
+    void scriviNumero(numero* n, const QString& testo)
+    {
+        clicca(centroDi(n));
+        ASSERT_EQ(pagina->oggettoAttivo(), n);
+        QTest::keyClicks(vista, testo.left(1));
+        QLineEdit* casella = vista->findChild<QLineEdit*>();
+        ASSERT_NE(casella, nullptr);
+        QTest::keyClicks(casella, testo.mid(1));
+        QTest::keyClick(casella, Qt::Key_Return);
+        dipingi();
+    }
+    formula* nuovaFormula(const QString& nome)
+    {
+        clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
+        EXPECT_EQ(pagina->oggettoAttivo(), insieme());
+        insieme()->eseguiComando(131, insieme());  // what the object bar's first button sends
+        auto* f = qobject_cast<formula*>(insieme()->membro(insieme()->numeroMembri() - 1));
+        qobject_cast<TNome*>(f->nome())->impostaNome(nome, QString());
+        dipingi();
+        return f;
+    }
+};
+
+TEST_F(FoglioInFinestra, AProductOfAReferenceRecalculatesAfterAnEdit)
+{
+    formula* a = nuovaFormula(QStringLiteral("a"));
+    scriviNumero(qobject_cast<numero*>(a->oggettoMat()), QStringLiteral("2"));
+    EXPECT_EQ(qobject_cast<numero*>(a->oggettoMat())->s(), QStringLiteral("2"));
+
+    formula* b = nuovaFormula(QStringLiteral("b"));
+    clicca(centroDi(b->oggettoMat()));
+    b->eseguiComando(114, pagina->oggettoAttivo());  // the product button of the object bar
+    dipingi();
+    auto* prodotto = qobject_cast<operazioneBase*>(b->oggettoMat());
+    ASSERT_NE(prodotto, nullptr);
+    scriviNumero(qobject_cast<numero*>(prodotto->figlio(2)), QStringLiteral("3"));
+
+    // Drag the line of a onto the left factor of b.
+    trascina(a->origineNellaPagina() + QPoint(2, 2), centroDi(qobject_cast<veskOBJ*>(prodotto->figlio(0))));
+    dipingi();
+    auto* riferimento = qobject_cast<nomeVar*>(prodotto->figlio(0));
+    ASSERT_NE(riferimento, nullptr);
+    EXPECT_EQ(riferimento->PTFormula(), a);
+    EXPECT_EQ(b->risultato()->s(), QStringLiteral(" = 6"));
+
+    scriviNumero(qobject_cast<numero*>(a->oggettoMat()), QStringLiteral("5"));
+    EXPECT_EQ(b->risultato()->s(), QStringLiteral(" = 15"));
+    finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/foglio_a_b.png"));
+}
+
+TEST_F(FoglioInFinestra, ARefusedDropChangesNothing)
+{
+    formula* a = nuovaFormula(QStringLiteral("a"));
+    // A formula outside every set accepts no reference.
+    auto* fuori = VeskPanel::creaFiglio<formula>(pagina, pagina, nullptr);
+    dipingi();
+    trascina(a->origineNellaPagina() + QPoint(2, 2), centroDi(fuori->oggettoMat()));
+    dipingi();
+    EXPECT_TRUE(qobject_cast<numero*>(fuori->oggettoMat()));
+    EXPECT_EQ(pagina->oggettoPuntato(), nullptr);
+
+    // A short move is a click, not a drag.
+    const QPoint sopraA = a->origineNellaPagina() + QPoint(2, 2);
+    trascina(sopraA, sopraA + QPoint(1, 0));
+    EXPECT_EQ(insieme()->indiceMembro(a), 0);
+}
+
+} // namespace
