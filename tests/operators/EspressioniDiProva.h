@@ -15,6 +15,12 @@
 
 #include <initializer_list>
 
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 // An operand that answers a given value, to feed operators with vectors, texts and Null.
 class ValoreFisso : public veskOBJ {
 public:
