@@ -6,6 +6,9 @@
 #include "text/Testo.h"
 #include "text/numero.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -119,8 +122,27 @@ void funzioneUnaria::disegna(Canvas& canvas)
     operazione::disegna(canvas);
     if (m_tipo != radiceQuadrata)
         return;
-    if (veskOBJ* radicando = operando()) {
-        applicaStile(canvas);
-        radicando->lineaBordoSuperiore(canvas);
+    veskOBJ* radicando = operando();
+    if (!radicando)
+        return;
+    const Rettangolo& r = radicando->rettangolo();
+    if (auto* segno = qobject_cast<Testo*>(testoSegno()); segno && canvas.painter()) {
+        // The bar stands on the top of the radicand's line, above the tip of the sign's glyph;
+        // the sign's rising stroke is carried on to the bar so that the two read as one radical,
+        // also over a tall radicand.
+        segno->applicaStile(canvas);
+        const QString visibile = Canvas::testoVisibile(canvas.famiglia(), segno->s());
+        const QFontMetrics metriche(canvas.font(), canvas.painter()->device());
+        const QRect glifo = metriche.tightBoundingRect(visibile);
+        if (!glifo.isEmpty()) {
+            // Where the text leaf puts its text: centred in its box.
+            const Rettangolo& s = segno->rettangolo();
+            const int inizioTesto = s.Left + s.larghezza() / 2 - metriche.horizontalAdvance(visibile) / 2;
+            applicaStile(canvas);
+            canvas.muoviA(inizioTesto + glifo.right(), s.Top + metriche.ascent() + glifo.top());
+            canvas.lineaA(r.Left, r.Top);
+        }
     }
+    applicaStile(canvas);
+    radicando->lineaBordoSuperiore(canvas);
 }

@@ -3,6 +3,8 @@
 #include "model/veskOBJ.h"
 #include "text/Valore.h"
 
+#include <initializer_list>
+
 // An inner node of an expression: it owns its operands as children, lays them out in
 // mathematical notation and combines their values. Selectable, so commands can replace it.
 class operazione : public veskOBJ {
