@@ -116,6 +116,7 @@ private:
         auto* contenitore = qobject_cast<Controllo*>(racchiudente);
         if (controllo && contenitore)
             controllo->impostaGenitoreVisivo(contenitore);
+        ProprietaPubblicate::azzeraTesti(c);
         leggiProprieta(c);
         while (!m_in.saltaFineElenco())
             leggiFiglio(c, profondita + 1);

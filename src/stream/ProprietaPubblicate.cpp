@@ -149,6 +149,14 @@ void applica(Componente* c, const QMetaProperty& p, const ValoreFlusso& valore)
         valoreNonValido();
 }
 
+void azzeraTesti(Componente* c)
+{
+    for (const QMetaProperty& p : memorizzate(c->metaObject())) {
+        if (p.metaType().id() == QMetaType::QString && !p.read(c).toString().isEmpty())
+            p.write(c, QString());
+    }
+}
+
 void applicaRiferimento(Componente* c, const QMetaProperty& p, QObject* bersaglio)
 {
     const QMetaObject* atteso = p.metaType().metaObject();

@@ -26,6 +26,9 @@ std::optional<ValoreFlusso> valoreDaScrivere(const Componente* c, const QMetaPro
 // Applies a stream value to a non-reference property; throws ErroreStream("Invalid property
 // value") when the value is of the wrong kind.
 void applica(Componente* c, const QMetaProperty& p, const ValoreFlusso& valore);
+// Empties every stored text property: a text the stream leaves out is an empty text, whatever
+// the constructor put there.
+void azzeraTesti(Componente* c);
 // Sets a reference property; none, or a component of the wrong class, clears it.
 void applicaRiferimento(Componente* c, const QMetaProperty& p, QObject* bersaglio);
 

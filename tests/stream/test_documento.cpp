@@ -246,3 +246,26 @@ TEST(Appunti, GarbageUnderOurTypeIsNotPastedAndLeavesNothingBehind)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Documento, TextsLeftOutOfTheStreamReadBackEmpty)
+{
+    // Constructors give texts and numbers a placeholder; an empty text is not written, so
+    // reading must not bring the placeholder back.
+    TPannelloEsterno pagina;
+    nuovoDocumento(&pagina);
+    auto* pannello = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, nullptr);
+    auto* vuoto = Testo::creaTesto(&pagina, QString(), pannello);
+    auto* numeroVuoto = numero::creaNumero(&pagina, pannello);
+    numeroVuoto->setS(QString());
+    const QByteArray dati = scriviDocumento(&pagina);
+
+    TPannelloEsterno letta;
+    caricaDocumento(dati, &letta);
+    EXPECT_EQ(qobject_cast<Testo*>(letta.cercaComponente(vuoto->Name()))->s(), QString());
+    EXPECT_EQ(qobject_cast<numero*>(letta.cercaComponente(numeroVuoto->Name()))->s(), QString());
+    EXPECT_EQ(scriviDocumento(&letta), dati);
+}
+
+} // namespace
