@@ -5,6 +5,7 @@
 #include "stream/ScrittoreDocumento.h"
 #include "text/numero.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -102,6 +103,83 @@ TEST(VeskCli, RenderWritesAPictureOfThePage)
         for (int x = 0; x < immagine.width() && !inchiostro; ++x)
             inchiostro = qGray(immagine.pixel(x, y)) < 100;
     EXPECT_TRUE(inchiostro);
+}
+
+} // namespace
+
+namespace {
+
+QString fixture(const char* nome)
+{
+    return QStringLiteral(VESK_FIXTURES_DIR "/") + QString::fromLatin1(nome);
+}
+
+TEST(VeskCliFixtures, ResultsOfTheStoredWorksheets)
+{
+    for (const char* nome : { "interop_simple.vsk", "interop_toolkit.vsk" }) {
+        const Esecuzione e = esegui({ QStringLiteral("results"), fixture(nome) });
+        ASSERT_EQ(e.codice, 0) << nome << e.err.constData();
+        EXPECT_EQ(e.out, QByteArray("x13\ta\t\nx20\tb_1\t = 3\n")) << nome;
+        EXPECT_TRUE(e.err.isEmpty()) << e.err.constData();
+    }
+}
+
+TEST(VeskCliFixtures, TextThenBinaryIsByteIdenticalOnEveryFixture)
+{
+    QTemporaryDir cartella;
+    const QStringList fixtures = QDir(QStringLiteral(VESK_FIXTURES_DIR)).entryList({ QStringLiteral("*.vsk") });
+    ASSERT_FALSE(fixtures.isEmpty());
+    for (const QString& nome : fixtures) {
+        const QString origine = fixture(qPrintable(nome));
+        const Esecuzione testo = esegui({ QStringLiteral("text"), origine });
+        ASSERT_EQ(testo.codice, 0) << qPrintable(nome) << testo.err.constData();
+        const QString fileTesto = scrivi(cartella, nome + QStringLiteral(".txt"), testo.out);
+        const QString riscritto = cartella.filePath(nome);
+        ASSERT_EQ(esegui({ QStringLiteral("binary"), fileTesto, riscritto }).codice, 0);
+        QFile a(origine), b(riscritto);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(b.readAll(), a.readAll()) << qPrintable(nome);
+    }
+}
+
+TEST(VeskCliFixtures, EvalPrintsTheValueOfAPanelBySymbolOrName)
+{
+    struct Caso {
+        QStringList argomenti;
+        QByteArray atteso;
+    } casi[] = {
+        { { QStringLiteral("b_1") }, "3\n" },
+        { { QStringLiteral("x13") }, "2\n" },
+        { { QStringLiteral("a") }, "2\n" },
+    };
+    for (const Caso& c : casi) {
+        const Esecuzione e = esegui(QStringList { QStringLiteral("eval"), fixture("interop_simple.vsk") } + c.argomenti);
+        EXPECT_EQ(e.codice, 0) << e.err.constData();
+        EXPECT_EQ(e.out, c.atteso) << qPrintable(c.argomenti.join(u' '));
+    }
+    const Esecuzione assente = esegui({ QStringLiteral("eval"), fixture("interop_simple.vsk"), QStringLiteral("zz") });
+    EXPECT_EQ(assente.codice, 1);
+    const Esecuzione malformato = esegui({ QStringLiteral("eval"), fixture("interop_simple.vsk"), QStringLiteral("a"), QStringLiteral("t=abc") });
+    EXPECT_EQ(malformato.codice, 2);
+}
+
+TEST(VeskCliFixtures, RenderAndPdfOfTheStoredWorksheet)
+{
+    QTemporaryDir cartella;
+    const QString png = QCoreApplication::applicationDirPath() + QStringLiteral("/interop_simple.png");
+    const Esecuzione r = esegui({ QStringLiteral("render"), fixture("interop_simple.vsk"), png });
+    ASSERT_EQ(r.codice, 0) << r.err.constData();
+    EXPECT_FALSE(QImage(png).isNull());
+
+    const QString pdf = cartella.filePath(QStringLiteral("a.pdf"));
+    const Esecuzione p = esegui({ QStringLiteral("pdf"), fixture("interop_simple.vsk"), pdf });
+    ASSERT_EQ(p.codice, 0) << p.err.constData();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    const Esecuzione nonScrivibile = esegui({ QStringLiteral("pdf"), fixture("interop_simple.vsk"), QStringLiteral("/nonexistent/dir/a.pdf") });
+    EXPECT_EQ(nonScrivibile.codice, 1);
 }
 
 } // namespace
