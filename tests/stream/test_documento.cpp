@@ -269,3 +269,36 @@ TEST(Documento, TextsLeftOutOfTheStreamReadBackEmpty)
 }
 
 } // namespace
+
+#include "operators/operazioneBase.h"
+
+namespace {
+
+TEST(Appunti, CutOnAProductLeavesANumberAndPasteBringsTheProductBack)
+{
+    Foglio foglio;
+    VeskPanel* membro = foglio.membro;
+    membro->eseguiComando(114, foglio.espressione);
+    auto* prodotto = qobject_cast<operazioneBase*>(membro->oggettoMat());
+    ASSERT_NE(prodotto, nullptr);
+    qobject_cast<numero*>(prodotto->operandoSinistro())->setS(QStringLiteral("6"));
+    qobject_cast<numero*>(prodotto->operandoDestro())->setS(QStringLiteral("7"));
+    const int indice = membro->figli().indexOf(prodotto);
+
+    membro->taglia(prodotto);
+    auto* segnaposto = qobject_cast<numero*>(membro->oggettoMat());
+    ASSERT_NE(segnaposto, nullptr);
+    EXPECT_EQ(segnaposto->s(), QStringLiteral("0.0"));
+    EXPECT_EQ(membro->figli().indexOf(segnaposto), indice);
+
+    membro->incolla(segnaposto);
+    auto* incollato = qobject_cast<operazioneBase*>(membro->oggettoMat());
+    ASSERT_NE(incollato, nullptr);
+    EXPECT_EQ(incollato->tipo(), 114);
+    EXPECT_EQ(membro->figli().indexOf(incollato), indice);
+    Valore v;
+    membro->valore(nullptr, v);
+    EXPECT_EQ(v.comeReale(), 42.0);
+}
+
+} // namespace
