@@ -26,9 +26,18 @@ void TDescrizione::setIndiceOggetto(int i)
     VeskPanel* membro = insieme ? insieme->membro(i) : nullptr;
     if (!membro)
         return;
-    if (auto* nome = qobject_cast<TNome*>(membro->nome()))
-        nome->mostraNome(qobject_cast<veskOBJ*>(figlio(0)));
+    // A line that already shows the symbol keeps its objects: sets renumber their lines on
+    // every change, and re-rendering each one would make that quadratic in objects made.
+    auto* simbolo = qobject_cast<veskOBJ*>(figlio(0));
+    auto* nome = qobject_cast<TNome*>(membro->nome());
+    if (nome && simbolo && !(simbolo->indiceStile() == 1 && nome->nomeMostrato(simbolo)))
+        nome->mostraNome(simbolo);
     if (auto* descrizione = qobject_cast<Testo*>(figlio(2)))
         descrizione->setS(membro->descrizione());
     SetStile(tabellaStili::voce(19));
+}
+
+bool TDescrizione::completa() const
+{
+    return numeroFigli() == 3 && qobject_cast<veskOBJ*>(figlio(0)) && qobject_cast<Testo*>(figlio(2));
 }

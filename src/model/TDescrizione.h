@@ -13,6 +13,8 @@ public:
     int IndiceOggetto() const { return m_indiceOggetto; }
     // Stores the index and, outside loading, renders the member it names.
     void setIndiceOggetto(int i);
+    // Whether the line has the three children it is made of.
+    bool completa() const;
 
 private:
     int m_indiceOggetto = 0;

@@ -127,13 +127,24 @@ void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
 
 void insiemeCalcolato::ricostruisciDescrizioni()
 {
-    while (numeroFigli() > 1)
-        delete figli().last();
+    // The outcome is one line per named member, in member order, after the heading. Lines
+    // that are already in place are kept and renumbered instead of being made anew.
+    int k = 1;
     for (int i = 0; i < m_membri.size(); ++i) {
         auto* nome = m_membri.at(i) ? qobject_cast<TNome*>(m_membri.at(i)->nome()) : nullptr;
-        if (nome && !nome->vuoto())
-            veskOBJ::creaFiglio<TDescrizione>(owner(), this)->setIndiceOggetto(i);
+        if (!nome || nome->vuoto())
+            continue;
+        auto* riga = qobject_cast<TDescrizione*>(figlio(k));
+        if (!riga || !riga->completa()) {
+            while (numeroFigli() > k)
+                delete figli().last();
+            riga = veskOBJ::creaFiglio<TDescrizione>(owner(), this);
+        }
+        riga->setIndiceOggetto(i);
+        ++k;
     }
+    while (numeroFigli() > k)
+        delete figli().last();
 }
 
 bool insiemeCalcolato::nomeInUso(const QString& nome, const QString& indice, const VeskPanel* escluso) const
