@@ -23,16 +23,22 @@ TdbgForm::TdbgForm(QWidget* parent)
 
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("dbgMenu"));
-    barra->addAction(QStringLiteral("pulisci"), m_dbg, &QPlainTextEdit::clear);
+    barra->addAction(QStringLiteral("pulisci"), m_dbg, &QPlainTextEdit::clear)->setObjectName(QStringLiteral("pulisci"));
     const std::pair<const char*, bool InterruttoriDebug::*> interruttori[] = {
         { "owner", &InterruttoriDebug::owner },       { "padre", &InterruttoriDebug::padre },
         { "gruppo", &InterruttoriDebug::gruppo },     { "posizione", &InterruttoriDebug::posizione },
         { "messaggio", &InterruttoriDebug::messaggio }, { "tipo", &InterruttoriDebug::tipo },
     };
     for (const auto& [testo, campo] : interruttori) {
-        QAction* voce = barra->addAction(QString::fromLatin1(testo));
+        const QString nome = QString::fromLatin1(testo);
+        QAction* voce = barra->addAction(nome);
+        voce->setObjectName(nome);
         voce->setCheckable(true);
-        connect(voce, &QAction::toggled, this, [this, campo = campo](bool acceso) { m_interruttori.*campo = acceso; });
+        connect(voce, &QAction::toggled, this, [this, voce, nome, campo = campo](bool acceso) {
+            m_interruttori.*campo = acceso;
+            // A menu bar draws no check marks of its own.
+            voce->setText(acceso ? QStringLiteral("\u2713 ") + nome : nome);
+        });
     }
 
     m_token = EchoDebug::installaDestinazione(
@@ -50,7 +56,7 @@ QAction* TdbgForm::voce(const QString& testo) const
 {
     const auto azioni = menuBar()->actions();
     for (QAction* a : azioni) {
-        if (a->text() == testo)
+        if (a->objectName() == testo)
             return a;
     }
     return nullptr;

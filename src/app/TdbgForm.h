@@ -21,7 +21,7 @@ public:
     const InterruttoriDebug& interruttori() const { return m_interruttori; }
 
     QPlainTextEdit* dbg() const { return m_dbg; }
-    // The menu item with this caption ("pulisci", "owner", "padre", ...).
+    // The menu item of this name ("pulisci", "owner", "padre", ...).
     QAction* voce(const QString& testo) const;
 
     void echo(const Componente* oggetto, const QString& posizione, const QString& messaggio);

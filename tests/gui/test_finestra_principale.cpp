@@ -158,6 +158,8 @@ TEST_F(FinestraPrincipaleAvvio, DebugEchoWritesOnlyWhileItsSwitchIsOn)
 
     debug->voce(QStringLiteral("messaggio"))->trigger();
     debug->voce(QStringLiteral("posizione"))->trigger();
+    EXPECT_TRUE(debug->voce(QStringLiteral("messaggio"))->isChecked());
+    EXPECT_EQ(debug->voce(QStringLiteral("messaggio"))->text(), QStringLiteral("\u2713 messaggio"));
     insieme()->eseguiComando(133, nullptr);
     EXPECT_TRUE(debug->dbg()->toPlainText().endsWith(QStringLiteral("  pos=  comandi    mess=                 133")));
 
