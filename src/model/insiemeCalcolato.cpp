@@ -1,5 +1,6 @@
 #include "model/insiemeCalcolato.h"
 
+#include "model/EchoDebug.h"
 #include "model/RegistroClassi.h"
 #include "model/RisultatoAggiornabile.h"
 #include "model/TDescrizione.h"
@@ -32,6 +33,7 @@ void insiemeCalcolato::inserisciFigliStd()
 
 bool insiemeCalcolato::eseguiComando(int comando, Componente* oggetto)
 {
+    echoDebug(this, QStringLiteral("comandi "), QString::number(comando));
     static const struct {
         int comando;
         const char* classe;
@@ -163,6 +165,7 @@ void insiemeCalcolato::ricalcola()
 {
     const QList<QPointer<VeskPanel>> membri = m_membri;
     if (haModifica(relazioniDaAggiornare)) {
+        echoDebug(this, QStringLiteral("insiemeCalcolato "), QStringLiteral("ricalcolato primo/dopo"));
         for (const QPointer<VeskPanel>& m : membri) {
             if (m)
                 m->svuotaRelazioni();
@@ -180,6 +183,7 @@ void insiemeCalcolato::ricalcola()
         }
     }
     if (haModifica(valoreDaRicalcolare)) {
+        echoDebug(this, QStringLiteral("insiemeCalcolato "), QStringLiteral("ricalcolato valore"));
         for (const QPointer<VeskPanel>& m : membri) {
             if (!m)
                 continue;

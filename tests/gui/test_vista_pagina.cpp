@@ -112,7 +112,7 @@ TEST_F(VistaAperta, TheViewGrowsToThePanelsItShows)
     vista->grab();
     QCoreApplication::processEvents();
     EXPECT_GE(vista->height(), pannello->Top() + pannello->Height());
-    auto* scorrimento = qobject_cast<QScrollArea*>(finestra.centralWidget());
+    auto* scorrimento = finestra.findChild<QScrollArea*>();
     ASSERT_NE(scorrimento, nullptr);
     EXPECT_GT(scorrimento->verticalScrollBar()->maximum(), 0);
 }

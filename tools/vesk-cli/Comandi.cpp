@@ -1,5 +1,7 @@
 #include "Comandi.h"
 
+#include "app/StampaPagina.h"
+
 #include "TestoValore.h"
 
 #include "model/TNome.h"
@@ -10,7 +12,6 @@
 #include "stream/FormaTesto.h"
 #include "text/FunzioniValore.h"
 #include "text/Testo.h"
-#include "view/StampaPagina.h"
 #include "view/VistaPagina.h"
 
 #include <QFile>
@@ -207,7 +208,9 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io)
     pdf.setResolution(600);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
-    if (!stampaPagina(pagina.get(), pdf)) {
+    try {
+        stampaPagina(pagina.get(), pdf);
+    } catch (const ErroreStream&) {
         io.err << QStringLiteral("Cannot write file %1").arg(argomenti.at(1)) << Qt::endl;
         return esitoFallito;
     }

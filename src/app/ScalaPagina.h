@@ -1,0 +1,11 @@
+#pragma once
+
+class TPannelloEsterno;
+
+// Sets both drawing scales of the page (percent) and marks every component for measuring
+// and placing again, so the next page cycle lays everything out at the new scale.
+void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY);
+
+// The scale that draws screen pixels at printer resolution: whole printer dots per screen
+// pixel, in percent (600 dpi over 96 ppi gives 600, not 625).
+int scalaDiStampa(int puntiPerPolliceStampante, int pixelPerPolliceSchermo);

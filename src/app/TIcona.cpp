@@ -1,0 +1,21 @@
+#include "app/TIcona.h"
+
+#include "app/ImmaginiComandi.h"
+#include "model/Componente.h"
+
+TIcona::TIcona(QWidget* owner)
+    : QToolButton(owner)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void TIcona::mostra(int codice, Componente* bersaglio)
+{
+    m_bersaglio = bersaglio;
+    if (codice == m_tag && !icon().isNull())
+        return;
+    m_tag = codice;
+    setIcon(ImmaginiComandi::icona(codice, 20));
+}

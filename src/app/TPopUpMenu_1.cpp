@@ -1,0 +1,204 @@
+#include "app/TPopUpMenu_1.h"
+
+#include "app/TInputForm.h"
+#include "model/RegistroClassi.h"
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
+#include "model/insiemeCalcolato.h"
+#include "view/VistaPagina.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+QAction* aggiungiVoce(QMenu* menu, const QString& testo, int tag)
+{
+    QAction* azione = menu->addAction(testo);
+    azione->setData(tag);
+    return azione;
+}
+
+} // namespace
+
+TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
+    : QObject(finestra)
+    , m_pagina(pagina)
+    , m_menu(new QMenu(finestra))
+{
+    m_menu->setObjectName(QStringLiteral("popUp_1"));
+    aggiungiVoce(m_menu, QStringLiteral("Cu&t"), Taglia);
+    aggiungiVoce(m_menu, QStringLiteral("&Copy"), Copia);
+    aggiungiVoce(m_menu, QStringLiteral("&Paste"), Incolla);
+    aggiungiVoce(m_menu, QStringLiteral("&Cancella"), Cancella);
+    m_menu->addSeparator();
+    QMenu* oggetti = m_menu->addMenu(QStringLiteral("&Oggetti"));
+    aggiungiVoce(oggetti, QStringLiteral("&Insieme calcolato"), NuovoInsieme);
+    aggiungiVoce(oggetti, QStringLiteral("&Equazione"), NuovaEquazione);
+    aggiungiVoce(oggetti, QStringLiteral("&Grafico"), NuovoGrafico);
+    aggiungiVoce(oggetti, QStringLiteral("&Legge di Moto"), NuovaLeggeDiMoto);
+    aggiungiVoce(oggetti, QStringLiteral("&Camma"), NuovaCamma);
+    m_menu->addSeparator();
+    aggiungiVoce(m_menu, QStringLiteral("&Opzioni"), Opzioni);
+    m_menu->addSeparator();
+    QMenu* file = m_menu->addMenu(QStringLiteral("&File"));
+    // Kept for their place in the menu; the main window's File menu does this work.
+    aggiungiVoce(file, QStringLiteral("&salva"), Salva)->setEnabled(false);
+    aggiungiVoce(file, QStringLiteral("&Richiama"), Richiama)->setEnabled(false);
+    aggiungiVoce(m_menu, QStringLiteral("&Prova"), Prova);
+
+    const auto tutte = m_menu->findChildren<QAction*>();
+    for (QAction* azione : tutte) {
+        if (!azione->isSeparator() && !azione->menu())
+            connect(azione, &QAction::triggered, this, [this, azione] { esegui(azione->data().toInt()); });
+    }
+}
+
+QAction* TPopUpMenu_1::voce(int tag) const
+{
+    const auto tutte = m_menu->findChildren<QAction*>();
+    for (QAction* azione : tutte) {
+        if (!azione->isSeparator() && !azione->menu() && azione->data().toInt() == tag)
+            return azione;
+    }
+    return nullptr;
+}
+
+void TPopUpMenu_1::installaSu(VistaPagina* vista)
+{
+    if (m_vista)
+        m_vista->removeEventFilter(this);
+    m_vista = vista;
+    if (vista)
+        vista->installEventFilter(this);
+}
+
+void TPopUpMenu_1::apri(const QPoint& posizioneGlobale)
+{
+    if (m_pagina && m_pagina->menuContestuale().pannello)
+        m_menu->popup(posizioneGlobale);
+}
+
+bool TPopUpMenu_1::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto != m_vista)
+        return false;
+    if (evento->type() == QEvent::ContextMenu) {
+        auto* richiesta = static_cast<QContextMenuEvent*>(evento);
+        // From the mouse the menu opens on release, after the panel picked the target.
+        if (richiesta->reason() != QContextMenuEvent::Mouse)
+            apri(richiesta->globalPos());
+        return true;
+    }
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::RightButton && m_vista->pannelloInPunto(mouse->position().toPoint())) {
+            const QPoint dove = mouse->globalPosition().toPoint();
+            QMetaObject::invokeMethod(this, [this, dove] { apri(dove); }, Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void TPopUpMenu_1::esegui(int tag)
+{
+    if (!m_pagina)
+        return;
+    StatoMenuContestuale& stato = m_pagina->menuContestuale();
+    VeskPanel* pannello = stato.pannello.data();
+    if (!pannello)
+        return;
+    Componente* bersaglio = stato.bersaglio.data();
+    switch (tag) {
+    case Taglia:
+        pannello->taglia(bersaglio);
+        stato.bersaglio = nullptr;
+        break;
+    case Copia:
+        pannello->copia(bersaglio);
+        return;
+    case Incolla:
+        pannello->incolla(bersaglio);
+        break;
+    case Cancella:
+        pannello->cancella(bersaglio);
+        stato.bersaglio = nullptr;
+        break;
+    case NuovoInsieme:
+        creaPannelloAccanto(QStringLiteral("insiemeCalcolato"), pannello);
+        break;
+    case NuovaEquazione:
+        creaPannelloAccanto(QStringLiteral("formula"), pannello);
+        break;
+    case NuovoGrafico:
+        creaPannelloAccanto(QStringLiteral("grafico"), pannello);
+        break;
+    case NuovaLeggeDiMoto:
+        creaPannelloAccanto(QStringLiteral("TleggeMoto"), pannello);
+        break;
+    case NuovaCamma:
+        creaPannelloAccanto(QStringLiteral("TCamma"), pannello);
+        break;
+    case Prova:
+        creaPannelloAccanto(QStringLiteral("provaComp"), pannello);
+        break;
+    case Opzioni:
+        modificaSimbolo(pannello);
+        return;
+    default:
+        return;
+    }
+    // Everything above changed the document: the user must be asked before it is lost.
+    m_pagina->segnalaModificaUtente();
+}
+
+VeskPanel* TPopUpMenu_1::creaPannelloAccanto(const QString& classe, VeskPanel* accanto)
+{
+    if (!accanto || !accanto->owner())
+        return nullptr;
+    Componente* creato = RegistroClassi::crea(classe, accanto->owner());
+    auto* nuovo = qobject_cast<VeskPanel*>(creato);
+    if (!nuovo) {
+        delete creato;
+        return nullptr;
+    }
+    nuovo->inizializza(accanto->padre(), nullptr);
+    return nuovo;
+}
+
+void TPopUpMenu_1::modificaSimbolo(VeskPanel* pannello)
+{
+    insiemeCalcolato* insieme = pannello->gruppo();
+    auto* simbolo = qobject_cast<TNome*>(pannello->nome());
+    if (!insieme || !simbolo || !m_dialogo)
+        return;
+    const int posizione = insieme->indiceMembro(pannello);
+    m_dialogo->intestazione = QStringLiteral("descrizione variabile");
+    m_dialogo->nome = simbolo->nome();
+    m_dialogo->indice = simbolo->indice();
+    m_dialogo->descrizione = pannello->descrizione();
+
+    QPointer<VeskPanel> sorvegliato(pannello);
+    QPointer<TNome> simboloSorvegliato(simbolo);
+    QPointer<insiemeCalcolato> insiemeSorvegliato(insieme);
+    const int esito = m_dialogo->exec();
+    // The dialog ran an event loop: the panel may be gone by now.
+    if (esito != QDialog::Accepted || !sorvegliato || !simboloSorvegliato || !insiemeSorvegliato || !m_dialogo)
+        return;
+    simbolo->setNome(m_dialogo->nome);
+    pannello->setDescrizione(m_dialogo->descrizione);
+    simbolo->setIndice(m_dialogo->indice);
+    for (int i = 0; i < insieme->numeroMembri(); ++i) {
+        if (VeskPanel* membro = insieme->membro(i))
+            membro->aggiornaNomi();
+    }
+    if (posizione >= 0)
+        insieme->inserisciMembro(posizione, pannello);
+    else
+        insieme->ricostruisciDescrizioni();
+    if (m_pagina)
+        m_pagina->segnalaModificaUtente();
+}

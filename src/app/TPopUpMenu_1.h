@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/TInputForm.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Componente;
+class QAction;
+class QMenu;
+class QWidget;
+class TPannelloEsterno;
+class VeskPanel;
+class VistaPagina;
+
+// The one context menu of the worksheet: clipboard commands, deletion, new panels and the
+// symbol dialog, applied to the panel and the object the page's menu state names (set by
+// the panels' mouse handlers).
+class TPopUpMenu_1 : public QObject {
+    Q_OBJECT
+public:
+    // The entries' tags.
+    enum Voce {
+        Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4,
+        NuovoInsieme = 11, NuovaEquazione = 12, NuovoGrafico = 13, NuovaLeggeDiMoto = 14, NuovaCamma = 15,
+        Opzioni = 30, Salva = 21, Richiama = 22, Prova = 100,
+    };
+
+    // The menu belongs to finestra.
+    TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra);
+
+    QMenu* menu() const { return m_menu; }
+    QAction* voce(int tag) const;
+    void impostaDialogoProprieta(TInputForm* dialogo) { m_dialogo = dialogo; }
+
+    // Opens the menu when the right button is released over a panel of the view, once the
+    // panel has seen the release and chosen the menu's target.
+    void installaSu(VistaPagina* vista);
+    void apri(const QPoint& posizioneGlobale);
+
+    // Carries out the entry with this tag on the menu's panel and target.
+    void esegui(int tag);
+
+    // A panel of the class beside `accanto` (same padre), outside any computed set, with its
+    // standard children and an automatic name; none when the class is unknown.
+    static VeskPanel* creaPannelloAccanto(const QString& classe, VeskPanel* accanto);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void modificaSimbolo(VeskPanel* pannello);
+
+    QPointer<TPannelloEsterno> m_pagina;
+    QMenu* m_menu;
+    QPointer<VistaPagina> m_vista;
+    QPointer<TInputForm> m_dialogo;
+};

@@ -1,0 +1,181 @@
+#include "FinestraDiProva.h"
+
+#include "app/AzioniStandard.h"
+#include "app/TIcona.h"
+#include "app/TPopUpMenu_1.h"
+#include "app/TvskTaskBar.h"
+#include "app/ScalaPagina.h"
+#include "app/TServizioFile.h"
+#include "stream/ScrittoreDocumento.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace {
+
+QByteArray contenuto(const QString& nome)
+{
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A panel that remembers the scale and printing flag it was painted with.
+class PannelloSpia : public VeskPanel {
+public:
+    using VeskPanel::VeskPanel;
+    QList<std::pair<int, bool>> dipinto;
+    void primaDiPaint(Canvas&) override { dipinto.append({ owner()->scalaX(), owner()->stampaInCorso() }); }
+};
+
+using FileEUscita = FinestraDiProva;
+
+TEST_F(FileEUscita, SaveNewOpenGivesTheSameDocument)
+{
+    numeroInUnPannello(QStringLiteral("2.5"));
+    numeroInUnPannello(QStringLiteral("-7"))->contenitore()->setDescrizione(QStringLiteral("corsa della camma"));
+    pagina()->segnalaModificaUtente();
+    const QString file = percorso(QStringLiteral("prova.vsk"));
+
+    dialoghi.fileDaSalvare << file;
+    finestra->azioni()->Salva1->trigger();
+    const QByteArray salvato = contenuto(file);
+    ASSERT_FALSE(salvato.isEmpty());
+    EXPECT_EQ(salvato, scriviDocumento(pagina()));
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Vesk - %1 - ").arg(file));
+
+    finestra->azioni()->NuovoFile1->trigger();
+    EXPECT_EQ(pagina()->controlli().size(), 1);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Vesk - NoName - "));
+
+    dialoghi.fileDaAprire << file;
+    finestra->azioni()->RichiamaDaFile1->trigger();
+    EXPECT_EQ(scriviDocumento(pagina()), salvato);
+    EXPECT_EQ(pagina()->controlli().size(), 3);
+    EXPECT_TRUE(dialoghi.errori.isEmpty());
+    EXPECT_TRUE(dialoghi.domande.isEmpty());
+}
+
+TEST_F(FileEUscita, SaveIsOfferedOnlyWhileThereAreUnsavedChanges)
+{
+    QAction* salva = finestra->azioni()->Salva1;
+    EXPECT_FALSE(salva->isEnabled());
+
+    // An edit through the context menu.
+    numero* n = numeroInUnPannello(QStringLiteral("4"));
+    selezionaOggetto(n, Qt::RightButton);
+    finestra->menuContestuale()->voce(TPopUpMenu_1::Cancella)->trigger();
+    EXPECT_TRUE(salva->isEnabled());
+
+    dialoghi.fileDaSalvare << percorso(QStringLiteral("a.vsk"));
+    salva->trigger();
+    EXPECT_FALSE(salva->isEnabled());
+
+    // An edit through the object bar.
+    numero* altro = numeroInUnPannello(QStringLiteral("5"));
+    selezionaOggetto(altro);
+    ASSERT_GT(finestra->barraOggetti()->numeroPulsanti(), 0);
+    finestra->barraOggetti()->pulsante(0)->click();
+    EXPECT_TRUE(salva->isEnabled());
+    salva->trigger();
+    EXPECT_FALSE(salva->isEnabled());
+    EXPECT_EQ(dialoghi.dialoghiSalvataggio, 1);
+}
+
+TEST_F(FileEUscita, ClosingTheWindowWritesTheBackupAndNeverQuietlyDropsChanges)
+{
+    const QString copia = percorso(QStringLiteral("Vesk_last.vsk"));
+    finestra->show();
+
+    // Unmodified: no question, the backup copy is written anyway.
+    EXPECT_TRUE(finestra->close());
+    EXPECT_EQ(contenuto(copia), scriviDocumento(pagina()));
+    QFile::remove(copia);
+
+    // Modified, Yes, then the save dialog cancelled: the window stays.
+    finestra->show();
+    numeroInUnPannello(QStringLiteral("9"));
+    pagina()->segnalaModificaUtente();
+    dialoghi.risposte << true;
+    dialoghi.fileDaSalvare << QString();
+    EXPECT_FALSE(finestra->close());
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(dialoghi.domande, QStringList { QStringLiteral("save file NoName.vsk ?") });
+    EXPECT_EQ(contenuto(copia), scriviDocumento(pagina())) << "the backup comes first";
+
+    // The exit action is the same path; No closes without saving.
+    dialoghi.risposte << false;
+    finestra->azioni()->ChiudiProgramma1->trigger();
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(dialoghi.domande.size(), 2);
+}
+
+TEST_F(FileEUscita, AFileThatCannotBeReadIsReportedAndTheDocumentStays)
+{
+    numeroInUnPannello(QStringLiteral("3.25"));
+    const QByteArray prima = scriviDocumento(pagina());
+    const QString rotto = percorso(QStringLiteral("rotto.vsk"));
+    QFile f(rotto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("non e' un documento");
+    f.close();
+
+    dialoghi.fileDaAprire << rotto;
+    finestra->azioni()->RichiamaDaFile1->trigger();
+    EXPECT_EQ(dialoghi.errori, QStringList { QStringLiteral("Invalid stream format") });
+    EXPECT_EQ(scriviDocumento(pagina()), prima);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Vesk - NoName - "));
+    EXPECT_FALSE(pagina()->caricamentoInCorso());
+}
+
+TEST_F(FileEUscita, ZoomScalesThePageAndMeasuresEverythingAgain)
+{
+    numeroInUnPannello(QStringLiteral("1"));
+    impagina();
+    finestra->azioni()->ZoomPiu1->trigger();
+    EXPECT_EQ(finestra->servizioFile()->zoomPercentuale(), 120);
+    EXPECT_EQ(pagina()->scalaX(), 120);
+    EXPECT_EQ(pagina()->scalaY(), 120);
+    for (Componente* c : pagina()->componenti())
+        EXPECT_TRUE(c->haModifica(daMisurare)) << c->Name().toStdString();
+
+    finestra->azioni()->ZoomMeno1->trigger();
+    finestra->azioni()->ZoomMeno1->trigger();
+    EXPECT_EQ(pagina()->scalaX(), 83);
+}
+
+TEST_F(FileEUscita, PrintingDrawsAtPrinterScaleAndGivesTheScreenBack)
+{
+    auto* spia = VeskPanel::creaFiglio<PannelloSpia>(pagina(), pagina(), nullptr);
+    finestra->azioni()->ZoomPiu1->trigger();
+    QPrinter& stampante = finestra->servizioFile()->stampante();
+    const QString pdf = percorso(QStringLiteral("stampa.pdf"));
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(pdf);
+
+    finestra->azioni()->Stampa1->trigger();
+    EXPECT_TRUE(dialoghi.errori.isEmpty());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    const int scala = scalaDiStampa(stampante.logicalDpiX(), Canvas::pixelPerPollice());
+    EXPECT_EQ(spia->dipinto, (QList<std::pair<int, bool>> { { scala, true } }));
+    EXPECT_FALSE(pagina()->stampaInCorso());
+    EXPECT_EQ(pagina()->scalaX(), 120) << "the screen keeps its zoom";
+    EXPECT_EQ(pagina()->scalaY(), 120);
+    EXPECT_TRUE(spia->haModifica(daMisurare));
+
+    // A cancelled print dialog prints nothing.
+    dialoghi.stampaConfermata = false;
+    QFile::remove(pdf);
+    finestra->azioni()->Stampa1->trigger();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST(ScalaDiStampa, WholePrinterDotsPerScreenPixel)
+{
+    EXPECT_EQ(scalaDiStampa(300, 120), 200);
+    EXPECT_EQ(scalaDiStampa(600, 96), 600);
+    EXPECT_EQ(scalaDiStampa(96, 96), 100);
+}
+
+} // namespace
