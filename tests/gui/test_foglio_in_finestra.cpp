@@ -130,3 +130,41 @@ TEST_F(FoglioInFinestra, ARefusedDropChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FoglioInFinestra, ScreenshotOfASmallWorksheet)
+{
+    formula* a = nuovaFormula(QStringLiteral("a"));
+    scriviNumero(qobject_cast<numero*>(a->oggettoMat()), QStringLiteral("2"));
+    formula* b = nuovaFormula(QStringLiteral("b"));
+    qobject_cast<TNome*>(b->nome())->impostaNome(QStringLiteral("b"), QStringLiteral("1"));
+    b->eseguiComando(115, b->oggettoMat());
+    dipingi();
+    auto* frazione = qobject_cast<operazioneBase*>(b->oggettoMat());
+    b->eseguiComando(109, frazione->operandoSinistro());
+    dipingi();
+    auto* somma = qobject_cast<operazioneBase*>(frazione->operandoSinistro());
+    trascina(a->origineNellaPagina() + QPoint(2, 2), centroDi(somma->operandoSinistro()));
+    dipingi();
+    scriviNumero(qobject_cast<numero*>(somma->operandoDestro()), QStringLiteral("1"));
+    scriviNumero(qobject_cast<numero*>(frazione->operandoDestro()), QStringLiteral("4"));
+    formula* r = nuovaFormula(QStringLiteral("r"));
+    r->eseguiComando(150, r->oggettoMat());
+    dipingi();
+    trascina(b->origineNellaPagina() + QPoint(2, 2), centroDi(qobject_cast<veskOBJ*>(r->oggettoMat()->figlio(1))));
+    dipingi();
+    formula* s = nuovaFormula(QStringLiteral("s"));
+    s->eseguiComando(148, s->oggettoMat());
+    dipingi();
+    clicca(centroDi(qobject_cast<veskOBJ*>(s->oggettoMat()->figlio(1))));
+    dipingi();
+
+    EXPECT_EQ(b->risultato()->s(), QStringLiteral(" = 0.75"));
+    EXPECT_EQ(r->risultato()->s(), QStringLiteral(" = 0.8660254038"));
+    finestra.resize(900, 420);
+    dipingi();
+    finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/finestra_foglio.png"));
+}
+
+} // namespace
