@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
-packages=(cmake make g++ clang ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake make g++ clang libclang-rt-14-dev ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
