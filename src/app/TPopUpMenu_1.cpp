@@ -95,7 +95,8 @@ bool TPopUpMenu_1::eventFilter(QObject* oggetto, QEvent* evento)
     }
     if (evento->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() == Qt::RightButton && m_vista->pannelloInPunto(mouse->position().toPoint())) {
+        auto* vista = qobject_cast<VistaPagina*>(oggetto);
+        if (mouse->button() == Qt::RightButton && vista && vista->pannelloInPunto(mouse->position().toPoint())) {
             const QPoint dove = mouse->globalPosition().toPoint();
             QMetaObject::invokeMethod(this, [this, dove] { apri(dove); }, Qt::QueuedConnection);
         }

@@ -53,6 +53,8 @@ private:
 
     QPointer<TPannelloEsterno> m_pagina;
     QMenu* m_menu;
-    QPointer<VistaPagina> m_vista;
+    // Held as a plain object: events still reach the filter while the view is being destroyed,
+    // when it is no longer a VistaPagina.
+    QPointer<QObject> m_vista;
     QPointer<TInputForm> m_dialogo;
 };
