@@ -1,15 +1,11 @@
 #include "app/ScalaPagina.h"
 
-#include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 
 void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY)
 {
     pagina->impostaScala(scalaX, scalaY);
-    const auto componenti = pagina->componenti();
-    for (Componente* c : componenti)
-        segnaModifica(c, true, true, false, false);
-    pagina->ridisegna();
+    pagina->segnaTuttiModificati(true, true, false, false);
 }
 
 int scalaDiStampa(int puntiPerPolliceStampante, int pixelPerPolliceSchermo)

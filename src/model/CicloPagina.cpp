@@ -1,16 +1,43 @@
 #include "model/Impaginazione.h"
+#include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
 #include "text/StileTesto.h"
 
+#include <algorithm>
 #include <cmath>
 
 void TPannelloEsterno::segnalaErroreCalcolo(const QString& messaggio)
 {
     if (m_erroreDelCiclo.isEmpty())
         m_erroreDelCiclo = messaggio.isEmpty() ? QStringLiteral("Errore di calcolo") : messaggio;
+}
+
+int TPannelloEsterno::larghezzaFoglio() const
+{
+    return int(std::lround(Canvas::pixelPerPollice() * m_scalaX * 190 / 25.4 / 100));
+}
+
+QSize TPannelloEsterno::estensioneDisegno() const
+{
+    const int margineX = m_scalaX * 10 / 100;
+    const int margineY = m_scalaY * 10 / 100;
+    int destra = larghezzaFoglio() + margineX;
+    int basso = 0;
+    for (const Controllo* c : controlli()) {
+        destra = std::max(destra, c->geometria().right() + 1 + margineX);
+        basso = std::max(basso, c->geometria().bottom() + 1 + margineY);
+    }
+    return QSize(destra, basso);
+}
+
+void TPannelloEsterno::segnaTuttiModificati(bool ridisegna, bool dimensioni, bool valore, bool relazioni)
+{
+    for (Componente* c : componenti())
+        segnaModifica(c, ridisegna, dimensioni, valore, relazioni);
+    this->ridisegna();
 }
 
 int TPannelloEsterno::cicloPagina(Canvas& canvas)
@@ -24,7 +51,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
 
     const int margineX = m_scalaX * 10 / 100;
     const int margineY = m_scalaY * 10 / 100;
-    const int larghezzaPagina = int(std::lround(canvas.pixelPerPollice() * m_scalaX * 190 / 25.4 / 100));
+    const int larghezzaPagina = larghezzaFoglio();
 
     const QList<Controllo*> pannelli = controlli();
     for (Controllo* c : pannelli) {

@@ -42,8 +42,7 @@ QPoint Controllo::origineNellaPagina() const
 
 void Controllo::ridisegna()
 {
-    if (TPannelloEsterno* pagina = owner() ? owner() : qobject_cast<TPannelloEsterno*>(this))
-        pagina->host().ridisegna(this, QRect(QPoint(0, 0), m_geometria.size()), true);
+    ridisegnaArea(QRect(QPoint(0, 0), m_geometria.size()), true);
 }
 
 void Controllo::ridisegnaArea(const QRect& area, bool cancella)

@@ -87,6 +87,13 @@ public:
     // Recalculates every computed set, measures until nothing is marked and places every
     // panel and object. Answers the height the stacked panels take.
     int cicloPagina(Canvas& canvas);
+    // The sheet's width at the current scale: 190 mm at the fonts' resolution.
+    int larghezzaFoglio() const;
+    // The area the laid-out page covers: at least the sheet's width, and every panel with
+    // the margins around it.
+    QSize estensioneDisegno() const;
+    // Marks every component of the document with the given changes (a zoom, a load).
+    void segnaTuttiModificati(bool ridisegna, bool dimensioni, bool valore, bool relazioni);
 
     // --- published properties ---
     bool allineaOrizzontale() const { return m_allineamento & 1; }

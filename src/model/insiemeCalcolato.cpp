@@ -6,9 +6,10 @@
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
-#include "text/ErroreCalcolo.h"
 #include "text/StileTesto.h"
 #include "text/Testo.h"
+
+#include <exception>
 
 const QString insiemeCalcolato::titolo = QStringLiteral("    elenco dei simboli utilizzati");
 
@@ -95,22 +96,8 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
     if (!nome)
         return;
     nome->impostaNome(nome->nome(), nome->indice());
-    aggiornaRigheDescrizione();
-}
-
-void insiemeCalcolato::aggiornaRigheDescrizione()
-{
-    int k = 1;
-    for (int i = 0; i < m_membri.size(); ++i) {
-        auto* nome = m_membri.at(i) ? qobject_cast<TNome*>(m_membri.at(i)->nome()) : nullptr;
-        if (!nome || nome->vuoto())
-            continue;
-        if (k > numeroFigli() - 1)
-            veskOBJ::creaFiglio<TDescrizione>(owner(), this);
-        if (auto* riga = qobject_cast<TDescrizione*>(figlio(k)))
-            riga->setIndiceOggetto(i);
-        ++k;
-    }
+    // Lines left over from earlier calls stay where they are.
+    numeraRighe();
 }
 
 void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
@@ -129,8 +116,15 @@ void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
 
 void insiemeCalcolato::ricostruisciDescrizioni()
 {
-    // The outcome is one line per named member, in member order, after the heading. Lines
-    // that are already in place are kept and renumbered instead of being made anew.
+    const int righe = numeraRighe();
+    while (numeroFigli() > righe)
+        delete figli().last();
+}
+
+int insiemeCalcolato::numeraRighe()
+{
+    // One line per named member, in member order, after the heading. Lines that are already
+    // in place are kept and renumbered instead of being made anew.
     int k = 1;
     for (int i = 0; i < m_membri.size(); ++i) {
         auto* nome = m_membri.at(i) ? qobject_cast<TNome*>(m_membri.at(i)->nome()) : nullptr;
@@ -145,8 +139,7 @@ void insiemeCalcolato::ricostruisciDescrizioni()
         riga->setIndiceOggetto(i);
         ++k;
     }
-    while (numeroFigli() > k)
-        delete figli().last();
+    return k;
 }
 
 bool insiemeCalcolato::nomeInUso(const QString& nome, const QString& indice, const VeskPanel* escluso) const
@@ -204,12 +197,7 @@ void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
     // and the page reports the message once.
     try {
         risultato->aggiornaRisultato();
-    } catch (const ErroreCalcolo& errore) {
-        membro->impostaCacheNulla();
-        risultato->mostraValore(Valore::null());
-        if (owner())
-            owner()->segnalaErroreCalcolo(errore.messaggio());
-    } catch (const std::exception& errore) {
+    } catch (const std::exception& errore) {  // ErroreCalcolo among them
         membro->impostaCacheNulla();
         risultato->mostraValore(Valore::null());
         if (owner())

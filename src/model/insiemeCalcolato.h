@@ -33,7 +33,8 @@ public:
 
 private:
     void aggiornaRisultatoDi(VeskPanel* membro);
-    void aggiornaRigheDescrizione();
+    // Points a line at every named member; answers the index after the last line used.
+    int numeraRighe();
 
     QList<QPointer<VeskPanel>> m_membri;
 };

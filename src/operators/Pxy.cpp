@@ -66,8 +66,7 @@ void Pxy::impostaOperando(int k, veskOBJ* o)
 void Pxy::mettiAlPosto(int k, veskOBJ* o)
 {
     o->SetPadre(this);
-    const int spostamento = haModifica(conParentesi) ? 1 : 0;
-    spostaInPosizione(posizioneSenzaParentesi(k) + spostamento, o);
+    spostaInPosizione(posizioneTraIFigli(posizioneSenzaParentesi(k)), o);
 }
 
 void Pxy::Loaded()

@@ -15,10 +15,14 @@ void operazione::SetPadre(Componente* p)
     segnaModifica(this, true, true, true, false);
 }
 
+int operazione::posizioneTraIFigli(int posizione) const
+{
+    return haModifica(conParentesi) ? posizione + 1 : posizione;
+}
+
 veskOBJ* operazione::figlioSenzaParentesi(int posizione) const
 {
-    const int spostamento = haModifica(conParentesi) ? 1 : 0;
-    return qobject_cast<veskOBJ*>(figlio(posizione + spostamento));
+    return qobject_cast<veskOBJ*>(figlio(posizioneTraIFigli(posizione)));
 }
 
 Valore operazione::valoreDi(veskOBJ* operando, listaParametri* parametri)

@@ -21,6 +21,8 @@ protected:
     // The child at a position of the layout without brackets, past the "(" when the
     // brackets are present; none when the list is shorter (a damaged document).
     veskOBJ* figlioSenzaParentesi(int posizione) const;
+    // The index in `figli` of a position of the layout without brackets.
+    int posizioneTraIFigli(int posizione) const;
     // Empty when the operand is missing, so a short child list gives Null, never a crash.
     static Valore valoreDi(veskOBJ* operando, listaParametri* parametri);
     // The bracket mark is not stored: a document gives back only the children. With a child

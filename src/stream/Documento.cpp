@@ -1,20 +1,8 @@
 #include "stream/Documento.h"
 
-#include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "stream/LettoreDocumento.h"
-
-namespace {
-
-void segnaTuttoModificato(TPannelloEsterno* pagina)
-{
-    for (Componente* c : pagina->componenti())
-        segnaModifica(c, true, true, true, true);
-    pagina->ridisegna();
-}
-
-} // namespace
 
 void caricaDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
 {
@@ -24,11 +12,11 @@ void caricaDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
         leggiDocumento(dati, pagina);
     } catch (...) {
         pagina->impostaCaricamentoInCorso(false);
-        segnaTuttoModificato(pagina);
+        pagina->segnaTuttiModificati(true, true, true, true);
         throw;
     }
     pagina->impostaCaricamentoInCorso(false);
-    segnaTuttoModificato(pagina);
+    pagina->segnaTuttiModificati(true, true, true, true);
 }
 
 void nuovoDocumento(TPannelloEsterno* pagina)

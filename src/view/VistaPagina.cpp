@@ -107,7 +107,7 @@ void VistaPagina::eseguiCicloPagina(const QRegion& areaDipinta)
     else if (const QRegion resto = m_daRidisegnare.subtracted(areaDipinta); !resto.isEmpty())
         update(resto);
 
-    const QSize necessaria = dimensioneNecessaria();
+    const QSize necessaria = m_pagina->estensioneDisegno();
     if (necessaria != m_dimensioneNecessaria) {
         m_dimensioneNecessaria = necessaria;
         // Resizing from inside a paint is left to the event loop.
@@ -119,20 +119,6 @@ void VistaPagina::eseguiCicloPagina(const QRegion& areaDipinta)
             },
             Qt::QueuedConnection);
     }
-}
-
-QSize VistaPagina::dimensioneNecessaria() const
-{
-    const int margineX = m_pagina->scalaX() * 10 / 100;
-    const int margineY = m_pagina->scalaY() * 10 / 100;
-    const int larghezzaPagina = int(std::lround(logicalDpiX() * m_pagina->scalaX() * 190 / 25.4 / 100));
-    int destra = larghezzaPagina + margineX;
-    int basso = 0;
-    for (const Controllo* c : m_pagina->controlli()) {
-        destra = std::max(destra, c->geometria().right() + 1 + margineX);
-        basso = std::max(basso, c->geometria().bottom() + 1 + margineY);
-    }
-    return QSize(destra, basso);
 }
 
 QSize VistaPagina::sizeHint() const

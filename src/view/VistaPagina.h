@@ -52,7 +52,6 @@ private:
     void eseguiCicloPagina(const QRegion& areaDipinta);
     // Keeps the open editor over its text after the layout moved it.
     void posizionaEditor();
-    QSize dimensioneNecessaria() const;
 
     TPannelloEsterno* m_pagina;
     QPointer<VeskPanel> m_pannelloConFuoco;

@@ -1,4 +1,5 @@
 #include "FoglioDiLavoro.h"
+#include "TestiDelleFoglie.h"
 
 #include "model/SegnaModifica.h"
 #include "operators/operazioneBase.h"
@@ -8,18 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList testiDi(const veskOBJ* o)
-{
-    QStringList r;
-    if (!o)
-        return r;
-    if (auto* t = qobject_cast<const Testo*>(o); t && o->figli().isEmpty())
-        return { t->s() };
-    for (Componente* c : o->figli())
-        r << testiDi(qobject_cast<veskOBJ*>(c));
-    return r;
-}
 
 struct Formule : ::testing::Test, FoglioDiLavoro {};
 
@@ -93,10 +82,10 @@ TEST_F(Formule, ParametersAreTheRealVariablesReachedInFirstReachedOrder)
     riferisci(d, d->oggettoMat(), k);
     ciclo();
 
-    EXPECT_EQ(testiDi(a->seguito()), (QStringList { "(", "t", ")" }));
-    EXPECT_EQ(testiDi(b->seguito()), (QStringList { "(", "t", ")" }));
-    EXPECT_EQ(testiDi(c->seguito()), (QStringList { "(", "u", ",", "t", ")" }));
-    EXPECT_TRUE(testiDi(d->seguito()).isEmpty());
+    EXPECT_EQ(testiDelleFoglie(a->seguito()), (QStringList { "(", "t", ")" }));
+    EXPECT_EQ(testiDelleFoglie(b->seguito()), (QStringList { "(", "t", ")" }));
+    EXPECT_EQ(testiDelleFoglie(c->seguito()), (QStringList { "(", "u", ",", "t", ")" }));
+    EXPECT_TRUE(testiDelleFoglie(d->seguito()).isEmpty());
     EXPECT_EQ(c->parametri().minimo(0), 2.0);
     EXPECT_EQ(c->parametri().massimo(0), 5.0);
     EXPECT_EQ(risultato(c), QString());  // a function shows no single value
@@ -187,8 +176,8 @@ TEST(FormuleDaFile, TheStoredWorksheetsReadAndRecalculate)
         ASSERT_TRUE(a && b) << nome;
         EXPECT_EQ(FoglioDiLavoro::risultato(a), QString()) << nome;
         EXPECT_EQ(FoglioDiLavoro::risultato(b), QStringLiteral(" = 3")) << nome;
-        EXPECT_EQ(testiDi(qobject_cast<veskOBJ*>(b->nome())), (QStringList { "b", "1" }));
-        EXPECT_EQ(testiDi(qobject_cast<veskOBJ*>(insieme->figlio(2))), (QStringList { "b", "1", " : ", "somma" })) << qPrintable(testiDi(qobject_cast<veskOBJ*>(insieme->figlio(2))).join(u"|"));
+        EXPECT_EQ(testiDelleFoglie(qobject_cast<veskOBJ*>(b->nome())), (QStringList { "b", "1" }));
+        EXPECT_EQ(testiDelleFoglie(qobject_cast<veskOBJ*>(insieme->figlio(2))), (QStringList { "b", "1", " : ", "somma" })) << qPrintable(testiDelleFoglie(qobject_cast<veskOBJ*>(insieme->figlio(2))).join(u"|"));
 
         // The reloaded formulas recalculate on an edit.
         qobject_cast<numero*>(a->oggettoMat())->setS(QStringLiteral("10"));
@@ -222,7 +211,7 @@ TEST_F(Formule, EveryKindSurvivesSaveAndLoad)
             if (auto* fo = qobject_cast<formula*>(c)) {
                 QStringList riga;
                 for (Componente* figlio : fo->figli())
-                    riga << testiDi(qobject_cast<veskOBJ*>(figlio));
+                    riga << testiDelleFoglie(qobject_cast<veskOBJ*>(figlio));
                 r << QStringLiteral("%1 %2: %3").arg(fo->Name()).arg(int(fo->tipo())).arg(riga.join(u'|'));
             }
         return r;

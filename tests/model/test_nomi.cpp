@@ -1,3 +1,5 @@
+#include "TestiDelleFoglie.h"
+
 #include "model/RegistroClassi.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
@@ -21,17 +23,6 @@ struct Insieme : ::testing::Test {
         p->setNome(n);
         insieme->inserisciMembro(insieme->numeroMembri(), p);
         return n;
-    }
-    static QStringList testi(const Componente* o)
-    {
-        QStringList r;
-        for (Componente* c : o->figli()) {
-            if (auto* t = qobject_cast<Testo*>(c); t && c->figli().isEmpty())
-                r << t->s();
-            else
-                r << testi(c);
-        }
-        return r;
     }
 };
 
@@ -57,13 +48,13 @@ TEST_F(Insieme, NamesOutsideASetAndWhileLoadingAreTakenAsTheyAre)
     TNome* a = TNome::crea(&pagina, libero, QStringLiteral("x"), QString());
     TNome* b = TNome::crea(&pagina, libero, QStringLiteral("x"), QString());
     EXPECT_EQ(b->indice(), QString());
-    EXPECT_EQ(testi(a), QStringList { QStringLiteral("x") });
+    EXPECT_EQ(testiDelleFoglie(a), QStringList { QStringLiteral("x") });
 
     pagina.impostaCaricamentoInCorso(true);
     a->impostaNome(QStringLiteral("q"), QStringLiteral("2"));
     pagina.impostaCaricamentoInCorso(false);
     EXPECT_EQ(a->nome(), QStringLiteral("q"));
-    EXPECT_EQ(testi(a), QStringList { QStringLiteral("x") });  // not rendered again while loading
+    EXPECT_EQ(testiDelleFoglie(a), QStringList { QStringLiteral("x") });  // not rendered again while loading
 }
 
 TEST_F(Insieme, NameShownOnlyWhenEveryChildMatches)
@@ -90,8 +81,8 @@ TEST_F(Insieme, DescriptionLinesListTheNamedMembers)
 
     ASSERT_EQ(insieme->numeroFigli(), 3);
     EXPECT_EQ(qobject_cast<Testo*>(insieme->figlio(0))->s(), QStringLiteral("    elenco dei simboli utilizzati"));
-    EXPECT_EQ(testi(insieme->figlio(1)), (QStringList { "a", " : ", "lato" }));
-    EXPECT_EQ(testi(insieme->figlio(2)), (QStringList { "b", "1", " : ", "somma" }));
+    EXPECT_EQ(testiDelleFoglie(insieme->figlio(1)), (QStringList { "a", " : ", "lato" }));
+    EXPECT_EQ(testiDelleFoglie(insieme->figlio(2)), (QStringList { "b", "1", " : ", "somma" }));
     EXPECT_EQ(insieme->figlio(2)->indiceStile(), 19);
     EXPECT_EQ(qobject_cast<TDescrizione*>(insieme->figlio(2))->IndiceOggetto(), 1);
 }

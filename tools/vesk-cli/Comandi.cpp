@@ -28,6 +28,12 @@ constexpr int esitoFatto = 0;
 constexpr int esitoFallito = 1;
 constexpr int esitoUso = 2;
 
+int scritturaFallita(const QString& nome, UsciteCli io)
+{
+    io.err << QStringLiteral("Cannot write file %1").arg(nome) << Qt::endl;
+    return esitoFallito;
+}
+
 std::optional<QByteArray> leggiFile(const QString& nome, UsciteCli io)
 {
     QFile file(nome);
@@ -38,14 +44,12 @@ std::optional<QByteArray> leggiFile(const QString& nome, UsciteCli io)
     return file.readAll();
 }
 
-bool scriviFile(const QString& nome, const QByteArray& dati, UsciteCli io)
+int scriviFile(const QString& nome, const QByteArray& dati, UsciteCli io)
 {
     QSaveFile file(nome);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        io.err << QStringLiteral("Cannot write file %1").arg(nome) << Qt::endl;
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit())
+        return scritturaFallita(nome, io);
+    return esitoFatto;
 }
 
 // A page holding the document, after one page cycle (recalculated, measured, placed).
@@ -89,15 +93,6 @@ VeskPanel* trovaPannello(TPannelloEsterno* pagina, const QString& chiave)
             return p;
     }
     return nullptr;
-}
-
-// The extent of what the page shows, so a rendered picture holds the whole page.
-QSize estensioneDisegno(TPannelloEsterno* pagina)
-{
-    QRect tutto(0, 0, 1, 1);
-    for (Controllo* c : pagina->controlli())
-        tutto = tutto.united(c->geometria());
-    return QSize(tutto.right() + 1 + pagina->scalaX() * 10 / 100, tutto.bottom() + 1 + pagina->scalaY() * 10 / 100);
 }
 
 } // namespace
@@ -181,7 +176,7 @@ int comandoRender(const QStringList& argomenti, UsciteCli io)
     const auto pagina = caricaEImpagina(file.at(0), io, zoom);
     if (!pagina)
         return esitoFallito;
-    const QSize dimensione = estensioneDisegno(pagina.get());
+    const QSize dimensione = pagina->estensioneDisegno().expandedTo(QSize(1, 1));
     pagina->setWidth(dimensione.width());
     pagina->setHeight(dimensione.height());
     QImage immagine(dimensione, QImage::Format_RGB32);
@@ -190,11 +185,7 @@ int comandoRender(const QStringList& argomenti, UsciteCli io)
         QPainter painter(&immagine);
         VistaPagina::disegnaPagina(pagina.get(), painter);
     }
-    if (!immagine.save(file.at(1), "PNG")) {
-        io.err << QStringLiteral("Cannot write file %1").arg(file.at(1)) << Qt::endl;
-        return esitoFallito;
-    }
-    return esitoFatto;
+    return immagine.save(file.at(1), "PNG") ? esitoFatto : scritturaFallita(file.at(1), io);
 }
 
 int comandoPdf(const QStringList& argomenti, UsciteCli io)
@@ -211,8 +202,7 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io)
     try {
         stampaPagina(pagina.get(), pdf);
     } catch (const ErroreStream&) {
-        io.err << QStringLiteral("Cannot write file %1").arg(argomenti.at(1)) << Qt::endl;
-        return esitoFallito;
+        return scritturaFallita(argomenti.at(1), io);
     }
     return esitoFatto;
 }
@@ -224,7 +214,6 @@ int comandoText(const QStringList& argomenti, UsciteCli io)
     const std::optional<QByteArray> dati = leggiFile(argomenti.at(0), io);
     if (!dati)
         return esitoFallito;
-    TPannelloEsterno pagina;  // the class registry answers for the classes of the document
     try {
         io.out << documentoInTesto(*dati);
     } catch (const ErroreStream& errore) {
@@ -244,7 +233,7 @@ int comandoBinary(const QStringList& argomenti, UsciteCli io)
         return esitoFallito;
     try {
         const QByteArray documento = testoInDocumento(QString::fromUtf8(*dati));
-        return scriviFile(argomenti.at(1), documento, io) ? esitoFatto : esitoFallito;
+        return scriviFile(argomenti.at(1), documento, io);
     } catch (const ErroreStream& errore) {
         io.err << errore.messaggio() << Qt::endl;
         return esitoFallito;
