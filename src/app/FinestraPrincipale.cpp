@@ -2,6 +2,7 @@
 
 #include "app/AzioniStandard.h"
 #include "app/DialoghiUtente.h"
+#include "app/DocumentiRecenti.h"
 #include "app/FileDocumento.h"
 #include "app/Programma.h"
 #include "app/ScalaPagina.h"
@@ -12,10 +13,17 @@
 #include "app/TdbgForm.h"
 #include "app/TvskTaskBar.h"
 #include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
+#include "platform/Canvas.h"
 #include "stream/Documento.h"
+#include "stream/StoriaDocumento.h"
 #include "view/VistaPagina.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
@@ -23,6 +31,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 FinestraPrincipale::FinestraPrincipale(QWidget* parent)
     : QMainWindow(parent)
@@ -33,7 +44,6 @@ FinestraPrincipale::FinestraPrincipale(QWidget* parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(Programma::titolo());
-    resize(818, 514);
     m_pagina->setAllineaOrizzontale(false);
     m_pagina->setAllineaVerticale(true);
 
@@ -50,16 +60,23 @@ FinestraPrincipale::FinestraPrincipale(QWidget* parent)
 
     m_menu = new TPopUpMenu_1(m_pagina.get(), this);
     m_menu->installaSu(m_vista);
+    m_storia = new StoriaDocumento(m_pagina.get(), this);
+    connect(m_storia, &StoriaDocumento::cambiata, this, &FinestraPrincipale::aggiornaAzioniStoria);
+    connect(m_servizio, &TServizioFile::documentoSostituito, m_storia, &StoriaDocumento::svuota);
+    connect(m_servizio, &TServizioFile::documentoSalvato, m_storia, &StoriaDocumento::segnaPulito);
+    aggiornaAzioniStoria();
 
     m_debug = new TdbgForm(this);
     m_servizio->nuovo();
     m_dialogoProprieta = new TInputForm(this);
     m_menu->impostaDialogoProprieta(m_dialogoProprieta);
+    ripristinaGeometria();
 }
 
 FinestraPrincipale::~FinestraPrincipale()
 {
     m_barra->collega(nullptr);
+    delete m_storia;
     // The view goes before the page: it is the page's window host.
     delete takeCentralWidget();
 }
@@ -82,6 +99,7 @@ void FinestraPrincipale::closeEvent(QCloseEvent* evento)
         return;
     }
     m_debug->close();
+    salvaGeometria();
     evento->accept();
 }
 
@@ -95,7 +113,20 @@ void FinestraPrincipale::creaMenu()
     file->addSeparator();
     file->addActions({ m_azioni->Stampa1, m_azioni->setupStampante1 });
     file->addSeparator();
+    QMenu* recenti = file->addMenu(QStringLiteral("Documenti &recenti"));
+    recenti->setObjectName(QStringLiteral("DocumentiRecenti"));
+    m_recenti = new DocumentiRecenti(recenti, this);
+    connect(m_recenti, &DocumentiRecenti::apriRichiesto, m_servizio, &TServizioFile::richiamaFile);
+    connect(m_recenti, &DocumentiRecenti::fileMancante, this, [this](const QString& mancante) {
+        statusBar()->showMessage(
+            QStringLiteral("Il file %1 non esiste più: tolto dai documenti recenti").arg(QDir::toNativeSeparators(mancante)),
+            8000);
+    });
+    connect(m_servizio, &TServizioFile::documentoUsato, m_recenti, &DocumentiRecenti::usato);
+    file->addSeparator();
     file->addAction(m_azioni->ChiudiProgramma1);
+
+    creaMenuModifica(barra);
 
     // Placeholders of the menu bar: new objects are made from the object bar and the
     // context menu.
@@ -114,6 +145,103 @@ void FinestraPrincipale::creaMenu()
     connect(m_voceDebug, &QAction::toggled, this, [this](bool acceso) { m_debug->impostaAttivo(acceso); });
     connect(m_azioni->About1, &QAction::triggered, this, &FinestraPrincipale::mostraAbout);
     connect(m_azioni->ChiudiProgramma1, &QAction::triggered, this, &QWidget::close);
+}
+
+void FinestraPrincipale::creaMenuModifica(QMenuBar* barra)
+{
+    m_menuModifica = barra->addMenu(QStringLiteral("&Modifica"));
+    m_menuModifica->setObjectName(QStringLiteral("MenuModifica"));
+    auto voce = [this](const QString& testo, const QString& suggerimento, const QList<QKeySequence>& tasti) {
+        QAction* azione = m_menuModifica->addAction(testo);
+        azione->setShortcuts(tasti);
+        azione->setStatusTip(suggerimento);
+        azione->setToolTip(suggerimento);
+        return azione;
+    };
+    m_annulla = voce(QStringLiteral("&Annulla"), QStringLiteral("annulla l'ultima modifica"), QKeySequence::keyBindings(QKeySequence::Undo));
+    m_ripeti = voce(QStringLiteral("&Ripeti"), QStringLiteral("ripeti la modifica annullata"),
+                    { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    m_menuModifica->addSeparator();
+    m_taglia = voce(QStringLiteral("&Taglia"), QStringLiteral("taglia l'oggetto selezionato"), { QKeySequence(Qt::CTRL | Qt::Key_X) });
+    m_copia = voce(QStringLiteral("&Copia"), QStringLiteral("copia l'oggetto selezionato"), { QKeySequence(Qt::CTRL | Qt::Key_C) });
+    m_incolla = voce(QStringLiteral("&Incolla"), QStringLiteral("incolla al posto dell'oggetto selezionato"),
+                     { QKeySequence(Qt::CTRL | Qt::Key_V) });
+    m_elimina = voce(QStringLiteral("&Elimina"), QStringLiteral("elimina l'oggetto o il pannello selezionato"),
+                     { QKeySequence(Qt::Key_Delete) });
+
+    connect(m_annulla, &QAction::triggered, this, &FinestraPrincipale::annulla);
+    connect(m_ripeti, &QAction::triggered, this, &FinestraPrincipale::ripeti);
+    connect(m_taglia, &QAction::triggered, this, [this] { m_menu->eseguiSullaSelezione(TPopUpMenu_1::Taglia); });
+    connect(m_copia, &QAction::triggered, this, [this] { m_menu->eseguiSullaSelezione(TPopUpMenu_1::Copia); });
+    connect(m_incolla, &QAction::triggered, this, [this] { m_menu->eseguiSullaSelezione(TPopUpMenu_1::Incolla); });
+    connect(m_elimina, &QAction::triggered, this, &FinestraPrincipale::eliminaSelezione);
+}
+
+void FinestraPrincipale::aggiornaAzioniStoria()
+{
+    if (!m_annulla || !m_storia)
+        return;
+    m_annulla->setEnabled(m_storia->puoAnnullare());
+    m_ripeti->setEnabled(m_storia->puoRipetere());
+    const QString annulla = m_storia->descrizioneAnnulla();
+    const QString ripeti = m_storia->descrizioneRipeti();
+    m_annulla->setStatusTip(annulla.isEmpty() ? QStringLiteral("annulla l'ultima modifica")
+                                              : QStringLiteral("annulla: %1").arg(annulla));
+    m_ripeti->setStatusTip(ripeti.isEmpty() ? QStringLiteral("ripeti la modifica annullata")
+                                            : QStringLiteral("ripeti: %1").arg(ripeti));
+}
+
+void FinestraPrincipale::annulla()
+{
+    if (m_storia->annulla())
+        m_servizio->impostaModificato(!m_storia->pulito());
+}
+
+void FinestraPrincipale::ripeti()
+{
+    if (m_storia->ripeti())
+        m_servizio->impostaModificato(!m_storia->pulito());
+}
+
+void FinestraPrincipale::eliminaSelezione()
+{
+    // A whole panel selected goes with everything in it; a selected object becomes "0.0".
+    const bool pannello = qobject_cast<VeskPanel*>(m_pagina->oggettoAttivo()) != nullptr;
+    m_menu->eseguiSullaSelezione(pannello ? TPopUpMenu_1::EliminaPannello : TPopUpMenu_1::Cancella);
+}
+
+bool FinestraPrincipale::apriFile(const QString& file)
+{
+    return m_servizio->richiamaFile(file);
+}
+
+QSize FinestraPrincipale::dimensioneIniziale() const
+{
+    // The sheet with its margins, the scroll area's frame and scroll bar, the window's
+    // own frame around the central area.
+    const int margine = 10;
+    const int larghezzaFoglio = int(std::lround(Canvas::pixelPerPollice() * 190 / 25.4)) + 2 * margine;
+    const int bordi = 2 * m_scorrimento->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    QSize dimensione(larghezzaFoglio + bordi, 720);
+    if (const QScreen* schermo = screen()) {
+        const QSize disponibile = schermo->availableGeometry().size();
+        dimensione.setHeight(std::max(514, disponibile.height() * 3 / 4));
+        dimensione = dimensione.boundedTo(disponibile);
+    }
+    return dimensione;
+}
+
+void FinestraPrincipale::ripristinaGeometria()
+{
+    const QByteArray geometria = QSettings().value(QStringLiteral("finestra/geometria")).toByteArray();
+    if (geometria.isEmpty() || !restoreGeometry(geometria))
+        resize(dimensioneIniziale());
+}
+
+void FinestraPrincipale::salvaGeometria()
+{
+    QSettings().setValue(QStringLiteral("finestra/geometria"), saveGeometry());
 }
 
 void FinestraPrincipale::creaBarraStrumenti()

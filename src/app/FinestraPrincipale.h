@@ -4,8 +4,12 @@
 #include <memory>
 
 class AzioniStandard;
+class DocumentiRecenti;
+class StoriaDocumento;
 class DialoghiUtente;
 class QAction;
+class QMenu;
+class QMenuBar;
 class QScrollArea;
 class TInputForm;
 class TPannelloEsterno;
@@ -34,6 +38,25 @@ public:
     TdbgForm* finestraDebug() const { return m_debug; }
     QAction* voceFinestraDebug() const { return m_voceDebug; }
     TInputForm* dialogoProprieta() const { return m_dialogoProprieta; }
+    StoriaDocumento* storia() const { return m_storia; }
+    DocumentiRecenti* documentiRecenti() const { return m_recenti; }
+    QMenu* menuModifica() const { return m_menuModifica; }
+    QAction* azioneAnnulla() const { return m_annulla; }
+    QAction* azioneRipeti() const { return m_ripeti; }
+    QAction* azioneTaglia() const { return m_taglia; }
+    QAction* azioneCopia() const { return m_copia; }
+    QAction* azioneIncolla() const { return m_incolla; }
+    QAction* azioneElimina() const { return m_elimina; }
+
+    // Undoes or redoes one step; the unsaved-changes flag follows the saved state.
+    void annulla();
+    void ripeti();
+    // Opens a document named from outside the program (the command line): a file that
+    // cannot be read gives the usual message and leaves the empty document.
+    bool apriFile(const QString& file);
+
+    // Large enough for the sheet's width at 100 % with its margins, within the screen.
+    QSize dimensioneIniziale() const;
 
     // Questions, file dialogs and error messages go here from now on (the window's own Qt
     // dialogs until then).
@@ -49,6 +72,11 @@ protected:
 
 private:
     void creaMenu();
+    void creaMenuModifica(QMenuBar* barra);
+    void aggiornaAzioniStoria();
+    void eliminaSelezione();
+    void ripristinaGeometria();
+    void salvaGeometria();
     void creaBarraStrumenti();
     QWidget* creaAreaCentrale();
     void collegaServizio();
@@ -65,4 +93,13 @@ private:
     TdbgForm* m_debug = nullptr;
     QAction* m_voceDebug = nullptr;
     TInputForm* m_dialogoProprieta = nullptr;
+    StoriaDocumento* m_storia = nullptr;
+    DocumentiRecenti* m_recenti = nullptr;
+    QMenu* m_menuModifica = nullptr;
+    QAction* m_annulla = nullptr;
+    QAction* m_ripeti = nullptr;
+    QAction* m_taglia = nullptr;
+    QAction* m_copia = nullptr;
+    QAction* m_incolla = nullptr;
+    QAction* m_elimina = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/TIcona.h"
 
 #include "app/ImmaginiComandi.h"
+#include "app/NomiComandi.h"
 #include "model/Componente.h"
 
 TIcona::TIcona(QWidget* owner)
@@ -18,4 +19,8 @@ void TIcona::mostra(int codice, Componente* bersaglio)
         return;
     m_tag = codice;
     setIcon(ImmaginiComandi::icona(codice, 20));
+    // The main window's status line shows the status tip while the pointer is over the button.
+    const QString nome = NomiComandi::nome(codice);
+    setToolTip(nome);
+    setStatusTip(nome);
 }

@@ -1,11 +1,14 @@
 #include "app/TPopUpMenu_1.h"
 
 #include "app/TInputForm.h"
+#include "model/AlberoOperazioni.h"
+#include "model/PassoModifica.h"
 #include "model/RegistroClassi.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
+#include "model/veskOBJ.h"
 #include "view/VistaPagina.h"
 
 #include <QContextMenuEvent>
@@ -34,6 +37,7 @@ TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
     aggiungiVoce(m_menu, QStringLiteral("&Copy"), Copia);
     aggiungiVoce(m_menu, QStringLiteral("&Paste"), Incolla);
     aggiungiVoce(m_menu, QStringLiteral("&Cancella"), Cancella);
+    aggiungiVoce(m_menu, QStringLiteral("Elimina &pannello"), EliminaPannello);
     m_menu->addSeparator();
     QMenu* oggetti = m_menu->addMenu(QStringLiteral("&Oggetti"));
     aggiungiVoce(oggetti, QStringLiteral("&Insieme calcolato"), NuovoInsieme);
@@ -78,8 +82,11 @@ void TPopUpMenu_1::installaSu(VistaPagina* vista)
 
 void TPopUpMenu_1::apri(const QPoint& posizioneGlobale)
 {
-    if (m_pagina && m_pagina->menuContestuale().pannello)
-        m_menu->popup(posizioneGlobale);
+    if (!m_pagina || !m_pagina->menuContestuale().pannello)
+        return;
+    if (QAction* elimina = voce(EliminaPannello))
+        elimina->setEnabled(pannelloEliminabile(m_pagina->menuContestuale().pannello));
+    m_menu->popup(posizioneGlobale);
 }
 
 bool TPopUpMenu_1::eventFilter(QObject* oggetto, QEvent* evento)
@@ -113,20 +120,59 @@ void TPopUpMenu_1::esegui(int tag)
     if (!pannello)
         return;
     Componente* bersaglio = stato.bersaglio.data();
+    eseguiComePasso(tag, pannello, bersaglio);
+}
+
+void TPopUpMenu_1::eseguiSullaSelezione(int tag)
+{
+    if (!m_pagina)
+        return;
+    Componente* attivo = m_pagina->oggettoAttivo();
+    StatoMenuContestuale& stato = m_pagina->menuContestuale();
+    if (auto* oggetto = qobject_cast<veskOBJ*>(attivo)) {
+        stato.pannello = oggetto->contenitore();
+        stato.bersaglio = oggetto;
+    } else {
+        stato.pannello = qobject_cast<VeskPanel*>(attivo);
+        stato.bersaglio = nullptr;
+    }
+    esegui(tag);
+}
+
+void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* bersaglio)
+{
+    StatoMenuContestuale& stato = m_pagina->menuContestuale();
+    if (tag == Copia) {
+        pannello->copia(bersaglio);
+        return;
+    }
+    if (tag == Opzioni) {
+        modificaSimbolo(pannello);
+        return;
+    }
+    QAction* azione = voce(tag);
+    PassoModifica passo(m_pagina, azione ? azione->text().remove(u'&') : QString());
     switch (tag) {
     case Taglia:
+        passo.tocca(bersaglio);
         pannello->taglia(bersaglio);
         stato.bersaglio = nullptr;
         break;
-    case Copia:
-        pannello->copia(bersaglio);
-        return;
     case Incolla:
+        passo.tocca(bersaglio);
         pannello->incolla(bersaglio);
         break;
     case Cancella:
+        passo.tocca(bersaglio);
         pannello->cancella(bersaglio);
         stato.bersaglio = nullptr;
+        break;
+    case EliminaPannello:
+        if (!pannelloEliminabile(pannello))
+            return;
+        passo.tocca(pannello, Portata::pannello | Portata::dipendenti | Portata::insieme | Portata::riferimenti);
+        stato = StatoMenuContestuale {};
+        eliminaPannello(pannello);
         break;
     case NuovoInsieme:
         creaPannelloAccanto(QStringLiteral("insiemeCalcolato"), pannello);
@@ -146,9 +192,6 @@ void TPopUpMenu_1::esegui(int tag)
     case Prova:
         creaPannelloAccanto(QStringLiteral("provaComp"), pannello);
         break;
-    case Opzioni:
-        modificaSimbolo(pannello);
-        return;
     default:
         return;
     }
@@ -189,6 +232,8 @@ void TPopUpMenu_1::modificaSimbolo(VeskPanel* pannello)
     // The dialog ran an event loop: the panel may be gone by now.
     if (esito != QDialog::Accepted || !sorvegliato || !simboloSorvegliato || !insiemeSorvegliato || !m_dialogo)
         return;
+    PassoModifica passo(m_pagina, QStringLiteral("descrizione variabile"));
+    passo.tocca(pannello, Portata::pannello | Portata::dipendenti | Portata::insieme);
     simbolo->setNome(m_dialogo->nome);
     pannello->setDescrizione(m_dialogo->descrizione);
     simbolo->setIndice(m_dialogo->indice);

@@ -21,7 +21,7 @@ class TPopUpMenu_1 : public QObject {
 public:
     // The entries' tags.
     enum Voce {
-        Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4,
+        Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4, EliminaPannello = 5,
         NuovoInsieme = 11, NuovaEquazione = 12, NuovoGrafico = 13, NuovaLeggeDiMoto = 14, NuovaCamma = 15,
         Opzioni = 30, Salva = 21, Richiama = 22, Prova = 100,
     };
@@ -40,6 +40,8 @@ public:
 
     // Carries out the entry with this tag on the menu's panel and target.
     void esegui(int tag);
+    // The same on the selection: its panel and, when an object is selected, that object.
+    void eseguiSullaSelezione(int tag);
 
     // A panel of the class beside `accanto` (same padre), outside any computed set, with its
     // standard children and an automatic name; none when the class is unknown.
@@ -50,6 +52,8 @@ protected:
 
 private:
     void modificaSimbolo(VeskPanel* pannello);
+    // Runs the entry as one step of the editing history.
+    void eseguiComePasso(int tag, VeskPanel* pannello, Componente* bersaglio);
 
     QPointer<TPannelloEsterno> m_pagina;
     QMenu* m_menu;

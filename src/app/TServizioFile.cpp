@@ -81,7 +81,9 @@ bool TServizioFile::nuovo()
     if (!chiediSalvataggio())
         return false;
     impostaNomeFile(senzaNome);
-    if (!esegui(OnNewFile, m_nomeCompleto))
+    const bool fatto = esegui(OnNewFile, m_nomeCompleto);
+    Q_EMIT documentoSostituito();
+    if (!fatto)
         return false;
     impostaModificato(false);
     return true;
@@ -94,14 +96,31 @@ bool TServizioFile::richiama()
     const QString scelto = m_dialoghi->scegliFileDaAprire(filtro());
     if (scelto.isEmpty())
         return false;
+    return leggiFile(scelto);
+}
+
+bool TServizioFile::richiamaFile(const QString& file)
+{
+    if (!chiediSalvataggio())
+        return false;
+    return leggiFile(file);
+}
+
+bool TServizioFile::leggiFile(const QString& scelto)
+{
     const QString precedente = m_fileScelto;
     impostaNomeFile(scelto);
-    if (!esegui(OnLoad, m_nomeCompleto)) {
+    const bool letto = esegui(OnLoad, m_nomeCompleto);
+    // Either way the page holds other components than before: what was done on the old
+    // ones can no longer be undone.
+    Q_EMIT documentoSostituito();
+    if (!letto) {
         // The page shows the previous document again; its name must come back with it, or
         // the next save would write it over the file that could not be read.
         impostaNomeFile(precedente);
         return false;
     }
+    Q_EMIT documentoUsato(QFileInfo(m_nomeCompleto).absoluteFilePath());
     return true;
 }
 
@@ -113,8 +132,15 @@ bool TServizioFile::salva()
         return salvaConNome();
     if (!esegui(OnSave, m_nomeCompleto))
         return false;
-    impostaModificato(false);
+    salvato();
     return true;
+}
+
+void TServizioFile::salvato()
+{
+    impostaModificato(false);
+    Q_EMIT documentoSalvato();
+    Q_EMIT documentoUsato(QFileInfo(m_nomeCompleto).absoluteFilePath());
 }
 
 bool TServizioFile::salvaConNome()
@@ -140,7 +166,7 @@ bool TServizioFile::salvaConNome()
         impostaNomeFile(precedente);
         return false;
     }
-    impostaModificato(false);
+    salvato();
     return true;
 }
 

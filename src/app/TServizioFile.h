@@ -56,6 +56,9 @@ public:
     // --- the user's commands; each answers whether it was carried out ---
     bool nuovo();
     bool richiama();
+    // Opens a named file without the dialog (recent documents, the command line), after the
+    // unsaved-changes question.
+    bool richiamaFile(const QString& file);
     // True when the document has no unsaved changes afterwards.
     bool salva();
     bool salvaConNome();
@@ -83,9 +86,17 @@ public:
 
 Q_SIGNALS:
     void modificatoCambiato(bool modificato);
+    // The page was emptied or refilled by new or open, whether or not the open succeeded.
+    void documentoSostituito();
+    // The document was written under its own name and now has no unsaved changes.
+    void documentoSalvato();
+    // A document was opened from or saved to this file (absolute path).
+    void documentoUsato(const QString& file);
 
 private:
     bool haNome() const;
+    bool leggiFile(const QString& file);
+    void salvato();
     // Runs an event; a thrown error is shown and answered as false.
     bool esegui(const std::function<void(const QString&)>& evento, const QString& nomeFile);
     void mostraErrore(const QString& messaggio);

@@ -1,7 +1,9 @@
 #include "app/TvskTaskBar.h"
 
+#include "app/NomiComandi.h"
 #include "app/TIcona.h"
 #include "model/BarraComandi.h"
+#include "model/PassoModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
@@ -92,6 +94,11 @@ void TvskTaskBar::eseguiComando(TIcona* pulsante)
     const int comando = pulsante->Tag();
     const QPointer<Componente> bersaglio = pulsante->bersaglio();
     m_pagina->segnalaModificaUtente();
+    PassoModifica passo(m_pagina, NomiComandi::nome(comando));
+    // A panel's own command (a kind change) also changes how its readers show their
+    // parameters.
+    const bool suPannello = qobject_cast<VeskPanel*>(bersaglio.data()) != nullptr;
+    passo.tocca(bersaglio.data(), suPannello ? Portata::pannello | Portata::dipendenti : Portata::pannello);
     if (auto* oggetto = qobject_cast<veskOBJ*>(bersaglio.data())) {
         if (VeskPanel* pannello = oggetto->contenitore())
             pannello->eseguiComando(comando, oggetto);

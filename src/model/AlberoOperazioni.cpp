@@ -1,6 +1,8 @@
 #include "model/AlberoOperazioni.h"
 
+#include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
+#include "model/insiemeCalcolato.h"
 #include "model/veskOBJ.h"
 
 Componente* padreDi(Componente* x)
@@ -56,4 +58,35 @@ void invalidaArea(Componente* x, bool cancella)
     } else if (auto* controllo = qobject_cast<Controllo*>(x)) {
         controllo->ridisegna();
     }
+}
+
+void distruggiAlbero(Componente* x)
+{
+    const QList<Componente*> figli = x->figli();
+    for (auto it = figli.crbegin(); it != figli.crend(); ++it)
+        distruggiAlbero(*it);
+    delete x;
+}
+
+bool pannelloEliminabile(const VeskPanel* pannello)
+{
+    TPannelloEsterno* pagina = pannello ? pannello->owner() : nullptr;
+    if (!pagina)
+        return false;
+    for (const Controllo* c : pagina->controlli()) {
+        if (qobject_cast<const insiemeCalcolato*>(c))
+            return c != pannello;
+    }
+    return true;
+}
+
+bool eliminaPannello(VeskPanel* pannello)
+{
+    if (!pannelloEliminabile(pannello))
+        return false;
+    QPointer<insiemeCalcolato> insieme = pannello->gruppo();
+    distruggiAlbero(pannello);
+    if (insieme)
+        insieme->ricostruisciDescrizioni();
+    return true;
 }

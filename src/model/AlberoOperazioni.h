@@ -14,3 +14,15 @@ bool eAntenato(const Componente* a, const Componente* b);
 // Asks the window system to repaint the area of x: an object's rectangle inside its panel,
 // or a whole control.
 void invalidaArea(Componente* x, bool cancella);
+// Destroys x with its whole subtree, leaves first, so no destructor meets a half-destroyed
+// padre and a panel's objects go with it instead of staying with the document.
+void distruggiAlbero(Componente* x);
+
+class TPannelloEsterno;
+class VeskPanel;
+// Whether the user may remove the panel: every panel of a page but its first computed set,
+// which every document keeps.
+bool pannelloEliminabile(const VeskPanel* pannello);
+// Removes a panel with everything in it. Its computed set keeps its other members and
+// renumbers its list of symbols; whoever referred to the panel now refers to nothing.
+bool eliminaPannello(VeskPanel* pannello);

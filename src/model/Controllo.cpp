@@ -32,6 +32,21 @@ void Controllo::impostaGenitoreVisivo(Controllo* genitore)
         genitore->m_controlli.append(this);
 }
 
+int Controllo::indiceControllo() const
+{
+    const Controllo* genitore = m_genitoreVisivo.data();
+    return genitore ? int(genitore->m_controlli.indexOf(this)) : -1;
+}
+
+void Controllo::spostaControllo(int i)
+{
+    Controllo* genitore = m_genitoreVisivo.data();
+    const int da = indiceControllo();
+    if (da < 0)
+        return;
+    genitore->m_controlli.move(da, qBound(0, i, int(genitore->m_controlli.size()) - 1));
+}
+
 QPoint Controllo::origineNellaPagina() const
 {
     QPoint origine;

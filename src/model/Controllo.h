@@ -56,6 +56,10 @@ public:
     Controllo* genitoreVisivo() const { return m_genitoreVisivo.data(); }
     void impostaGenitoreVisivo(Controllo* genitore);
     const QList<Controllo*>& controlli() const { return m_controlli; }
+    // Index among the visual parent's child controls; -1 without a visual parent.
+    int indiceControllo() const;
+    // Moves this control to index i among its visual parent's child controls (clamped).
+    void spostaControllo(int i);
 
     // Top-left corner of the client area in page coordinates.
     QPoint origineNellaPagina() const;

@@ -1,6 +1,7 @@
 #include "model/TPannelloEsterno.h"
 
 #include "model/AlberoOperazioni.h"
+#include "model/PassoModifica.h"
 #include "platform/HostFinestra.h"
 
 TPannelloEsterno::TPannelloEsterno(TPannelloEsterno* owner)
@@ -21,6 +22,8 @@ void TPannelloEsterno::registraComponente(Componente* c)
     const quint64 numero = m_prossimoNumero++;
     m_componenti.insert(numero, c);
     m_numeroDi.insert(c, numero);
+    if (m_registro)
+        m_registro->creato(c);
 }
 
 void TPannelloEsterno::dimenticaComponente(Componente* c)

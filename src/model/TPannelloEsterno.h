@@ -10,6 +10,7 @@
 
 class Canvas;
 class HostFinestra;
+class RegistroModifiche;
 class VeskPanel;
 
 // Where the context menu was opened and on what.
@@ -75,6 +76,10 @@ public:
     // The page does not own the host; none restores the headless one.
     void impostaHost(HostFinestra* host);
 
+    // The editing history told about every step; none when nobody keeps one.
+    RegistroModifiche* registroModifiche() const { return m_registro; }
+    void impostaRegistroModifiche(RegistroModifiche* registro) { m_registro = registro; }
+
     BarraComandi& barraOggetti() { return m_barra; }
     StatoMenuContestuale& menuContestuale() { return m_menu; }
 
@@ -125,6 +130,7 @@ private:
     HostFinestra* m_host;
     BarraComandi m_barra;
     StatoMenuContestuale m_menu;
+    RegistroModifiche* m_registro = nullptr;
 
     QString m_erroreDelCiclo;
     quint32 m_allineamento = 1;

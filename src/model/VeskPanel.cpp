@@ -158,12 +158,13 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
         int primo, ultimo;
         const char* classe;
         bool conTipo;
+        bool conOperando;  // the selected object becomes the first operand
     };
     static const Sostituzione tabella[] = {
-        { 109, 109, "operazioneBase", true }, { 113, 115, "operazioneBase", true },
-        { 121, 121, "funzioneTrigonometrica", false }, { 123, 123, "Pxy", false },
-        { 140, 140, "ottimizza", false }, { 148, 150, "funzioneUnaria", true },
-        { 151, 151, "costante", false },
+        { 109, 109, "operazioneBase", true, true }, { 113, 115, "operazioneBase", true, true },
+        { 121, 121, "funzioneTrigonometrica", false, true }, { 123, 123, "Pxy", false, true },
+        { 140, 140, "ottimizza", false, true }, { 148, 150, "funzioneUnaria", true, true },
+        { 151, 151, "costante", false, false },
     };
     for (const Sostituzione& s : tabella) {
         if (comando < s.primo || comando > s.ultimo)
@@ -171,11 +172,15 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
         const QString classe = QString::fromLatin1(s.classe);
         if (!RegistroClassi::conosce(classe))
             return false;
-        veskOBJ* nuovo = sostituisciConNomeClasse(bersaglio, classe);
-        if (nuovo && s.conTipo) {
+        const bool avvolge = s.conOperando && eOperandoDaAvvolgere(bersaglio);
+        veskOBJ* nuovo = avvolge ? avvolgiConNomeClasse(bersaglio, classe, s.conTipo ? comando : 0)
+                                 : sostituisciConNomeClasse(bersaglio, classe);
+        if (nuovo && s.conTipo && !avvolge) {
             nuovo->setProperty("tipo", QVariant(comando));
             aggiornaTutteLeParentesi();
         }
+        if (nuovo)
+            selezionaDopoComando(nuovo, avvolge ? bersaglio : nullptr);
         return nuovo != nullptr;
     }
     if (comando >= 160 && comando <= 165 && bersaglio->inherits("funzioneTrigonometrica")) {
@@ -542,6 +547,83 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
     aggiornaTutteLeParentesi();
     segnaModifica(nuovo, true, true, false, false);
     return nuovo;
+}
+
+bool VeskPanel::eOperandoDaAvvolgere(const veskOBJ* oggetto)
+{
+    // An interval is the real variable's notation, not an operand.
+    return (oggetto->inherits("numero") || oggetto->inherits("operazione")) && !oggetto->inherits("dominio");
+}
+
+veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& classe, int tipo)
+{
+    auto* nuovo = qobject_cast<veskOBJ*>(RegistroClassi::crea(classe, owner()));
+    if (!nuovo)
+        return nullptr;
+    nuovo->assegnaNomeAutomatico();
+    nuovo->creaFigli();
+    if (tipo != 0)
+        nuovo->setProperty("tipo", QVariant(tipo));
+    // The operation's first fresh number makes way for the operand.
+    veskOBJ* segnaposto = nullptr;
+    for (Componente* c : nuovo->figli()) {
+        if (c->inherits("numero")) {
+            segnaposto = qobject_cast<veskOBJ*>(c);
+            break;
+        }
+    }
+    if (!segnaposto) {
+        delete nuovo;
+        return sostituisciConNomeClasse(operando, classe);
+    }
+    if (TPannelloEsterno* pagina = owner()) {
+        pagina->impostaOggettoAttivo(nullptr);
+        pagina->impostaOggettoPuntato(nullptr);
+    }
+    if (oggettoMat() == operando)
+        setOggettoMat(nuovo);
+    Componente* vecchioPadre = operando->padre();
+    const int indice = indiceInPadre(operando);
+    const int posto = indiceInPadre(segnaposto);
+    operando->SetPadre(nuovo);
+    spostaInPosizione(posto, operando);
+    delete segnaposto;
+    nuovo->SetPadre(vecchioPadre);
+    spostaInPosizione(indice, nuovo);
+    aggiornaTutteLeParentesi();
+    segnaModifica(nuovo, true, true, true, true);
+    return nuovo;
+}
+
+void VeskPanel::selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando)
+{
+    // The next operand to fill in is the first fresh number after the one just taken; with
+    // none, the new object itself.
+    veskOBJ* scelto = nuovo;
+    if (operando) {
+        const int da = indiceInPadre(operando);
+        for (int i = da + 1; i < nuovo->numeroFigli(); ++i) {
+            if (nuovo->figlio(i)->inherits("numero")) {
+                scelto = qobject_cast<veskOBJ*>(nuovo->figlio(i));
+                break;
+            }
+        }
+    }
+    selezionaOggetto(scelto);
+}
+
+void VeskPanel::selezionaOggetto(veskOBJ* oggetto)
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return;
+    pagina->impostaOggettoAttivo(oggetto);
+    pagina->barraOggetti().svuotaBarra();
+    if (oggetto) {
+        oggetto->inserisciComandi();
+        pagina->menuContestuale().bersaglio = oggetto;
+        pagina->menuContestuale().pannello = this;
+    }
 }
 
 namespace {

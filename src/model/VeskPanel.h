@@ -125,8 +125,17 @@ public:
     // none when the class is not registered.
     veskOBJ* sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe);
     void aggiornaTutteLeParentesi();
+    // Puts a new object of the registered class where operando stood, with operando as its
+    // first operand (the new object's first number makes way); `tipo` is set first when not 0.
+    veskOBJ* avvolgiConNomeClasse(veskOBJ* operando, const QString& classe, int tipo);
+    // Whether a command that builds an operation keeps this object as its first operand.
+    static bool eOperandoDaAvvolgere(const veskOBJ* oggetto);
+    // Selects an object of this panel as a click would: the object bar shows its commands.
+    void selezionaOggetto(veskOBJ* oggetto);
 
 private:
+    void selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando);
+
     int m_posizione = -1;
     QPointer<VeskPanel> m_gruppo;  // always an insiemeCalcolato
     QString m_descrizione;

@@ -211,3 +211,26 @@ void insiemeCalcolato::dimenticaMembro(VeskPanel* pannello)
     if (i >= 0)
         m_membri.removeAt(i);
 }
+
+void insiemeCalcolato::ripristinaMembri(const QList<VeskPanel*>& membri)
+{
+    m_membri.clear();
+    for (VeskPanel* m : membri) {
+        if (!m)
+            continue;
+        m_membri.append(m);
+        m->impostaGruppoGrezzo(this);
+    }
+    numeraRighe();
+}
+
+void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
+{
+    if (!pannello)
+        return;
+    const int attuale = indiceMembro(pannello);
+    if (attuale >= 0)
+        m_membri.removeAt(attuale);
+    m_membri.insert(qBound(0, pos, int(m_membri.size())), pannello);
+    pannello->impostaGruppoGrezzo(this);
+}

@@ -30,6 +30,13 @@ public:
     void ricalcola();
     // A destroyed panel leaves the member list, so no index ever names a dead panel.
     void dimenticaMembro(VeskPanel* pannello);
+    // Puts back a member list as it was recorded: the members in this order, their set this
+    // one, the list of symbols renumbered. Nothing else about the members changes.
+    void ripristinaMembri(const QList<VeskPanel*>& membri);
+    // Moves (or adds) a panel to index pos of the member list without touching its name.
+    void collocaMembro(int pos, VeskPanel* pannello);
+    // Points the lines of the list of symbols at the members again.
+    void rinumeraRighe() { numeraRighe(); }
 
 private:
     void aggiornaRisultatoDi(VeskPanel* membro);

@@ -16,6 +16,7 @@ void costante::creaFigli()
 
 void costante::inserisciComandi()
 {
+    operazione::inserisciComandi();
     offriComandi({ 205 });
 }
 

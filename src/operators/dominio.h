@@ -13,6 +13,8 @@ public:
     void creaFigli() override;
     // The square brackets belong to the notation, whatever stands around the interval.
     void aggiornaParentesi() override;
+    // The interval is the real variable's own notation, not an operand to build on.
+    void inserisciComandi() override {}
 
     veskOBJ* estremoInferiore() const { return figlioSenzaParentesi(0); }
     veskOBJ* estremoSuperiore() const { return figlioSenzaParentesi(2); }

@@ -42,6 +42,7 @@ void funzioneTrigonometrica::creaFigli()
 void funzioneTrigonometrica::inserisciComandi()
 {
     offriComandi({ seno, coseno, tangente, arcoseno, arcocoseno, arcotangente });
+    operazione::inserisciComandi();
 }
 
 void funzioneTrigonometrica::setTipo(int tipo)

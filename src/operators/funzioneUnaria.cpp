@@ -45,6 +45,7 @@ void funzioneUnaria::creaFigli()
 
 void funzioneUnaria::inserisciComandi()
 {
+    operazione::inserisciComandi();
     offriComandi({ 205 });
 }
 

@@ -1,5 +1,6 @@
 #include "operators/operazione.h"
 
+#include "model/BarraComandi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 
@@ -46,5 +47,13 @@ void operazione::offriComandi(std::initializer_list<int> comandi)
     if (!owner())
         return;
     for (int c : comandi)
+        owner()->barraOggetti().aggiungiComando(c, this);
+}
+
+void operazione::inserisciComandi()
+{
+    if (!owner())
+        return;
+    for (int c : comandiDiCalcolo())
         owner()->barraOggetti().aggiungiComando(c, this);
 }

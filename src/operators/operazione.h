@@ -16,6 +16,8 @@ public:
     // before and after the move.
     void SetPadre(Componente* p) override;
     bool selezionabile() const override { return true; }
+    // An operation is an operand like a number: the same commands build on it.
+    void inserisciComandi() override;
 
 protected:
     // The child at a position of the layout without brackets, past the "(" when the

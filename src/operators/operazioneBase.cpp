@@ -50,6 +50,7 @@ void operazioneBase::creaFigli()
 
 void operazioneBase::inserisciComandi()
 {
+    operazione::inserisciComandi();
     offriComandi({ 205 });
 }
 

@@ -14,5 +14,6 @@ void ottimizza::creaFigli()
 
 void ottimizza::inserisciComandi()
 {
+    operazione::inserisciComandi();
     offriComandi({ 205 });
 }

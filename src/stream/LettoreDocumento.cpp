@@ -7,6 +7,8 @@
 #include "stream/ProprietaPubblicate.h"
 
 #include <QHash>
+#include <memory>
+#include <vector>
 #include <QSet>
 
 namespace {
@@ -31,10 +33,11 @@ bool eImpostazioneFinestraIgnorata(const QString& nome)
 
 class Lettore {
 public:
-    Lettore(const QByteArray& dati, TPannelloEsterno* pagina, bool rinomina)
+    Lettore(const QByteArray& dati, TPannelloEsterno* pagina, bool rinomina, bool cediNomi = false)
         : m_in(dati)
         , m_pagina(pagina)
         , m_rinomina(rinomina)
+        , m_cediNomi(cediNomi)
     {
     }
 
@@ -110,7 +113,11 @@ private:
             if (!nome.isEmpty())
                 m_rinominati.insert(nome.toLower(), c);
         } else if (!c->setName(nome)) {
-            throw ErroreStream(QStringLiteral("A component named %1 already exists").arg(nome));
+            // A name freed earlier may have been taken since by a component made in the
+            // meantime; that one takes a fresh name, the component coming back its own.
+            Componente* intruso = m_cediNomi ? m_pagina->cercaComponente(nome) : nullptr;
+            if (!intruso || !intruso->setName(m_pagina->primoNomeLibero(QStringLiteral("x"))) || !c->setName(nome))
+                throw ErroreStream(QStringLiteral("A component named %1 already exists").arg(nome));
         }
         auto* controllo = qobject_cast<Controllo*>(c);
         auto* contenitore = qobject_cast<Controllo*>(racchiudente);
@@ -170,6 +177,7 @@ private:
     LettoreBinario m_in;
     TPannelloEsterno* m_pagina;
     bool m_rinomina;
+    bool m_cediNomi;
     QList<QPointer<Componente>> m_creati;
     QList<Riferimento> m_riferimenti;
     QHash<QString, Componente*> m_rinominati;
@@ -196,4 +204,28 @@ Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Con
         lettore.eliminaCreati();
         throw;
     }
+}
+
+QList<Componente*> leggiFrammentiConNomi(const QList<QByteArray>& frammenti, TPannelloEsterno* pagina)
+{
+    // One reader per fragment, one resolution at the end: the fragments may refer to each
+    // other, whatever their order.
+    std::vector<std::unique_ptr<Lettore>> lettori;
+    QList<QPointer<Componente>> radici;
+    try {
+        for (const QByteArray& dati : frammenti) {
+            lettori.push_back(std::make_unique<Lettore>(dati, pagina, false, true));
+            radici.append(lettori.back()->leggiFrammento(pagina));
+        }
+        for (auto& lettore : lettori)
+            lettore->concludi();
+    } catch (const ErroreStream&) {
+        for (auto it = lettori.rbegin(); it != lettori.rend(); ++it)
+            (*it)->eliminaCreati();
+        throw;
+    }
+    QList<Componente*> risultato;
+    for (const QPointer<Componente>& r : std::as_const(radici))
+        risultato.append(r.data());
+    return risultato;
 }

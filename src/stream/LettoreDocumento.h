@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 class Componente;
 class Controllo;
@@ -17,3 +18,9 @@ void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina);
 // a fresh automatic name, and references between the pasted components follow them, so a
 // fragment can be read next to the very components it was copied from.
 Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo);
+
+// Reads fragments written by scriviFrammento back under the names they were written with,
+// as the page's own components: how the editing history puts panels back. References are
+// resolved once all fragments are read. A component of the page that took one of those names
+// in the meantime gets a fresh one. All or nothing: on an error nothing read stays.
+QList<Componente*> leggiFrammentiConNomi(const QList<QByteArray>& frammenti, TPannelloEsterno* pagina);

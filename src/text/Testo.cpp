@@ -1,5 +1,8 @@
 #include "text/Testo.h"
 
+#include "model/AlberoOperazioni.h"
+#include "model/PassoModifica.h"
+
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -210,6 +213,8 @@ void Testo::fineModifica()
     QString testo = stato->casella->testo();
     stato->casella.reset();
     stato->oggetto = nullptr;
+    PassoModifica passo(owner(), QStringLiteral("modifica del testo"));
+    passo.tocca(this, portataModifica());
 
     // A panel may rebuild its objects when told about the edit.
     QPointer<Testo> questo(this);
@@ -224,6 +229,15 @@ void Testo::fineModifica()
     setS(testo);
     if (pannello && questo)
         pannello->testoModificato(this, m_s);
+}
+
+Portate Testo::portataModifica() const
+{
+    // A symbol shows in its readers and in the set's list of symbols as well.
+    VeskPanel* pannello = contenitore();
+    if (pannello && pannello->nome() && eAntenato(pannello->nome(), this))
+        return Portata::pannello | Portata::dipendenti | Portata::insieme;
+    return Portata::pannello;
 }
 
 void Testo::perditaFuocoEditor()

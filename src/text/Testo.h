@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PassoModifica.h"
 #include "model/veskOBJ.h"
 
 class EditorInPosto;
@@ -53,6 +54,8 @@ protected:
     void registraEditor(EditorInPosto& editor);
     // The editor is gone: the panel leaves its editing state and the text shows again.
     void chiudiStatoPannello(VeskPanel* pannello);
+    // What storing a new text reaches, for the editing history.
+    Portate portataModifica() const;
 
 private:
     void perditaFuocoEditor();

@@ -1,5 +1,6 @@
 #include "text/numero.h"
 
+#include "model/BarraComandi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "text/FunzioniValore.h"
@@ -22,10 +23,9 @@ numero* numero::creaNumero(TPannelloEsterno* owner, Componente* padre)
 
 void numero::inserisciComandi()
 {
-    static const int comandi[] = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140 };
     if (!owner())
         return;
-    for (int c : comandi)
+    for (int c : comandiDiCalcolo())
         owner()->barraOggetti().aggiungiComando(c, this);
 }
 

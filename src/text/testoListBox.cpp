@@ -72,6 +72,8 @@ void testoListBox::fineModifica()
     StatoModifica* stato = statoModifica();
     if (!stato || stato->oggetto != this || !stato->tendina)
         return;
+    PassoModifica passo(owner(), QStringLiteral("scelta"));
+    passo.tocca(this, portataModifica());
     const EditorInPosto& tendina = *stato->tendina;
     const int scelto = tendina.indiceScelto();
     if (scelto >= 0 && scelto < tendina.numeroVoci())

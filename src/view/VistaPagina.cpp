@@ -1,7 +1,9 @@
 #include "view/VistaPagina.h"
 
+#include "model/PassoModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
+#include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "text/StatoModifica.h"
 #include "text/Testo.h"
@@ -234,10 +236,23 @@ void VistaPagina::mouseDoubleClickEvent(QMouseEvent* evento)
         pannello->doppioClickPannello();
 }
 
+void VistaPagina::keyPressEvent(QKeyEvent* evento)
+{
+    if (!evento->isAutoRepeat())
+        m_tastiPremuti.insert(evento->key());
+    QWidget::keyPressEvent(evento);
+}
+
 void VistaPagina::keyReleaseEvent(QKeyEvent* evento)
 {
     if (evento->isAutoRepeat())
         return;
+    const bool premutoQui = m_tastiPremuti.remove(evento->key());
+    const Qt::KeyboardModifiers comandi = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!premutoQui || (evento->modifiers() & comandi)) {
+        QWidget::keyReleaseEvent(evento);
+        return;
+    }
     const int codice = codiceTastoVirtuale(evento->key(), evento->modifiers());
     if (codice == 0 || !m_pannelloConFuoco) {
         QWidget::keyReleaseEvent(evento);
@@ -288,6 +303,11 @@ void VistaPagina::rilasciaA(QPoint puntoVista)
     QPointer<VeskPanel> bersaglio = m_bersaglioAccettato;
     finisciTrascinamento();
     if (sorgente && bersaglio) {
+        PassoModifica passo(m_pagina, QStringLiteral("trascinamento"));
+        passo.tocca(bersaglio);
+        // A set takes the panel in: the panel's own set changes too.
+        const bool entraInInsieme = qobject_cast<insiemeCalcolato*>(bersaglio.data()) != nullptr;
+        passo.tocca(sorgente, entraInInsieme ? Portata::pannello | Portata::insieme : Portata::pannello);
         bersaglio->rilascia(sorgente, puntoVista - bersaglio->origineNellaPagina());
         m_pagina->impostaOggettoPuntato(nullptr);
     }

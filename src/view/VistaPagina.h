@@ -3,6 +3,7 @@
 #include "platform/HostFinestra.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QRegion>
 #include <QWidget>
 
@@ -44,6 +45,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
@@ -55,6 +57,9 @@ private:
 
     TPannelloEsterno* m_pagina;
     QPointer<VeskPanel> m_pannelloConFuoco;
+    // Keys whose press reached the view: a shortcut (Ctrl+Z, Delete) takes the press, and
+    // its release must not be typed into the selected text.
+    QSet<int> m_tastiPremuti;
     // The panel that got the button press receives the moves and the release that follow.
     QPointer<VeskPanel> m_pannelloPremuto;
     // Dragging a panel: armed by a left press, started once the pointer has moved past the

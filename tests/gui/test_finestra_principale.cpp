@@ -100,11 +100,13 @@ TEST_F(FinestraPrincipaleAvvio, MenusHoldTheirItemsInOrder)
     QStringList titoli;
     for (const QAction* a : barra->actions())
         titoli << a->text();
-    EXPECT_EQ(titoli, QStringList({ "&File", "oggetti", "&Help", "prova" }));
+    EXPECT_EQ(titoli, QStringList({ "&File", "&Modifica", "oggetti", "&Help", "prova" }));
 
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&File"))),
               QStringList({ "nuovo file", "richiama da file", "salva", "salva Con nome", "-", "stampa",
-                            "setup stampante", "-", "esci" }));
+                            "setup stampante", "-", "Documenti &recenti", "-", "esci" }));
+    EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Modifica"))),
+              QStringList({ "&Annulla", "&Ripeti", "-", "&Taglia", "&Copia", "&Incolla", "&Elimina" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("oggetti"))), QStringList({ "equazione", "grafico" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Help"))),
               QStringList({ "Finestra Debug", "-", "About" }));

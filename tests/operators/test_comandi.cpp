@@ -17,7 +17,7 @@ TEST_F(Comandi, EachCommandOnANumberMakesItsOperator)
         const char* foglie;
         int figli;
         int numeri;  // fresh "0.0" operands among the children
-        QList<int> offerti;
+        QList<int> offerti;  // besides the commands every operand offers
     } casi[] = {
         { 109, "operazioneBase", 109, 1, "0.0 + 0.0", 3, 2, { 205 } },
         { 113, "operazioneBase", 113, 1, "0.0 - 0.0", 3, 2, { 205 } },
@@ -57,9 +57,60 @@ TEST_F(Comandi, EachCommandOnANumberMakesItsOperator)
         QList<int> offerti;
         for (const RComando& r : pagina.barraOggetti().comandi())
             offerti << r.codice;
-        EXPECT_EQ(offerti, c.offerti);
+        QList<int> attesi = c.offerti;
+        if (c.comando == 121)
+            attesi += comandiDiCalcolo();
+        else
+            attesi = comandiDiCalcolo() + attesi;
+        EXPECT_EQ(offerti, attesi);
         pannello->cancella(nuovo);
     }
+}
+
+TEST_F(Comandi, AnOperationOnASelectedOperandTakesItAsFirstOperand)
+{
+    struct Caso {
+        int comando;
+        const char* foglie;
+        bool secondoSelezionato;  // else the new object itself
+    } casi[] = {
+        { 109, "2 + 0.0", true },   { 113, "2 - 0.0", true }, { 114, "2 0.0", true },
+        { 115, "20.0", true },      { 121, "sin 2", false },  { 123, "(2 , 0.0)", true },
+        { 140, "2", false },        { 148, "2\u00B2", false }, { 150, "\u00D62", false },
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.comando);
+        auto* due = qobject_cast<numero*>(espressione());
+        ASSERT_TRUE(due);
+        due->setS(QStringLiteral("2"));
+        veskOBJ* nuovo = comando(c.comando, due);
+        ASSERT_TRUE(nuovo);
+        EXPECT_EQ(testoDelleFoglie(nuovo), QString::fromUtf8(c.foglie));
+        EXPECT_EQ(due->padre(), nuovo);
+        Componente* attivo = pagina.oggettoAttivo();
+        if (c.secondoSelezionato) {
+            ASSERT_TRUE(qobject_cast<numero*>(attivo));
+            EXPECT_EQ(qobject_cast<numero*>(attivo)->s(), QStringLiteral("0.0"));
+            EXPECT_EQ(attivo->padre(), nuovo);
+        } else {
+            EXPECT_EQ(attivo, nuovo);
+        }
+        // Back to a lone number for the next case.
+        pannello->cancella(nuovo);
+    }
+}
+
+TEST_F(Comandi, BracketsFollowWhenAnOperationIsWrapped)
+{
+    veskOBJ* somma = comando(109, espressione());  // 0.0 + 0.0
+    veskOBJ* radice = comando(150, somma);
+    EXPECT_EQ(somma->padre(), radice);
+    EXPECT_EQ(testoDelleFoglie(radice), QStringLiteral("\u00D6(0.0 + 0.0)"));
+    veskOBJ* prodotto = comando(114, radice);
+    EXPECT_EQ(testoDelleFoglie(prodotto), QStringLiteral("\u00D6(0.0 + 0.0) 0.0"));
+    // π has no operand: it still takes the selected object's place.
+    veskOBJ* pi = comando(151, prodotto);
+    EXPECT_EQ(testoDelleFoglie(pi), QStringLiteral("p"));
 }
 
 TEST_F(Comandi, MovingAnOperationMarksOldAndNewContainer)

@@ -134,7 +134,8 @@ TEST_F(Funzioni, NewTrigonometricFunctionIsSineAndCommandsSwitchIt)
         QList<int> offerti;
         for (const RComando& c : pagina.barraOggetti().comandi())
             offerti << c.codice;
-        EXPECT_EQ(offerti, (QList<int> { 160, 161, 162, 163, 164, 165 }));
+        // The function's kinds, then what builds on it as on any operand.
+        EXPECT_EQ(offerti, QList<int>({ 160, 161, 162, 163, 164, 165 }) + comandiDiCalcolo());
     }
 }
 
