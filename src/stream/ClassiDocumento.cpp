@@ -7,6 +7,7 @@
 #include "model/TNome.h"
 #include "formulas/TRisultato.h"
 #include "formulas/formula.h"
+#include "graphics/Disegno2D.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -43,4 +44,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<Pxy>();
     RegistroClassi::registra<TRisultato>();
     RegistroClassi::registra<formula>();
+    RegistroClassi::registra<Disegno2D>();
 }
