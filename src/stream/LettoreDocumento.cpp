@@ -33,8 +33,8 @@ bool eImpostazioneFinestraIgnorata(const QString& nome)
 
 class Lettore {
 public:
-    Lettore(const QByteArray& dati, TPannelloEsterno* pagina, bool rinomina, bool cediNomi = false)
-        : m_in(dati)
+    Lettore(LettoreBinario& in, TPannelloEsterno* pagina, bool rinomina, bool cediNomi = false)
+        : m_in(in)
         , m_pagina(pagina)
         , m_rinomina(rinomina)
         , m_cediNomi(cediNomi)
@@ -49,7 +49,7 @@ public:
         const QString nome = m_in.leggiStringaCorta();
         m_pagina->setName(nome);
         m_creati.append(m_pagina);
-        leggiProprieta(m_pagina);
+        leggiProprieta(m_pagina, 0);
         while (!m_in.saltaFineElenco())
             leggiFiglio(m_pagina, 1);
     }
@@ -79,24 +79,6 @@ public:
         m_creati.clear();
     }
 
-private:
-    struct Riferimento {
-        QPointer<Componente> componente;
-        QMetaProperty proprieta;
-        QString nome;
-    };
-
-    QObject* risolvi(const QString& nome) const
-    {
-        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
-            return m_pagina;
-        if (m_rinomina) {
-            if (Componente* c = m_rinominati.value(nome.toLower()))
-                return c;
-        }
-        return m_pagina->cercaComponente(nome);
-    }
-
     Componente* leggiFiglio(Componente* racchiudente, int profondita)
     {
         if (profondita > profonditaMassimaComponenti)
@@ -124,18 +106,63 @@ private:
         if (controllo && contenitore)
             controllo->impostaGenitoreVisivo(contenitore);
         ProprietaPubblicate::azzeraTesti(c);
-        leggiProprieta(c);
+        leggiProprieta(c, profondita);
         while (!m_in.saltaFineElenco())
             leggiFiglio(c, profondita + 1);
         return c;
     }
 
-    void leggiProprieta(Componente* c)
+private:
+    // The custom data of one record: its values, and the component records a class may embed
+    // there. An embedded record repeats components the document holds elsewhere under the same
+    // names, so it is read into a page of its own, which drops it.
+    class Altre : public LettoreValori {
+    public:
+        Altre(LettoreBinario& in, int profondita)
+            : m_in(in)
+            , m_profondita(profondita)
+        {
+        }
+        qint32 leggiIntero() override { return m_in.leggiIntero(); }
+        QString leggiTesto() override { return m_in.leggiTesto(); }
+        double leggiReale() override { return m_in.leggiReale(); }
+        bool leggiBooleano() override { return m_in.leggiBooleano(); }
+        bool seguonoComponenti() override { return m_in.guardaByte() != 0; }
+        void scartaComponente() override
+        {
+            TPannelloEsterno scarto;
+            scarto.impostaCaricamentoInCorso(true);
+            Lettore(m_in, &scarto, false).leggiFiglio(nullptr, m_profondita + 1);
+        }
+
+    private:
+        LettoreBinario& m_in;
+        int m_profondita;
+    };
+
+    struct Riferimento {
+        QPointer<Componente> componente;
+        QMetaProperty proprieta;
+        QString nome;
+    };
+
+    QObject* risolvi(const QString& nome) const
+    {
+        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
+            return m_pagina;
+        if (m_rinomina) {
+            if (Componente* c = m_rinominati.value(nome.toLower()))
+                return c;
+        }
+        return m_pagina->cercaComponente(nome);
+    }
+
+    void leggiProprieta(Componente* c, int profondita)
     {
         while (!m_in.saltaFineElenco()) {
             const QString nome = m_in.leggiStringaCorta();
             try {
-                leggiUnaProprieta(c, nome);
+                leggiUnaProprieta(c, nome, profondita);
             } catch (const ErroreStream& errore) {
                 throw ErroreStream(QStringLiteral("Error reading %1%2%3: %4")
                                        .arg(c->Name(), QStringLiteral("."), nome, errore.messaggio()));
@@ -143,12 +170,13 @@ private:
         }
     }
 
-    void leggiUnaProprieta(Componente* c, const QString& nome)
+    void leggiUnaProprieta(Componente* c, const QString& nome, int profondita)
     {
         if (nome == QLatin1String("xaltre")) {
             if (!c->haAltre())
                 throw ErroreStream(QStringLiteral("Property does not exist"));
-            c->leggiAltre(m_in);
+            Altre altre(m_in, profondita);
+            c->leggiAltre(altre);
             return;
         }
         const bool eControllo = qobject_cast<Controllo*>(c) != nullptr;
@@ -174,7 +202,7 @@ private:
         ProprietaPubblicate::applica(c, *p, valore);
     }
 
-    LettoreBinario m_in;
+    LettoreBinario& m_in;
     TPannelloEsterno* m_pagina;
     bool m_rinomina;
     bool m_cediNomi;
@@ -187,14 +215,16 @@ private:
 
 void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
 {
-    Lettore lettore(dati, pagina, false);
+    LettoreBinario in(dati);
+    Lettore lettore(in, pagina, false);
     lettore.leggiRadice();
     lettore.concludi();
 }
 
 Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo)
 {
-    Lettore lettore(dati, pagina, true);
+    LettoreBinario in(dati);
+    Lettore lettore(in, pagina, true);
     try {
         QPointer<Componente> radice = lettore.leggiFrammento(genitoreVisivo);
         lettore.concludi();
@@ -210,11 +240,13 @@ QList<Componente*> leggiFrammentiConNomi(const QList<QByteArray>& frammenti, TPa
 {
     // One reader per fragment, one resolution at the end: the fragments may refer to each
     // other, whatever their order.
+    std::vector<std::unique_ptr<LettoreBinario>> ingressi;
     std::vector<std::unique_ptr<Lettore>> lettori;
     QList<QPointer<Componente>> radici;
     try {
         for (const QByteArray& dati : frammenti) {
-            lettori.push_back(std::make_unique<Lettore>(dati, pagina, false, true));
+            ingressi.push_back(std::make_unique<LettoreBinario>(dati));
+            lettori.push_back(std::make_unique<Lettore>(*ingressi.back(), pagina, false, true));
             radici.append(lettori.back()->leggiFrammento(pagina));
         }
         for (auto& lettore : lettori)
