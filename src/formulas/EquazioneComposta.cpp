@@ -43,13 +43,8 @@ void EquazioneComposta::aggiornaRelazioni()
     for (int n = 1; n <= numeroInput(); ++n)
         input(n)->aggiornaRelazioni();
     for (Componente* c : figli()) {
-        auto* t = qobject_cast<TTabInput*>(c);
-        if (!t)
-            continue;
-        if (!precedenti().contains(t))
-            aggiungiPrecedente(t);
-        if (!t->dipendenti().contains(this))
-            t->aggiungiDipendente(this);
+        if (auto* t = qobject_cast<TTabInput*>(c))
+            registraLettura(t);
     }
 }
 

@@ -30,13 +30,8 @@ void EquazioneOutput::inserisciFigliStd()
 void EquazioneOutput::aggiornaRelazioni()
 {
     formula::aggiornaRelazioni();
-    EquazioneComposta* c = composta();
-    if (!c)
-        return;
-    if (!precedenti().contains(c))
-        aggiungiPrecedente(c);
-    if (!c->dipendenti().contains(this))
-        c->aggiungiDipendente(this);
+    if (EquazioneComposta* c = composta())
+        registraLettura(c);
 }
 
 void EquazioneOutput::valore(listaParametri* parametri, Valore& risultato)
