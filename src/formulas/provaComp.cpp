@@ -2,6 +2,7 @@
 
 #include "formulas/TTabInput.h"
 #include "model/EchoDebug.h"
+#include "model/simbolo.h"
 #include "operators/AritmeticaValori.h"
 
 provaComp::provaComp(TPannelloEsterno* owner)
@@ -36,6 +37,16 @@ void provaComp::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     uscite.impostaElemento(1, combinaValori(OperazioneAritmetica::prodotto, z, y));
     uscite.impostaElemento(2, combinaValori(OperazioneAritmetica::prodotto, y, y));
     risultato = uscite;
+}
+
+void provaComp::caricaSchema(listaParametri*, cadOBJ* bersaglio)
+{
+    auto* schema = dynamic_cast<simbolo*>(bersaglio);
+    if (!schema)
+        return;
+    schema->svuota();
+    schema->aggiungiSegmento(QPointF(0.01, 0.1), QPointF(0.1, 0.01));
+    schema->aggiungiCerchio(QPointF(0.01, 0.1), 0.1);
 }
 
 QList<Componente*> provaComp::GetChildren() const

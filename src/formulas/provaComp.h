@@ -11,6 +11,8 @@ public:
 
     void inserisciFigliStd() override;
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
+    // A segment and a circle, when the target is a drawing's symbol.
+    void caricaSchema(listaParametri* parametri, cadOBJ* bersaglio) override;
     // Lists the children on the debug echo as it hands them to the writer.
     QList<Componente*> GetChildren() const override;
 };

@@ -15,6 +15,7 @@
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
+#include "graphics/Disegno2D.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -59,4 +60,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneComposta>();
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
+    RegistroClassi::registra<Disegno2D>();
 }

@@ -9,12 +9,15 @@
 #include "model/BarraComandi.h"
 #include "model/EchoDebug.h"
 #include "model/SegnaModifica.h"
+#include "model/MappaDisegno.h"
 #include "model/TDescrizione.h"
+#include "model/simbolo.h"
 #include "platform/EditorSenzaFinestra.h"
 #include "stream/FormaTesto.h"
 #include "stream/ScrittoreDocumento.h"
 #include "text/StatoModifica.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +276,25 @@ TEST_F(Composte, InputsAndTableCellsReadTheirOwnValues)
         t->valoreCella(c.riga, c.colonna, cella, nullptr);
         EXPECT_EQ(cella.descrizione(), c.atteso) << c.riga << "," << c.colonna;
     }
+}
+
+TEST_F(Composte, TheSampleDrawsASegmentAndACircleIntoASymbolOnly)
+{
+    provaContata* p = nuovaProva();
+    MappaDisegno mappa;
+    simbolo schema(mappa);
+    schema.aggiungiSegmento(QPointF(5, 5), QPointF(6, 6));
+    p->caricaSchema(nullptr, &schema);
+    ASSERT_EQ(schema.numeroPrimitive(), 2);
+    auto* segmento = dynamic_cast<const Segmento*>(schema.primitiva(0));
+    auto* cerchio = dynamic_cast<const Cerchio*>(schema.primitiva(1));
+    ASSERT_TRUE(segmento && cerchio);
+    EXPECT_EQ(QLineF(segmento->x1, segmento->y1, segmento->x2, segmento->y2), QLineF(0.01, 0.1, 0.1, 0.01));
+    EXPECT_EQ(QPointF(cerchio->cx, cerchio->cy), QPointF(0.01, 0.1));
+    EXPECT_EQ(cerchio->r, 0.1);
+    Segmento altro(0, 0, 1, 1);
+    p->caricaSchema(nullptr, &altro);
+    EXPECT_EQ(altro.x2, 1.0);
 }
 
 TEST_F(Composte, TheTitleIsTheHeadersThirdText)
