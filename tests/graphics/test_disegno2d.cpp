@@ -1,5 +1,6 @@
 #include "FoglioDiLavoro.h"
 
+#include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
 #include "model/simbolo.h"
 #include "stream/ScrittoreDocumento.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// A formula that draws the same small picture as the sample compound: a segment from
-// (0.01, 0.1) to (0.1, 0.01) and a circle of radius 0.1 about (0.01, 0.1).
+// A formula that draws the same small picture as the sample compound (a segment from
+// (0.01, 0.1) to (0.1, 0.01) and a circle of radius 0.1 about (0.01, 0.1)), or fails half-way.
 class FormulaConSchema : public formula {
 public:
     using formula::formula;
@@ -125,7 +126,8 @@ TEST(MappaDisegno, OneScaleForBothAxesCentredInTheFrame)
 TEST(Disegno2D, SamplePictureExtents)
 {
     FoglioConDisegno foglio;
-    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(foglio.formulaConSchema()));
+    auto* campione = VeskPanel::creaFiglio<provaComp>(&foglio.pagina, &foglio.pagina, foglio.insieme);
+    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(campione));
     foglio.dipingi();
     const MappaDisegno& m = foglio.disegno->mappa();
     EXPECT_NEAR(m.xmin, -0.099, 1e-12);
@@ -134,6 +136,10 @@ TEST(Disegno2D, SamplePictureExtents)
     EXPECT_NEAR(m.ymax, 0.22, 1e-12);
     ASSERT_EQ(foglio.disegno->numeroSimboli(), 1);
     EXPECT_EQ(foglio.disegno->simboloN(0)->numeroPrimitive(), 2);
+    // A compound has no symbol: its name line shows its title.
+    auto* titolo = qobject_cast<Testo*>(foglio.disegno->figlio(1)->figlio(0));
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->s(), QStringLiteral("equazione composta"));
 }
 
 TEST(Disegno2D, WithoutSymbolsOnlyTheFrameIsPainted)
