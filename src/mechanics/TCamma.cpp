@@ -2,7 +2,9 @@
 
 #include "mechanics/GeometriaCamma.h"
 #include "mechanics/SchemaCamma.h"
+#include "formulas/EquazioneOutput.h"
 #include "model/SegnaModifica.h"
+#include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/simbolo.h"
@@ -20,9 +22,15 @@ enum IngressoLegge { angoloCamma = 1, giriAlMinuto };
 
 const QString nessunaLegge = QStringLiteral("legge di moto: nessuna (trascinarne una qui)");
 
+// A law is known to the user by the symbol of its displacement line ("x" unless renamed).
 QString testoLegge(const LeggeDiMoto* legge)
 {
-    return legge ? QStringLiteral("legge di moto: ") + legge->Name() : nessunaLegge;
+    if (!legge)
+        return nessunaLegge;
+    const EquazioneOutput* spostamento = legge->output(0);
+    const auto* simbolo = spostamento ? qobject_cast<TNome*>(spostamento->nome()) : nullptr;
+    const QString nome = simbolo && !simbolo->vuoto() ? simbolo->nome() + simbolo->indice() : legge->Name();
+    return QStringLiteral("legge di moto: ") + nome;
 }
 
 Valore nulli()
@@ -97,6 +105,12 @@ void TCamma::mostraLegge()
 {
     if (m_testoLegge)
         m_testoLegge->setS(testoLegge(m_legge));
+}
+
+void TCamma::aggiornaNomi()
+{
+    EquazioneComposta::aggiornaNomi();
+    mostraLegge();
 }
 
 void TCamma::aggiornaRelazioni()

@@ -24,6 +24,8 @@ public:
 
     void inserisciFigliStd() override;
     void Loaded() override;
+    // The law's line follows a renamed law.
+    void aggiornaNomi() override;
     void aggiornaRelazioni() override;
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
     void caricaSchema(listaParametri* parametri, cadOBJ* oggetto) override;

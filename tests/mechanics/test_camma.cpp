@@ -261,3 +261,30 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     Segmento altro(0, 0, 1, 1);
     EXPECT_NO_THROW(foglio.camma->caricaSchema(&nessuno, &altro));
 }
+
+TEST(Camma, MadeByTheSetsCommandAndReadBackWhole)
+{
+    FoglioDiLavoro foglio;
+    ASSERT_TRUE(foglio.insieme->eseguiComando(137, foglio.insieme));
+    auto* camma = qobject_cast<TCamma*>(foglio.pagina.controlli().last());
+    ASSERT_NE(camma, nullptr);
+    EXPECT_EQ(camma->gruppo(), foglio.insieme);
+    FoglioConCamma::scrivi(camma, 3, QStringLiteral("80"));
+    foglio.ciclo();
+    const QByteArray dati = scriviDocumento(&foglio.pagina);
+
+    TPannelloEsterno pagina;
+    caricaDocumento(dati, &pagina);
+    auto* letta = qobject_cast<TCamma*>(pagina.cercaComponente(camma->Name()));
+    ASSERT_NE(letta, nullptr);
+    // The reader runs the constructor too: the lines must not come twice.
+    EXPECT_EQ(letta->numeroFigli(), camma->numeroFigli());
+    EXPECT_EQ(letta->numeroInput(), 6);
+    EXPECT_EQ(letta->numeroOutput(), 6);
+    EXPECT_EQ(letta->titolo(), TCamma::titoloCamma);
+    EXPECT_EQ(qobject_cast<numero*>(letta->input(3)->espressione())->s(), QStringLiteral("80"));
+    QImage misura(1, 1, QImage::Format_RGB32);
+    Canvas canvas(&misura);
+    pagina.cicloPagina(canvas);
+    EXPECT_EQ(scriviDocumento(&pagina), dati);
+}
