@@ -16,6 +16,7 @@
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
 #include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
@@ -63,4 +64,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<provaComp>();
     RegistroClassi::registra<Disegno2D>();
     RegistroClassi::registra<TleggeMoto>();
+    RegistroClassi::registra<TCamma>();
 }
