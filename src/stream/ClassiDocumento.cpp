@@ -16,6 +16,7 @@
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -61,4 +62,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
     RegistroClassi::registra<Disegno2D>();
+    RegistroClassi::registra<TCamma>();
 }
