@@ -68,7 +68,10 @@ struct FoglioConCamma : FoglioDiLavoro {
     // Makes input n of the cam the point (x, y) with the pair command.
     void punto(int n, const QString& x, const QString& y)
     {
-        camma->eseguiComando(123, camma->input(n)->espressione());
+        // The pair command keeps the selected operand as its first member: a point already
+        // there only takes the new coordinates.
+        if (!qobject_cast<Pxy*>(camma->input(n)->espressione()))
+            camma->eseguiComando(123, camma->input(n)->espressione());
         auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
         ASSERT_NE(p, nullptr);
         qobject_cast<numero*>(p->op1())->setS(x);
