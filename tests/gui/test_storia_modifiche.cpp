@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 
 #include <functional>
@@ -310,6 +312,36 @@ TEST_F(Storia, NewAndOpenClearTheHistory)
     dialoghi.risposte << false;
     EXPECT_FALSE(finestra->apriFile(cartella.filePath(QStringLiteral("manca.vsk"))));
     EXPECT_EQ(storia()->numeroPassi(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window with its "Modifica" menu open after two edits, saved beside the test program
+// for a person to look at: the menu is a window of its own, drawn over the main one here.
+TEST_F(Storia, ScreenshotOfTheEditMenuAfterTwoEdits)
+{
+    scriviNumero(numeroDi(a()->oggettoMat()), QStringLiteral("5"));
+    scriviNumero(fattoreDestro(), QStringLiteral("4"));
+    EXPECT_EQ(risultatoDi(b()), QStringLiteral(" = 20"));
+    EXPECT_EQ(storia()->numeroPassi(), 2);
+
+    finestra->resize(760, 420);
+    dipingi();
+    QMenu* menu = finestra->menuModifica();
+    const QPoint sotto = finestra->menuBar()->actionGeometry(menu->menuAction()).bottomLeft();
+    menu->popup(finestra->menuBar()->mapToGlobal(sotto));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra->azioneAnnulla()->isEnabled());
+    EXPECT_FALSE(finestra->azioneRipeti()->isEnabled());
+
+    QImage immagine = finestra->grab().toImage();
+    QPainter pittore(&immagine);
+    pittore.drawPixmap(finestra->mapFromGlobal(menu->pos()), menu->grab());
+    pittore.end();
+    immagine.save(QCoreApplication::applicationDirPath() + QStringLiteral("/menu_modifica.png"));
+    menu->close();
 }
 
 } // namespace
