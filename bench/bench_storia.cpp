@@ -1,6 +1,7 @@
 // What the undo history costs an edit: the same edit with and without a history on the page,
 // in a chain of formulas each reading the one before it.
 #include "formulas/formula.h"
+#include "model/AlberoOperazioni.h"
 #include "model/PassoModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -94,11 +95,13 @@ void BM_ModificaConStoria(benchmark::State& stato)
 }
 
 // A new member changes the set's list of symbols: the set is recorded whole, before and after.
-void BM_NuovoMembroConStoria(benchmark::State& stato)
+void nuoviMembri(benchmark::State& stato, bool conStoria)
 {
     TPannelloEsterno& pagina = catena(int(stato.range(0)));
     auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
-    StoriaDocumento storia(&pagina);
+    std::unique_ptr<StoriaDocumento> storia;
+    if (conStoria)
+        storia = std::make_unique<StoriaDocumento>(&pagina);
     for (auto _ : stato) {
         {
             PassoModifica passo(&pagina, QStringLiteral("nuova equazione"));
@@ -106,9 +109,21 @@ void BM_NuovoMembroConStoria(benchmark::State& stato)
             insieme->eseguiComando(131, insieme);
         }
         stato.PauseTiming();
-        storia.annulla();
+        eliminaPannello(insieme->membro(insieme->numeroMembri() - 1));
+        if (storia)
+            storia->svuota();
         stato.ResumeTiming();
     }
+}
+
+void BM_NuovoMembroSenzaStoria(benchmark::State& stato)
+{
+    nuoviMembri(stato, false);
+}
+
+void BM_NuovoMembroConStoria(benchmark::State& stato)
+{
+    nuoviMembri(stato, true);
 }
 
 // Undo and redo of an edit, up to the document being consistent again (before the page
@@ -117,15 +132,25 @@ void BM_AnnullaERipeti(benchmark::State& stato)
 {
     TPannelloEsterno& pagina = catena(int(stato.range(0)));
     StoriaDocumento storia(&pagina);
-    modifica(pagina, addendoNelMezzo(pagina), 3);
+    numero* n = addendoNelMezzo(pagina);
+    {
+        PassoModifica passo(&pagina, QStringLiteral("modifica del testo"));
+        passo.tocca(n);
+        // The framework calls this more than once on the same chain: a text never used before.
+        static int volta = 0;
+        n->setS(QString::number(1000 + ++volta));
+    }
+    if (storia.numeroPassi() != 1)
+        stato.SkipWithError("the edit made no step");
     for (auto _ : stato) {
-        storia.annulla();
-        storia.ripeti();
+        if (!storia.annulla() || !storia.ripeti())
+            stato.SkipWithError("undo or redo failed");
     }
 }
 
 BENCHMARK(BM_ModificaSenzaStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModificaConStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NuovoMembroSenzaStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NuovoMembroConStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnnullaERipeti)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
