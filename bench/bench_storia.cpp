@@ -1,5 +1,7 @@
 // What the undo history costs an edit: the same edit with and without a history on the page,
 // in a chain of formulas each reading the one before it.
+#include "CatenaDiFormule.h"
+
 #include "formulas/formula.h"
 #include "model/AlberoOperazioni.h"
 #include "model/PassoModifica.h"
@@ -21,41 +23,15 @@
 
 namespace {
 
-void ciclo(TPannelloEsterno& pagina)
-{
-    static QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    pagina.cicloPagina(canvas);
-}
-
-// f0 = 1, f1 = f0 + 1, ... built once per size and kept for every benchmark of that size.
+// One chain per size, built once and kept for every benchmark of that size.
 TPannelloEsterno& catena(int n)
 {
     static std::map<int, std::unique_ptr<TPannelloEsterno>> pagine;
     auto& pagina = pagine[n];
-    if (pagina)
-        return *pagina;
-    pagina = std::make_unique<TPannelloEsterno>();
-    pagina->setAllineaVerticale(true);
-    nuovoDocumento(pagina.get());
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina->controlli().first());
-    formula* precedente = nullptr;
-    for (int i = 0; i < n; ++i) {
-        insieme->eseguiComando(131, insieme);
-        auto* f = qobject_cast<formula*>(insieme->membro(insieme->numeroMembri() - 1));
-        qobject_cast<TNome*>(f->nome())->impostaNome(QStringLiteral("f"), QString::number(i));
-        if (!precedente) {
-            qobject_cast<numero*>(f->oggettoMat())->setS(QStringLiteral("1"));
-        } else {
-            f->eseguiComando(109, f->oggettoMat());
-            auto* somma = qobject_cast<operazioneBase*>(f->oggettoMat());
-            auto* nome = qobject_cast<nomeVar*>(f->sostituisciConNomeClasse(somma->operandoSinistro(), QStringLiteral("nomeVar")));
-            nome->collega(f, precedente);
-            qobject_cast<numero*>(somma->operandoDestro())->setS(QStringLiteral("1"));
-        }
-        precedente = f;
+    if (!pagina) {
+        pagina = std::make_unique<TPannelloEsterno>();
+        costruisciCatena(*pagina, n);
     }
-    ciclo(*pagina);
     return *pagina;
 }
 
