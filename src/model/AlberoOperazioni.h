@@ -1,6 +1,7 @@
 #pragma once
 
 class Componente;
+class VeskPanel;
 
 // Tree operations that accept either a math object or a panel.
 Componente* padreDi(Componente* x);
@@ -18,8 +19,6 @@ void invalidaArea(Componente* x, bool cancella);
 // padre and a panel's objects go with it instead of staying with the document.
 void distruggiAlbero(Componente* x);
 
-class TPannelloEsterno;
-class VeskPanel;
 // Whether the user may remove the panel: every panel of a page but its first computed set,
 // which every document keeps.
 bool pannelloEliminabile(const VeskPanel* pannello);
