@@ -12,6 +12,7 @@
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
+#include "stream/ScrittoreDocumento.h"
 #include "stream/StoriaDocumento.h"
 #include "text/numero.h"
 
@@ -124,6 +125,16 @@ void BM_AnnullaERipeti(benchmark::State& stato)
     }
 }
 
+// What recording a computed set costs: the set written whole, with its list of symbols.
+void BM_ScritturaInsieme(benchmark::State& stato)
+{
+    TPannelloEsterno& pagina = catena(int(stato.range(0)));
+    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(scriviFrammento(insieme).size());
+}
+
+BENCHMARK(BM_ScritturaInsieme)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModificaSenzaStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModificaConStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NuovoMembroSenzaStoria)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
