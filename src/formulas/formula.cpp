@@ -6,8 +6,8 @@
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "operators/dominio.h"
-#include "text/StileTesto.h"
-#include "text/numero.h"
+#include "platform/StileTesto.h"
+#include "model/numero.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "formulas/TRisultato.h"
 #include "model/VeskPanel.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 // One line of the worksheet that defines a named quantity: an equation, a function of real
 // variables, a real variable over an interval, or a line whose value another panel supplies.

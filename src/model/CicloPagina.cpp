@@ -4,7 +4,7 @@
 #include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <algorithm>
 #include <cmath>

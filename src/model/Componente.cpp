@@ -4,9 +4,9 @@
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
-#include "stream/ErroreStream.h"
-#include "stream/FlussoValori.h"
-#include "text/StileTesto.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
+#include "platform/StileTesto.h"
 
 Componente::Componente(TPannelloEsterno* owner)
     : m_owner(owner)

@@ -2,7 +2,7 @@
 
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <algorithm>
 

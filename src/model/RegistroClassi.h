@@ -6,9 +6,9 @@ class Componente;
 class TPannelloEsterno;
 struct QMetaObject;
 
-// Maps the class names stored in documents to their constructors. Every document class
-// registers itself once; creation by name is how the reader and the editing commands make
-// objects without knowing their classes.
+// Maps the class names stored in documents to their constructors. The document stream, which
+// knows every class, fills it once at start-up (registraClassiDocumento); creation by name is how
+// the reader and the editing commands make objects without knowing their classes.
 namespace RegistroClassi {
 
 void registra(const QMetaObject* meta);
@@ -24,6 +24,3 @@ const QMetaObject* metaOggetto(const QString& nomeClasse);
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
 
 } // namespace RegistroClassi
-
-// Registers every class a document may hold; defined next to the class list.
-void registraClassiDocumento();

@@ -2,8 +2,8 @@
 
 #include "model/TNome.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 TDescrizione::TDescrizione(TPannelloEsterno* owner)
     : veskOBJ(owner)

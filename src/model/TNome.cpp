@@ -2,8 +2,8 @@
 
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 TNome::TNome(TPannelloEsterno* owner)
     : veskOBJ(owner)

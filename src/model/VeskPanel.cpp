@@ -2,6 +2,7 @@
 
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
+#include "model/FormatoAppunti.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
@@ -10,10 +11,8 @@
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "stream/ErroreStream.h"
-#include "stream/FlussoValori.h"
-#include "stream/LettoreDocumento.h"
-#include "stream/ScrittoreDocumento.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -201,14 +200,14 @@ void VeskPanel::taglia(Componente* oggetto)
     if (!oggetto)
         return;
     if (veskOBJ* bersaglio = operandoModificabile(oggetto))
-        Appunti::metti(scriviFrammento(bersaglio));
+        Appunti::metti(FormatoAppunti::scrivi(bersaglio));
     cancella(oggetto);
 }
 
 void VeskPanel::copia(Componente* oggetto)
 {
     if (veskOBJ* bersaglio = operandoModificabile(oggetto))
-        Appunti::metti(scriviFrammento(bersaglio));
+        Appunti::metti(FormatoAppunti::scrivi(bersaglio));
 }
 
 void VeskPanel::incolla(Componente* oggetto)
@@ -225,7 +224,7 @@ void VeskPanel::incolla(Componente* oggetto)
     const int indice = indiceInPadre(bersaglio);
     Componente* letto = nullptr;
     try {
-        letto = leggiFrammento(frammento, pagina, this);
+        letto = FormatoAppunti::leggi(frammento, pagina, this);
     } catch (const ErroreStream&) {
         // Whatever else put bytes under our type, it is not something we can paste.
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 #include "model/Controllo.h"
 #include "model/veskOBJ.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 veskOBJ::veskOBJ(TPannelloEsterno* owner)
     : Componente(owner)

@@ -1,8 +1,8 @@
 #include "operators/Pxy.h"
 
 #include "model/AlberoOperazioni.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 namespace {
 

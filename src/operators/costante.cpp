@@ -1,6 +1,6 @@
 #include "operators/costante.h"
 
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <numbers>
 

@@ -1,7 +1,7 @@
 #include "operators/dominio.h"
 
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 namespace {
 constexpr int parentesiQuadre = 2;

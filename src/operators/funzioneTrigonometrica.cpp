@@ -1,10 +1,10 @@
 #include "operators/funzioneTrigonometrica.h"
 
 #include "model/SegnaModifica.h"
-#include "operators/AritmeticaValori.h"
-#include "text/ErroreCalcolo.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "values/AritmeticaValori.h"
+#include "values/ErroreCalcolo.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <cmath>
 

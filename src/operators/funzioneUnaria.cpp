@@ -1,10 +1,10 @@
 #include "operators/funzioneUnaria.h"
 
 #include "model/SegnaModifica.h"
-#include "operators/AritmeticaValori.h"
+#include "values/AritmeticaValori.h"
 #include "platform/Canvas.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/VeskPanel.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 nomeVar::nomeVar(TPannelloEsterno* owner)
     : operazione(owner)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/veskOBJ.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <initializer_list>
 

@@ -2,11 +2,11 @@
 
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
-#include "operators/AritmeticaValori.h"
+#include "values/AritmeticaValori.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "operators/ottimizza.h"
 
-#include "text/numero.h"
+#include "model/numero.h"
 
 ottimizza::ottimizza(TPannelloEsterno* owner)
     : operazione(owner)

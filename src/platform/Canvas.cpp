@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>

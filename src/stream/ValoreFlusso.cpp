@@ -1,6 +1,6 @@
 #include "ValoreFlusso.h"
 
-#include "ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <limits>
 

@@ -8,7 +8,7 @@
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QImage>
 #include <QMetaProperty>

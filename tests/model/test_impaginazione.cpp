@@ -3,7 +3,7 @@
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

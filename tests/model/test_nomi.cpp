@@ -5,7 +5,7 @@
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <gtest/gtest.h>
 

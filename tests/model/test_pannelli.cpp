@@ -7,7 +7,7 @@
 #include "model/veskOBJ.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QImage>
 #include <QPainter>

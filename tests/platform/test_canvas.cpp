@@ -1,6 +1,6 @@
 #include <cmath>
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -5,12 +5,12 @@
 #include "model/insiemeCalcolato.h"
 #include "platform/Appunti.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/LettoreDocumento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 
 #include "model/TNome.h"
 #include "model/VeskPanel.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <gtest/gtest.h>
 

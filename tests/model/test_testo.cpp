@@ -1,7 +1,7 @@
 #include "Foglio.h"
 
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/ScalaPagina.h"
+#include "model/ScalaPagina.h"
 
 #include "model/TPannelloEsterno.h"
 

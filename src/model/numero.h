@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 // A typed decimal number; its value is the number its text stands for.
 class numero : public Testo {

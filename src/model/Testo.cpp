@@ -1,13 +1,13 @@
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StatoModifica.h"
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "model/StatoModifica.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 namespace {
 

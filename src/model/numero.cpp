@@ -1,10 +1,10 @@
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
-#include "text/FunzioniValore.h"
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "values/FunzioniValore.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 numero::numero(TPannelloEsterno* owner)
     : Testo(owner)
