@@ -6,7 +6,7 @@
 #include "model/insiemeCalcolato.h"
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <exception>
 
