@@ -20,6 +20,7 @@
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
 #include "mechanics/TCamma.h"
+#include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -68,5 +69,6 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
     RegistroClassi::registra<Disegno2D>();
+    RegistroClassi::registra<TleggeMoto>();
     RegistroClassi::registra<TCamma>();
 }
