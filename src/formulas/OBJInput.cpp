@@ -7,7 +7,7 @@
 OBJInput::OBJInput(TPannelloEsterno* owner)
     : veskOBJ(owner)
 {
-    SetStile(tabellaStili::voce(1));
+    SetStile(tabellaStili::voce(Stile::OrizzCentr));
 }
 
 OBJInput* OBJInput::crea(TPannelloEsterno* owner, Componente* padre, const QString& etichetta)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formulas/TRisultato.h"
+#include "model/CodiciComando.h"
 #include "model/VeskPanel.h"
 #include "model/Testo.h"
 
@@ -26,8 +27,8 @@ public:
     };
     Q_ENUM(tipoFormula)
 
-    static constexpr int comandoVariabileReale = 30;
-    static constexpr int comandoEquazione = 36;
+    static constexpr int comandoVariabileReale = Comando::VariabileReale;
+    static constexpr int comandoEquazione = Comando::Equazione;
 
     Q_INVOKABLE explicit formula(TPannelloEsterno* owner);
 

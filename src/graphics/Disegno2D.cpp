@@ -106,7 +106,7 @@ void Disegno2D::Loaded()
     if (!segnaposto())
         nuovoSegnaposto();
     allineaSimboli();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 QList<Componente*> Disegno2D::GetChildren() const
@@ -212,5 +212,5 @@ void Disegno2D::rilascia(Componente* sorgente, QPoint punto)
     }
     nuovoSegnaposto();
     allineaSimboli();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }

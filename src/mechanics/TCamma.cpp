@@ -92,7 +92,7 @@ void TCamma::setLeggeDiMoto(LeggeDiMoto* legge)
     if (inCaricamento())
         return;
     mostraLegge();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 void TCamma::registraRelazioneLegge()

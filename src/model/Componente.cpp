@@ -10,7 +10,7 @@
 
 Componente::Componente(TPannelloEsterno* owner)
     : m_owner(owner)
-    , m_stile(tabellaStili::voce(0))
+    , m_stile(tabellaStili::voce(Stile::Oggetto))
 {
     if (m_owner)
         m_owner->registraComponente(this);
@@ -52,7 +52,7 @@ void Componente::SetStile(const classeOBJ* stile)
     if (stile == m_stile)
         return;
     m_stile = stile;
-    segnaModifica(this, true, true, false, false);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void Componente::SetStile(int indice)

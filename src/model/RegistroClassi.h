@@ -3,6 +3,7 @@
 #include <QString>
 
 class Componente;
+class QObject;
 class TPannelloEsterno;
 struct QMetaObject;
 
@@ -19,6 +20,9 @@ void registra()
 }
 
 bool conosce(const QString& nomeClasse);
+// Whether the object is of that registered class or derives from it: how the model asks about
+// classes that live above it. An unregistered name answers false.
+bool eDiClasse(const QObject* oggetto, const QString& nomeClasse);
 const QMetaObject* metaOggetto(const QString& nomeClasse);
 // A new component of that class owned by the page, or none for an unknown class.
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);

@@ -5,7 +5,7 @@
 void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY)
 {
     pagina->impostaScala(scalaX, scalaY);
-    pagina->segnaTuttiModificati(true, true, false, false);
+    pagina->segnaTuttiModificati(daRidisegnare | daMisurare);
 }
 
 int scalaDiStampa(int puntiPerPolliceStampante, int pixelPerPolliceSchermo)

@@ -86,7 +86,7 @@ void listaParametri::mostraParametri(veskOBJ* target) const
 {
     if (!target || parametriMostrati(target))
         return;
-    target->SetStile(tabellaStili::voce(1));
+    target->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     target->cancellaFigli();
     if (vuota())
         return;

@@ -12,6 +12,7 @@ public:
     static numero* creaNumero(TPannelloEsterno* owner, Componente* padre);
 
     bool selezionabile() const override { return true; }
+    bool eOperando() const override { return true; }
     void inserisciComandi() override;
     void sostituisciTesto(const QString& vecchio, const QString& nuovo) override;
     void valore(listaParametri* parametri, Valore& risultato) override;

@@ -64,7 +64,7 @@ void testoListBox::iniziaModifica(const QString&)
     stato.oggetto = this;
     stato.tendina = std::move(tendina);
     registraEditor(*stato.tendina);
-    segnaModifica(this, true, false, false, false);
+    segnaModifica(this, daRidisegnare);
 }
 
 void testoListBox::fineModifica()

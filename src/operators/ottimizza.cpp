@@ -1,5 +1,6 @@
 #include "operators/ottimizza.h"
 
+#include "model/CodiciComando.h"
 #include "model/numero.h"
 
 ottimizza::ottimizza(TPannelloEsterno* owner)
@@ -14,5 +15,5 @@ void ottimizza::creaFigli()
 
 void ottimizza::inserisciComandi()
 {
-    offriComandi({ 205 });
+    offriComandi({ Comando::Contenitore });
 }

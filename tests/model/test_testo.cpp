@@ -44,7 +44,7 @@ TEST_F(Foglio, NewLeavesShowTheirDefaultText)
 
     numero* n = numero::creaNumero(&pagina, pannello);
     EXPECT_EQ(n->s(), QStringLiteral("0.0"));
-    EXPECT_EQ(n->stile(), tabellaStili::voce(9));
+    EXPECT_EQ(n->stile(), tabellaStili::voce(Stile::NomeVariabile));
     EXPECT_TRUE(n->stile()->stileFont & fontCorsivo);
 }
 
