@@ -14,7 +14,7 @@
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
 #include "stream/StoriaDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

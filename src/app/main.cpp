@@ -1,6 +1,7 @@
 #include "app/FinestraPrincipale.h"
 #include "app/IconeStandard.h"
 #include "app/Programma.h"
+#include "stream/ClassiDocumento.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    registraClassiDocumento();
     QApplication::setApplicationName(Programma::titolo());
     QApplication::setOrganizationName(Programma::titolo());
     QApplication::setApplicationVersion(Programma::versione());

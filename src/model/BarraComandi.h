@@ -6,14 +6,6 @@
 
 class Componente;
 
-// The commands that build an expression around a selected operand: the four operations,
-// the functions and the constants, in the order the bar shows them.
-inline const QList<int>& comandiDiCalcolo()
-{
-    static const QList<int> comandi = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140 };
-    return comandi;
-}
-
 // One command on the object bar: its number (also the number of its picture) and the
 // object or panel it applies to.
 struct RComando {

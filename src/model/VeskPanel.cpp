@@ -2,18 +2,19 @@
 
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
+#include "model/FormatoAppunti.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
+#include "model/numero.h"
 #include "model/veskOBJ.h"
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "stream/ErroreStream.h"
-#include "stream/FlussoValori.h"
-#include "stream/LettoreDocumento.h"
-#include "stream/ScrittoreDocumento.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -42,7 +43,7 @@ VeskPanel::~VeskPanel()
     if (pagina)
         pagina->dimenticaSelezione(this);
     if (pagina && !pagina->inDistruzioneDocumento()) {
-        segnaModifica(this, true, true, true, true);
+        segnaModifica(this, tutteLeModifiche);
         segnaInizioDistruzione();
         SetPadre(nullptr);
     }
@@ -161,10 +162,13 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
         bool conOperando;  // the selected object becomes the first operand
     };
     static const Sostituzione tabella[] = {
-        { 109, 109, "operazioneBase", true, true }, { 113, 115, "operazioneBase", true, true },
-        { 121, 121, "funzioneTrigonometrica", false, true }, { 123, 123, "Pxy", false, true },
-        { 140, 140, "ottimizza", false, true }, { 148, 150, "funzioneUnaria", true, true },
-        { 151, 151, "costante", false, false },
+        { Comando::Somma, Comando::Somma, "operazioneBase", true, true },
+        { Comando::Differenza, Comando::Quoziente, "operazioneBase", true, true },
+        { Comando::FunzioneTrigonometrica, Comando::FunzioneTrigonometrica, "funzioneTrigonometrica", false, true },
+        { Comando::CoppiaXY, Comando::CoppiaXY, "Pxy", false, true },
+        { Comando::Massimo, Comando::Massimo, "ottimizza", false, true },
+        { Comando::Quadrato, Comando::RadiceQuadrata, "funzioneUnaria", true, true },
+        { Comando::PiGreco, Comando::PiGreco, "costante", false, false },
     };
     for (const Sostituzione& s : tabella) {
         if (comando < s.primo || comando > s.ultimo)
@@ -183,7 +187,8 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
             selezionaDopoComando(nuovo, avvolge ? bersaglio : nullptr);
         return nuovo != nullptr;
     }
-    if (comando >= 160 && comando <= 165 && bersaglio->inherits("funzioneTrigonometrica")) {
+    if (comando >= Comando::Seno && comando <= Comando::Arcotangente
+        && RegistroClassi::eDiClasse(bersaglio, QStringLiteral("funzioneTrigonometrica"))) {
         bersaglio->setProperty("tipo", QVariant(comando));
         return true;
     }
@@ -196,7 +201,7 @@ namespace {
 veskOBJ* operandoModificabile(Componente* oggetto)
 {
     auto* o = qobject_cast<veskOBJ*>(oggetto);
-    return o && (o->inherits("operazione") || o->inherits("numero")) ? o : nullptr;
+    return o && o->eOperando() ? o : nullptr;
 }
 
 } // namespace
@@ -206,14 +211,14 @@ void VeskPanel::taglia(Componente* oggetto)
     if (!oggetto)
         return;
     if (veskOBJ* bersaglio = operandoModificabile(oggetto))
-        Appunti::metti(scriviFrammento(bersaglio));
+        Appunti::metti(FormatoAppunti::scrivi(bersaglio));
     cancella(oggetto);
 }
 
 void VeskPanel::copia(Componente* oggetto)
 {
     if (veskOBJ* bersaglio = operandoModificabile(oggetto))
-        Appunti::metti(scriviFrammento(bersaglio));
+        Appunti::metti(FormatoAppunti::scrivi(bersaglio));
 }
 
 void VeskPanel::incolla(Componente* oggetto)
@@ -230,7 +235,7 @@ void VeskPanel::incolla(Componente* oggetto)
     const int indice = indiceInPadre(bersaglio);
     Componente* letto = nullptr;
     try {
-        letto = leggiFrammento(frammento, pagina, this);
+        letto = FormatoAppunti::leggi(frammento, pagina, this);
     } catch (const ErroreStream&) {
         // Whatever else put bytes under our type, it is not something we can paste.
         return;
@@ -246,7 +251,7 @@ void VeskPanel::incolla(Componente* oggetto)
         setOggettoMat(nuovo);
     delete bersaglio;
     aggiornaTutteLeParentesi();
-    segnaModifica(nuovo, true, true, true, true);
+    segnaModifica(nuovo, tutteLeModifiche);
 }
 
 void VeskPanel::cancella(Componente* oggetto)
@@ -260,7 +265,7 @@ void VeskPanel::cancella(Componente* oggetto)
     veskOBJ* bersaglio = operandoModificabile(oggetto);
     if (!bersaglio)
         return;
-    segnaModifica(bersaglio, true, true, true, true);
+    segnaModifica(bersaglio, tutteLeModifiche);
     sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
     aggiornaTutteLeParentesi();
 }
@@ -312,7 +317,7 @@ void VeskPanel::SetPadre(Componente* p)
                 figlio->impostaGruppoGrezzo(gruppo());
         }
     }
-    segnaModifica(this, true, false, false, false);
+    segnaModifica(this, daRidisegnare);
 }
 
 void VeskPanel::Loaded()
@@ -398,7 +403,7 @@ void VeskPanel::tastoRilasciato(int codiceTasto)
     if (codiceTasto == tastoF3) {
         if (auto* sopra = qobject_cast<veskOBJ*>(attivo->padre())) {
             pagina->impostaOggettoAttivoDiretto(sopra);
-            segnaModifica(this, true, false, false, false);
+            segnaModifica(this, daRidisegnare);
             pagina->menuContestuale().bersaglio = sopra;
             attivo = sopra;
         }
@@ -555,14 +560,14 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
     aggiornaTutteLeParentesi();
     // The old object may have been a variable's name: the panel's relations, parameters and
     // value are rebuilt, as after a cut.
-    segnaModifica(nuovo, true, true, true, true);
+    segnaModifica(nuovo, tutteLeModifiche);
     return nuovo;
 }
 
 bool VeskPanel::eOperandoDaAvvolgere(const veskOBJ* oggetto)
 {
     // An interval is the real variable's notation, not an operand.
-    return (oggetto->inherits("numero") || oggetto->inherits("operazione")) && !oggetto->inherits("dominio");
+    return oggetto->eOperando() && !RegistroClassi::eDiClasse(oggetto, QStringLiteral("dominio"));
 }
 
 veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& classe, int tipo)
@@ -577,7 +582,7 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
     // The operation's first fresh number makes way for the operand.
     veskOBJ* segnaposto = nullptr;
     for (Componente* c : nuovo->figli()) {
-        if (c->inherits("numero")) {
+        if (qobject_cast<numero*>(c)) {
             segnaposto = qobject_cast<veskOBJ*>(c);
             break;
         }
@@ -601,7 +606,7 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
     nuovo->SetPadre(vecchioPadre);
     spostaInPosizione(indice, nuovo);
     aggiornaTutteLeParentesi();
-    segnaModifica(nuovo, true, true, true, true);
+    segnaModifica(nuovo, tutteLeModifiche);
     return nuovo;
 }
 
@@ -613,7 +618,7 @@ void VeskPanel::selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando)
     if (operando) {
         const int da = indiceInPadre(operando);
         for (int i = da + 1; i < nuovo->numeroFigli(); ++i) {
-            if (nuovo->figlio(i)->inherits("numero")) {
+            if (qobject_cast<numero*>(nuovo->figlio(i))) {
                 scelto = qobject_cast<veskOBJ*>(nuovo->figlio(i));
                 break;
             }

@@ -1,6 +1,7 @@
 #include "operators/operazione.h"
 
 #include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 
@@ -11,9 +12,9 @@ operazione::operazione(TPannelloEsterno* owner)
 
 void operazione::SetPadre(Componente* p)
 {
-    segnaModifica(this, true, true, true, false);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
     veskOBJ::SetPadre(p);
-    segnaModifica(this, true, true, true, false);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
 }
 
 int operazione::posizioneTraIFigli(int posizione) const

@@ -5,12 +5,12 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/LettoreDocumento.h"
 #include "stream/ProprietaPubblicate.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/StatoModifica.h"
-#include "text/Testo.h"
+#include "model/StatoModifica.h"
+#include "model/Testo.h"
 
 #include <QHash>
 #include <algorithm>
@@ -356,7 +356,7 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
 
     // The readers of what goes must compute again, through the relations as they are now.
     for (VeskPanel* v : std::as_const(attuali))
-        segnaModifica(v, true, true, true, true);
+        segnaModifica(v, tutteLeModifiche);
     for (VeskPanel* v : std::as_const(attuali))
         distruggiAlbero(v);
 
@@ -426,8 +426,8 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
     }
     for (Componente* c : std::as_const(letti)) {
         if (auto* v = qobject_cast<VeskPanel*>(c))
-            segnaModifica(v, true, true, true, true);
+            segnaModifica(v, tutteLeModifiche);
     }
     for (insiemeCalcolato* insieme : std::as_const(insiemi))
-        segnaModifica(insieme, true, true, true, true);
+        segnaModifica(insieme, tutteLeModifiche);
 }

@@ -1,3 +1,5 @@
+#include "stream/ClassiDocumento.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    registraClassiDocumento();
     // Window geometry and recent documents go to a folder of the run, never to the user's.
     QTemporaryDir impostazioni;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());

@@ -14,7 +14,7 @@
 #include "stream/FormaTesto.h"
 #include "stream/ScrittoreDocumento.h"
 #include "stream/StoriaDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 #include "view/VistaPagina.h"
 
 #include <QApplication>

@@ -1,13 +1,14 @@
 #include "EspressioniDiProva.h"
 
+#include "model/CodiciComando.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/funzioneTrigonometrica.h"
 #include "operators/funzioneUnaria.h"
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
-#include "text/ErroreCalcolo.h"
+#include "platform/StileTesto.h"
+#include "values/ErroreCalcolo.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,17 +1,17 @@
-#include "text/numero.h"
+#include "model/numero.h"
 
-#include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
-#include "text/FunzioniValore.h"
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "values/FunzioniValore.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 numero::numero(TPannelloEsterno* owner)
     : Testo(owner)
 {
     impostaTestoGrezzo(QStringLiteral("0.0"));
-    SetStile(tabellaStili::voce(9));
+    SetStile(tabellaStili::voce(Stile::NomeVariabile));
 }
 
 numero* numero::creaNumero(TPannelloEsterno* owner, Componente* padre)
@@ -62,5 +62,5 @@ int numero::validaTesto(QString& testo)
 void numero::setS(const QString& testo)
 {
     Testo::setS(testo);
-    segnaModifica(this, true, true, true, false);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
 }
