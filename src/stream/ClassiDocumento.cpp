@@ -6,7 +6,9 @@
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "formulas/TRisultato.h"
+#include "formulas/TRisultatoGrafico.h"
 #include "formulas/formula.h"
+#include "graphics/grafico.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -43,4 +45,6 @@ void registraClassiDocumento()
     RegistroClassi::registra<Pxy>();
     RegistroClassi::registra<TRisultato>();
     RegistroClassi::registra<formula>();
+    RegistroClassi::registra<TRisultatoGrafico>();
+    RegistroClassi::registra<grafico>();
 }

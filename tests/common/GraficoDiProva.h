@@ -1,0 +1,54 @@
+#pragma once
+
+#include "FoglioDiLavoro.h"
+
+#include "graphics/grafico.h"
+
+// A worksheet with functions of a real variable and graphs, built the way a user builds
+// them: the variable over its interval, a command that puts a function in place of the
+// expression, the variable dropped on the function's operand, the graph made by the set's
+// command and the function dropped on the graph's name.
+struct GraficoDiProva : FoglioDiLavoro {
+    static constexpr int comandoQuadrato = 148;
+    static constexpr int comandoSeno = 121;
+    static constexpr int comandoNuovoGrafico = 135;
+
+    // nome = funzione (variabile), funzione a command that wraps one operand.
+    formula* funzioneDi(const QString& nome, int comandoFunzione, formula* variabile)
+    {
+        formula* f = nuovaFormula(nome);
+        f->eseguiComando(comandoFunzione, f->oggettoMat());
+        ciclo();
+        riferisci(f, primoNumero(f->oggettoMat()), variabile);
+        ciclo();
+        return f;
+    }
+
+    grafico* nuovoGrafico()
+    {
+        insieme->eseguiComando(comandoNuovoGrafico, insieme);
+        return qobject_cast<grafico*>(insieme->membro(insieme->numeroMembri() - 1));
+    }
+
+    // Drags the formula over the graph's name placeholder and drops it there.
+    void trascinaSulNome(grafico* g, formula* f)
+    {
+        ciclo();
+        const Rettangolo& r = g->nomeFunzione()->rettangolo();
+        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        g->trascinaSopra(f, centro);
+        g->rilascia(f, centro);
+        ciclo();
+    }
+
+    static veskOBJ* primoNumero(Componente* c)
+    {
+        if (auto* n = qobject_cast<numero*>(c))
+            return n;
+        for (Componente* figlio : c->figli()) {
+            if (veskOBJ* trovato = primoNumero(figlio))
+                return trovato;
+        }
+        return nullptr;
+    }
+};
