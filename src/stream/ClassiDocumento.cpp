@@ -5,9 +5,13 @@
 #include "model/veskOBJ.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
+#include "formulas/OBJInput.h"
 #include "formulas/TRisultato.h"
 #include "formulas/TRisultatoGrafico.h"
+#include "formulas/TveskTab.h"
+#include "formulas/colonna.h"
 #include "formulas/formula.h"
+#include "formulas/listaOBJInput.h"
 #include "graphics/grafico.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
@@ -45,6 +49,10 @@ void registraClassiDocumento()
     RegistroClassi::registra<Pxy>();
     RegistroClassi::registra<TRisultato>();
     RegistroClassi::registra<formula>();
+    RegistroClassi::registra<colonna>();
+    RegistroClassi::registra<TveskTab>();
+    RegistroClassi::registra<OBJInput>();
+    RegistroClassi::registra<listaOBJInput>();
     RegistroClassi::registra<TRisultatoGrafico>();
     RegistroClassi::registra<grafico>();
 }
