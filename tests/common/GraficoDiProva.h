@@ -38,6 +38,8 @@ struct GraficoDiProva : FoglioDiLavoro {
         const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         g->trascinaSopra(f, centro);
         g->rilascia(f, centro);
+        // As the page view does after a drop: the outline of the target goes.
+        pagina.impostaOggettoPuntato(nullptr);
         ciclo();
     }
 
