@@ -24,6 +24,19 @@ struct GraficoDiProva : FoglioDiLavoro {
         return f;
     }
 
+    // nome = a op b, op a command of the operations (109 sum, 113 difference...).
+    formula* operazioneTra(const QString& nome, int comandoOperazione, formula* a, formula* b)
+    {
+        formula* f = nuovaFormula(nome);
+        f->eseguiComando(comandoOperazione, f->oggettoMat());
+        ciclo();
+        riferisci(f, primoNumero(f->oggettoMat()), a);
+        ciclo();
+        riferisci(f, primoNumero(f->oggettoMat()), b);
+        ciclo();
+        return f;
+    }
+
     grafico* nuovoGrafico()
     {
         insieme->eseguiComando(comandoNuovoGrafico, insieme);

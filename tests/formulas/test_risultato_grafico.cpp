@@ -108,15 +108,8 @@ TEST_F(DiagrammaDiProva, TheNumberOfSamplesNeverFallsBelowEleven)
 
 TEST_F(DiagrammaDiProva, AFlatCurveLiesAlongTheBottomAndShowsItsOneValue)
 {
-    // g = t - t
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
-    formula* g = nuovaFormula(QStringLiteral("g"));
-    g->eseguiComando(113, g->oggettoMat());
-    ciclo();
-    riferisci(g, primoNumero(g->oggettoMat()), t);
-    ciclo();
-    riferisci(g, primoNumero(g->oggettoMat()), t);
-    ciclo();
+    formula* g = operazioneTra(QStringLiteral("g"), 113, t, t);
     diagramma->setRifFunzione(g);
     const TracceDisegno registro = disegna();
     const QPolygon piatta = registro.polilinee().first();
@@ -137,13 +130,7 @@ TEST_F(DiagrammaDiProva, WithoutAFunctionOfOneVariableNothingIsDrawn)
 
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
     formula* u = variabile(QStringLiteral("u"), QStringLiteral("0"), QStringLiteral("1"));
-    formula* s = nuovaFormula(QStringLiteral("s"));
-    s->eseguiComando(109, s->oggettoMat());
-    ciclo();
-    riferisci(s, primoNumero(s->oggettoMat()), t);
-    ciclo();
-    riferisci(s, primoNumero(s->oggettoMat()), u);
-    ciclo();
+    formula* s = operazioneTra(QStringLiteral("s"), 109, t, u);
     ASSERT_EQ(s->parametri().numero(), 2);
     diagramma->setRifFunzione(s);
     const TracceDisegno registro = disegna();
@@ -162,6 +149,16 @@ TEST_F(DiagrammaDiProva, TheBoxFollowsTheZoom)
     EXPECT_EQ(nuovo.misura(canvas), QSize(150, 75));
 }
 
+// A hand-made function's one parameter: the variable over [minimo, massimo].
+void unParametro(VeskPanel* funzione, VeskPanel* variabile, double minimo, double massimo)
+{
+    parametroAttuale p;
+    p.formula = variabile;
+    p.minimo = Valore(minimo);
+    p.massimo = Valore(massimo);
+    funzione->parametri().aggiungi(p);
+}
+
 // A function that knows its whole table: row 0 the values, row 1 the abscissae.
 class FunzioneTabulata : public VeskPanel {
 public:
@@ -170,11 +167,7 @@ public:
     FunzioneTabulata(TPannelloEsterno* pagina, VeskPanel* variabile, const QList<double>& ascisse)
         : VeskPanel(pagina)
     {
-        parametroAttuale p;
-        p.formula = variabile;
-        p.minimo = Valore(0.0);
-        p.massimo = Valore(1.0);
-        parametri().aggiungi(p);
+        unParametro(this, variabile, 0, 1);
         Valore tabella = Valore::matrice(0, 1, 0, int(ascisse.size()) - 1);
         for (int i = 0; i < ascisse.size(); ++i) {
             tabella.impostaElemento(0, i, Valore(100.0 + i));
@@ -217,11 +210,7 @@ public:
     FunzioneConBuchi(TPannelloEsterno* pagina, VeskPanel* variabile)
         : VeskPanel(pagina)
     {
-        parametroAttuale p;
-        p.formula = variabile;
-        p.minimo = Valore(0.0);
-        p.massimo = Valore(10.0);
-        parametri().aggiungi(p);
+        unParametro(this, variabile, 0, 10);
     }
 
     void funzioneDiCalcolo(listaParametri* lista, Valore& risultato) override

@@ -69,12 +69,7 @@ TEST_F(Grafici, OnlyFormulasWithParametersMayBeDraggedOverTheGraph)
     senoDiT();
     formula* c = costante(QStringLiteral("c"), QStringLiteral("2"));
     formula* u = variabile(QStringLiteral("u"), QStringLiteral("0"), QStringLiteral("1"));
-    formula* s = nuovaFormula(QStringLiteral("s"));
-    s->eseguiComando(109, s->oggettoMat());
-    ciclo();
-    riferisci(s, primoNumero(s->oggettoMat()), t);
-    ciclo();
-    riferisci(s, primoNumero(s->oggettoMat()), u);
+    formula* s = operazioneTra(QStringLiteral("s"), 109, t, u);
     grafico* g = nuovoGrafico();
     ciclo();
 
