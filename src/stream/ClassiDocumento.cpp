@@ -12,6 +12,7 @@
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
+#include "graphics/Disegno2D.h"
 #include "graphics/grafico.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
@@ -55,4 +56,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<listaOBJInput>();
     RegistroClassi::registra<TRisultatoGrafico>();
     RegistroClassi::registra<grafico>();
+    RegistroClassi::registra<Disegno2D>();
 }
