@@ -18,6 +18,8 @@
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
 #include "graphics/grafico.h"
+#include "mechanics/TCamma.h"
+#include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -65,4 +67,6 @@ void registraClassiDocumento()
     RegistroClassi::registra<TRisultatoGrafico>();
     RegistroClassi::registra<grafico>();
     RegistroClassi::registra<Disegno2D>();
+    RegistroClassi::registra<TleggeMoto>();
+    RegistroClassi::registra<TCamma>();
 }
