@@ -2,6 +2,7 @@
 #include "formulas/TRisultatoGrafico.h"
 #include "formulas/formula.h"
 #include "graphics/grafico.h"
+#include "model/CodiciComando.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "operators/dominio.h"
@@ -9,7 +10,7 @@
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QImage>
 #include <QPainter>
@@ -27,15 +28,15 @@ struct SenoInGrafico {
         pagina.setAllineaVerticale(true);
         nuovoDocumento(&pagina);
         auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
-        insieme->eseguiComando(131, insieme);
+        insieme->eseguiComando(Comando::NuovaFormula, insieme);
         auto* t = qobject_cast<formula*>(insieme->membro(0));
         t->eseguiComando(formula::comandoVariabileReale, t);
         auto* intervallo = qobject_cast<dominio*>(t->oggettoMat());
         qobject_cast<numero*>(intervallo->estremoSuperiore())->setS(QStringLiteral("6.28"));
 
-        insieme->eseguiComando(131, insieme);
+        insieme->eseguiComando(Comando::NuovaFormula, insieme);
         auto* f = qobject_cast<formula*>(insieme->membro(1));
-        f->eseguiComando(121, f->oggettoMat());
+        f->eseguiComando(Comando::FunzioneTrigonometrica, f->oggettoMat());
         auto* seno = qobject_cast<funzioneTrigonometrica*>(f->oggettoMat());
         auto* nome = qobject_cast<nomeVar*>(f->sostituisciConNomeClasse(qobject_cast<veskOBJ*>(seno->figlio(1)), QStringLiteral("nomeVar")));
         nome->collega(f, t);

@@ -3,15 +3,12 @@
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <cmath>
 #include <exception>
 
 namespace {
-
-constexpr int stileGrafico = 22;
-constexpr int stileEtichette = 27;
 
 // Empty and Null count as 0, like any value that is not a finite real; a value that is no
 // number at all (a vector, a table, a text) is left out of the curve.
@@ -38,7 +35,7 @@ TRisultatoGrafico::TRisultatoGrafico(TPannelloEsterno* owner)
     : TRisultato(owner)
 {
     impostaTestoGrezzo(QString());
-    SetStile(tabellaStili::voce(stileGrafico));
+    SetStile(tabellaStili::voce(Stile::Grafico));
     adattaDimensioni();
 }
 
@@ -52,7 +49,7 @@ void TRisultatoGrafico::adattaDimensioni()
 void TRisultatoGrafico::setRifFunzione(VeskPanel* funzione)
 {
     m_funzione = funzione;
-    segnaModifica(this, true, false, false, false);
+    segnaModifica(this, daRidisegnare);
 }
 
 void TRisultatoGrafico::setNMinPunti(int n)
@@ -60,7 +57,7 @@ void TRisultatoGrafico::setNMinPunti(int n)
     if (n == m_punti || n < puntiMinimi || n > puntiMassimi)
         return;
     m_punti = n;
-    segnaModifica(this, true, false, true, false);
+    segnaModifica(this, daRidisegnare | valoreDaRicalcolare);
 }
 
 void TRisultatoGrafico::setWgraf(int w)
@@ -152,7 +149,7 @@ void TRisultatoGrafico::disegnaEtichette(Canvas& canvas, const RiquadroCampioni&
     if (!canvas.painter())
         return;
     const int scala = owner() ? owner()->scalaY() : 100;
-    const classeOBJ& stile = *tabellaStili::voce(stileEtichette);
+    const classeOBJ& stile = *tabellaStili::voce(Stile::RisultatoFormula);
     canvas.impostaFont(stile.nomeFont, stile.dimensione * scala / 100, stile.stileFont);
 
     const QString xmin = testoEtichetta(riquadro.xmin);

@@ -2,22 +2,16 @@
 
 #include "formulas/formula.h"
 #include "model/AlberoOperazioni.h"
+#include "model/CodiciComando.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StileTesto.h"
-
-namespace {
-
-constexpr int stileColonna = 16;
-constexpr int stileRiga = 1;
-
-} // namespace
+#include "platform/StileTesto.h"
 
 grafico::grafico(TPannelloEsterno* owner)
     : VeskPanel(owner)
 {
-    SetStile(tabellaStili::voce(stileColonna));
+    SetStile(tabellaStili::voce(Stile::ColonnaTabella));
 }
 
 void grafico::setNomeFunzione(nomeVar* nome)
@@ -42,18 +36,18 @@ void grafico::inserisciComandi()
 {
     if (!owner())
         return;
-    owner()->barraOggetti().aggiungiComando(comandoRaddoppiaPunti, this);
-    owner()->barraOggetti().aggiungiComando(comandoDimezzaPunti, this);
+    owner()->barraOggetti().aggiungiComando(Comando::RaddoppiaPunti, this);
+    owner()->barraOggetti().aggiungiComando(Comando::DimezzaPunti, this);
 }
 
 void grafico::inserisciFigliStd()
 {
     TPannelloEsterno* pagina = owner();
     auto* intestazione = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
-    intestazione->SetStile(tabellaStili::voce(stileRiga));
+    intestazione->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     m_nomeFunzione = veskOBJ::creaFiglio<nomeVar>(pagina, intestazione);
     m_seguito = veskOBJ::creaFiglio<veskOBJ>(pagina, intestazione);
-    m_seguito->SetStile(tabellaStili::voce(stileRiga));
+    m_seguito->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     m_risultato = veskOBJ::creaFiglio<TRisultatoGrafico>(pagina, this);
     m_fondo = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
     adattaFondo();
@@ -69,9 +63,9 @@ void grafico::adattaFondo()
     m_fondo->setDimensioni(larghezzaDiagramma + 20 * scala / 100, 10 * scala / 100);
 }
 
-void grafico::notificaModifica(bool, bool, bool valore, bool relazioni)
+void grafico::notificaModifica(Modifiche marchi)
 {
-    if ((valore || relazioni) && m_risultato)
+    if ((marchi & (valoreDaRicalcolare | relazioniDaAggiornare)) && m_risultato)
         m_risultato->aggiungiModifiche(daRidisegnare);
     adattaFondo();
 }
@@ -91,11 +85,11 @@ void grafico::aggiornaParametri()
 bool grafico::eseguiComando(int comando, Componente* oggetto)
 {
     TRisultatoGrafico* plot = diagramma();
-    if (plot && (comando == comandoRaddoppiaPunti || comando == comandoDimezzaPunti)) {
+    if (plot && (comando == Comando::RaddoppiaPunti || comando == Comando::DimezzaPunti)) {
         if (owner())
             owner()->segnalaModificaUtente();
         const int n = plot->nMinPunti();
-        plot->setNMinPunti(comando == comandoRaddoppiaPunti ? n * 2 : n / 2);
+        plot->setNMinPunti(comando == Comando::RaddoppiaPunti ? n * 2 : n / 2);
         return true;
     }
     return VeskPanel::eseguiComando(comando, oggetto);
@@ -130,7 +124,7 @@ void grafico::rilascia(Componente* sorgente, QPoint punto)
     else
         impostaGruppoGrezzo(insieme);
     // The set the graph now belongs to must rebuild its relations and recalculate it.
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
     if (TRisultatoGrafico* plot = diagramma())
         plot->setRifFunzione(m_nomeFunzione ? m_nomeFunzione->PTFormula() : nullptr);
 }

@@ -18,9 +18,6 @@ class grafico : public VeskPanel {
     Q_PROPERTY(veskOBJ* seguito READ seguito WRITE setSeguito)
     Q_PROPERTY(veskOBJ* Fondo READ Fondo WRITE setFondo)
 public:
-    static constexpr int comandoRaddoppiaPunti = 143;
-    static constexpr int comandoDimezzaPunti = 144;
-
     Q_INVOKABLE explicit grafico(TPannelloEsterno* owner);
 
     nomeVar* nomeFunzione() const { return m_nomeFunzione.data(); }
@@ -34,7 +31,7 @@ public:
 
     void inserisciComandi() override;
     void inserisciFigliStd() override;
-    void notificaModifica(bool ridisegna, bool dimensioni, bool valore, bool relazioni) override;
+    void notificaModifica(Modifiche marchi) override;
     void aggiornaRelazioni() override;
     void aggiornaParametri() override;
     veskOBJ* GetOBJrisultato() const override { return m_risultato.data(); }

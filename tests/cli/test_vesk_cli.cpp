@@ -8,7 +8,7 @@
 #include "model/insiemeCalcolato.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,10 +192,10 @@ TEST(VeskCliGrafici, SamplesAndRenderOfAGraph)
     // A graph of sin t over [0, 6.28] with 22 samples.
     GraficoDiProva foglio;
     formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("6.28"));
-    formula* f = foglio.funzioneDi(QStringLiteral("f"), GraficoDiProva::comandoSeno, t);
+    formula* f = foglio.funzioneDi(QStringLiteral("f"), Comando::FunzioneTrigonometrica, t);
     grafico* g = foglio.nuovoGrafico();
     foglio.trascinaSulNome(g, f);
-    g->eseguiComando(grafico::comandoRaddoppiaPunti, g);
+    g->eseguiComando(Comando::RaddoppiaPunti, g);
     foglio.ciclo();
     QTemporaryDir cartella;
     const QString file = scrivi(cartella, QStringLiteral("seno.vsk"), scriviDocumento(&foglio.pagina));

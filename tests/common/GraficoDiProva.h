@@ -3,16 +3,13 @@
 #include "FoglioDiLavoro.h"
 
 #include "graphics/grafico.h"
+#include "model/CodiciComando.h"
 
 // A worksheet with functions of a real variable and graphs, built the way a user builds
 // them: the variable over its interval, a command that puts a function in place of the
 // expression, the variable dropped on the function's operand, the graph made by the set's
 // command and the function dropped on the graph's name.
 struct GraficoDiProva : FoglioDiLavoro {
-    static constexpr int comandoQuadrato = 148;
-    static constexpr int comandoSeno = 121;
-    static constexpr int comandoNuovoGrafico = 135;
-
     // nome = funzione (variabile), funzione a command that wraps one operand.
     formula* funzioneDi(const QString& nome, int comandoFunzione, formula* variabile)
     {
@@ -24,7 +21,7 @@ struct GraficoDiProva : FoglioDiLavoro {
         return f;
     }
 
-    // nome = a op b, op a command of the operations (109 sum, 113 difference...).
+    // nome = a op b, op the command of an operation (Comando::Somma...).
     formula* operazioneTra(const QString& nome, int comandoOperazione, formula* a, formula* b)
     {
         formula* f = nuovaFormula(nome);
@@ -39,7 +36,7 @@ struct GraficoDiProva : FoglioDiLavoro {
 
     grafico* nuovoGrafico()
     {
-        insieme->eseguiComando(comandoNuovoGrafico, insieme);
+        insieme->eseguiComando(Comando::NuovoGrafico, insieme);
         return qobject_cast<grafico*>(insieme->membro(insieme->numeroMembri() - 1));
     }
 

@@ -41,7 +41,7 @@ struct DiagrammaDiProva : ::testing::Test, GraficoDiProva {
     formula* quadratoSu(const QString& da, const QString& a)
     {
         formula* t = variabile(QStringLiteral("t"), da, a);
-        formula* f = funzioneDi(QStringLiteral("f"), comandoQuadrato, t);
+        formula* f = funzioneDi(QStringLiteral("f"), Comando::Quadrato, t);
         diagramma->setRifFunzione(f);
         return f;
     }
@@ -109,7 +109,7 @@ TEST_F(DiagrammaDiProva, TheNumberOfSamplesNeverFallsBelowEleven)
 TEST_F(DiagrammaDiProva, AFlatCurveLiesAlongTheBottomAndShowsItsOneValue)
 {
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
-    formula* g = operazioneTra(QStringLiteral("g"), 113, t, t);
+    formula* g = operazioneTra(QStringLiteral("g"), Comando::Differenza, t, t);
     diagramma->setRifFunzione(g);
     const TracceDisegno registro = disegna();
     const QPolygon piatta = registro.polilinee().first();
@@ -130,7 +130,7 @@ TEST_F(DiagrammaDiProva, WithoutAFunctionOfOneVariableNothingIsDrawn)
 
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
     formula* u = variabile(QStringLiteral("u"), QStringLiteral("0"), QStringLiteral("1"));
-    formula* s = operazioneTra(QStringLiteral("s"), 109, t, u);
+    formula* s = operazioneTra(QStringLiteral("s"), Comando::Somma, t, u);
     ASSERT_EQ(s->parametri().numero(), 2);
     diagramma->setRifFunzione(s);
     const TracceDisegno registro = disegna();

@@ -17,7 +17,7 @@ struct Grafici : ::testing::Test, GraficoDiProva {
     formula* senoDiT()
     {
         t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("6.28"));
-        f = funzioneDi(QStringLiteral("f"), comandoSeno, t);
+        f = funzioneDi(QStringLiteral("f"), Comando::FunzioneTrigonometrica, t);
         return f;
     }
 
@@ -69,7 +69,7 @@ TEST_F(Grafici, OnlyFormulasWithParametersMayBeDraggedOverTheGraph)
     senoDiT();
     formula* c = costante(QStringLiteral("c"), QStringLiteral("2"));
     formula* u = variabile(QStringLiteral("u"), QStringLiteral("0"), QStringLiteral("1"));
-    formula* s = operazioneTra(QStringLiteral("s"), 109, t, u);
+    formula* s = operazioneTra(QStringLiteral("s"), Comando::Somma, t, u);
     grafico* g = nuovoGrafico();
     ciclo();
 
@@ -138,15 +138,16 @@ TEST_F(Grafici, CommandsDoubleAndHalveTheSamples)
     g->inserisciComandi();
     const QList<RComando>& pulsanti = pagina.barraOggetti().comandi();
     ASSERT_EQ(pulsanti.size(), 2);
-    EXPECT_EQ(pulsanti.at(0).codice, 143);
-    EXPECT_EQ(pulsanti.at(1).codice, 144);
+    EXPECT_EQ(pulsanti.at(0).codice, Comando::RaddoppiaPunti);
+    EXPECT_EQ(pulsanti.at(1).codice, Comando::DimezzaPunti);
     EXPECT_EQ(pulsanti.at(1).oggetto, g);
 
     struct Passo {
         int comando;
         int punti;
     };
-    for (const Passo& p : { Passo { 144, 11 }, Passo { 143, 22 }, Passo { 144, 11 }, Passo { 143, 22 }, Passo { 143, 44 } }) {
+    constexpr int piu = Comando::RaddoppiaPunti, meno = Comando::DimezzaPunti;
+    for (const Passo& p : { Passo { meno, 11 }, Passo { piu, 22 }, Passo { meno, 11 }, Passo { piu, 22 }, Passo { piu, 44 } }) {
         EXPECT_TRUE(g->eseguiComando(p.comando, g));
         EXPECT_EQ(g->diagramma()->nMinPunti(), p.punti) << p.comando;
     }
@@ -179,7 +180,7 @@ TEST_F(Grafici, PlotAndSpacerFollowTheZoom)
     for (const Caso& c : { Caso { 200, { 600, 300 }, { 640, 20 } }, Caso { 50, { 150, 75 }, { 160, 5 } },
                            Caso { 100, { 300, 150 }, { 320, 10 } } }) {
         pagina.impostaScala(c.scala, c.scala);
-        pagina.segnaTuttiModificati(true, true, false, false);
+        pagina.segnaTuttiModificati(daRidisegnare | daMisurare);
         ciclo();
         EXPECT_EQ(QSize(g->diagramma()->larghezza(), g->diagramma()->altezza()), c.diagramma) << c.scala;
         EXPECT_EQ(QSize(g->Fondo()->larghezza(), g->Fondo()->altezza()), c.fondo) << c.scala;
@@ -192,7 +193,7 @@ TEST_F(Grafici, ASavedGraphReadsBackAndDrawsTheSameCurve)
     senoDiT();
     grafico* g = nuovoGrafico();
     trascinaSulNome(g, f);
-    g->eseguiComando(143, g);
+    g->eseguiComando(Comando::RaddoppiaPunti, g);
     ciclo();
     const TracceDisegno prima = dipingi(g);
     const QString nome = g->Name();
