@@ -1,8 +1,10 @@
 #include "model/VeskPanel.h"
 
-#include "model/CodiciComando.h"
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
 #include "model/FormatoAppunti.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
@@ -12,8 +14,6 @@
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "model/ErroreStream.h"
-#include "model/FlussoValori.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -181,7 +181,8 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
         }
         return nuovo != nullptr;
     }
-    if (comando >= Comando::Seno && comando <= Comando::Arcotangente && RegistroClassi::eDiClasse(bersaglio, QStringLiteral("funzioneTrigonometrica"))) {
+    if (comando >= Comando::Seno && comando <= Comando::Arcotangente
+        && RegistroClassi::eDiClasse(bersaglio, QStringLiteral("funzioneTrigonometrica"))) {
         bersaglio->setProperty("tipo", QVariant(comando));
         return true;
     }
