@@ -23,7 +23,7 @@ enum IngressoLegge { angoloCamma = 1, giriAlMinuto };
 const QString nessunaLegge = QStringLiteral("legge di moto: nessuna (trascinarne una qui)");
 
 // A law is known to the user by the symbol of its displacement line ("x" unless renamed).
-QString testoLegge(const LeggeDiMoto* legge)
+QString testoLegge(const TleggeMoto* legge)
 {
     if (!legge)
         return nessunaLegge;
@@ -83,7 +83,7 @@ void TCamma::Loaded()
     mostraLegge();
 }
 
-void TCamma::setLeggeDiMoto(LeggeDiMoto* legge)
+void TCamma::setLeggeDiMoto(TleggeMoto* legge)
 {
     if (legge == m_legge)
         return;
@@ -97,7 +97,7 @@ void TCamma::setLeggeDiMoto(LeggeDiMoto* legge)
 
 void TCamma::registraRelazioneLegge()
 {
-    if (LeggeDiMoto* legge = m_legge.data())
+    if (TleggeMoto* legge = m_legge.data())
         registraLettura(legge);
 }
 
@@ -123,7 +123,7 @@ void TCamma::aggiornaRelazioni()
 void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
     risultato = nulli();
-    LeggeDiMoto* legge = m_legge.data();
+    TleggeMoto* legge = m_legge.data();
     if (!legge)
         return;
     try {
@@ -215,7 +215,7 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)
 {
-    if (qobject_cast<LeggeDiMoto*>(sorgente)) {
+    if (qobject_cast<TleggeMoto*>(sorgente)) {
         if (owner())
             owner()->impostaOggettoPuntato(this);
         return true;
@@ -225,7 +225,7 @@ bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)
 
 void TCamma::rilascia(Componente* sorgente, QPoint punto)
 {
-    auto* legge = qobject_cast<LeggeDiMoto*>(sorgente);
+    auto* legge = qobject_cast<TleggeMoto*>(sorgente);
     if (!legge) {
         EquazioneComposta::rilascia(sorgente, punto);
         return;

@@ -2,6 +2,7 @@
 
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
 #include "graphics/Disegno2D.h"
 #include "mechanics/TCamma.h"
 #include "model/simbolo.h"
@@ -17,37 +18,26 @@
 
 namespace {
 
-// A motion law at rest: the lever swing s at every cam angle, no speed, no acceleration.
-class LeggeFerma : public EquazioneComposta {
-public:
-    using EquazioneComposta::EquazioneComposta;
-    double alzata = 30;
-    double accelerazione = 0;
-
-    void inserisciFigliStd() override
-    {
-        EquazioneComposta::inserisciFigliStd();
-        aggiungiInput(QStringLiteral("angolo = "));
-        aggiungiInput(QStringLiteral("velocità angolare = "));
-        aggiungiOutput(QStringLiteral("x"), QStringLiteral("spostamento"));
-        aggiungiOutput(QStringLiteral("v"), QStringLiteral("velocità"));
-        aggiungiOutput(QStringLiteral("a"), QStringLiteral("accelerazione"));
-    }
-    void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override
-    {
-        Valore giri;
-        valoreInput(parametri, 2, giri);
-        const bool ferma = !giri.isNumero() || giri.comeReale() == 0;
-        risultato = Valore::daLista({ ferma ? Valore::null() : Valore(alzata), Valore(0.0), Valore(accelerazione) });
-    }
-};
-
+// A motion law and a cam made by the set's commands. The law has one segment from 10 to 120
+// degrees, the lever swinging from 30 to 40 degrees; at cam angle 0 the lever rests at 30.
 struct FoglioConCamma : FoglioDiLavoro {
-    LeggeFerma* legge = VeskPanel::creaFiglio<LeggeFerma>(&pagina, &pagina, insieme);
-    TCamma* camma = VeskPanel::creaFiglio<TCamma>(&pagina, &pagina, insieme);
+    TleggeMoto* legge = crea<TleggeMoto>(133);
+    TCamma* camma = crea<TCamma>(137);
+
+    template <class T>
+    T* crea(int comando)
+    {
+        insieme->eseguiComando(comando, insieme);
+        return qobject_cast<T*>(pagina.controlli().last());
+    }
 
     FoglioConCamma()
     {
+        TTabInput* t = legge->tabellaSegmenti();
+        t->aggiungiRiga();
+        const QStringList celle = { "10", "120", "30", "40" };
+        for (int c = 1; c <= 4; ++c)
+            qobject_cast<numero*>(t->cella(1, c))->setS(celle.at(c - 1));
         scrivi(legge, 1, QStringLiteral("0"));
         scrivi(legge, 2, QStringLiteral("60"));
         punto(1, QStringLiteral("0"), QStringLiteral("0"));
@@ -92,6 +82,11 @@ struct FoglioConCamma : FoglioDiLavoro {
         }
         return e;
     }
+    void scriviCella(int colonna, const QString& testo)
+    {
+        qobject_cast<numero*>(legge->tabellaSegmenti()->cella(1, colonna))->setS(testo);
+    }
+
     void collega()
     {
         ciclo();
@@ -186,7 +181,7 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
               FoglioConCamma::scrivi(f.camma, 1, QStringLiteral("5"));
           } },
         // cot 0 divides by zero: no result, and no error leaves the calculation.
-        { "lever at zero swing", [](FoglioConCamma& f) { f.legge->alzata = 0; } },
+        { "lever at zero swing", [](FoglioConCamma& f) { f.scriviCella(3, QStringLiteral("0")); } },
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -195,8 +190,6 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
         QString errore;
         QObject::connect(&foglio.pagina, &TPannelloEsterno::erroreCalcolo, [&](const QString& m) { errore = m; });
         caso.cambia(foglio);
-        foglio.legge->svuotaCache();
-        foglio.camma->svuotaCache();
         EXPECT_TRUE(foglio.tuttiNulli());
         EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
     }
@@ -205,7 +198,8 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
 TEST(Camma, RollerWidthGivesTheContactPressure)
 {
     FoglioConCamma foglio;
-    foglio.legge->accelerazione = 3600;
+    // Early in the rise the lever accelerates: the roller presses on the cam.
+    FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("20"));
     foglio.collega();
     const auto conLarghezza = foglio.uscite();
     ASSERT_TRUE(conLarghezza[6] && conLarghezza[7]);
@@ -262,15 +256,13 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     EXPECT_NO_THROW(foglio.camma->caricaSchema(&nessuno, &altro));
 }
 
-TEST(Camma, MadeByTheSetsCommandAndReadBackWhole)
+TEST(Camma, SavedLinkedAndReadBackItComputesTheSame)
 {
-    FoglioDiLavoro foglio;
-    ASSERT_TRUE(foglio.insieme->eseguiComando(137, foglio.insieme));
-    auto* camma = qobject_cast<TCamma*>(foglio.pagina.controlli().last());
-    ASSERT_NE(camma, nullptr);
+    FoglioConCamma foglio;
+    TCamma* camma = foglio.camma;
     EXPECT_EQ(camma->gruppo(), foglio.insieme);
-    FoglioConCamma::scrivi(camma, 3, QStringLiteral("80"));
-    foglio.ciclo();
+    foglio.collega();
+    const auto prima = foglio.uscite();
     const QByteArray dati = scriviDocumento(&foglio.pagina);
 
     TPannelloEsterno pagina;
@@ -283,8 +275,13 @@ TEST(Camma, MadeByTheSetsCommandAndReadBackWhole)
     EXPECT_EQ(letta->numeroOutput(), 6);
     EXPECT_EQ(letta->titolo(), TCamma::titoloCamma);
     EXPECT_EQ(qobject_cast<numero*>(letta->input(3)->espressione())->s(), QStringLiteral("80"));
+    ASSERT_EQ(letta->leggeDiMoto(), pagina.cercaComponente(foglio.legge->Name()));
     QImage misura(1, 1, QImage::Format_RGB32);
     Canvas canvas(&misura);
     pagina.cicloPagina(canvas);
     EXPECT_EQ(scriviDocumento(&pagina), dati);
+    Valore v;
+    letta->valore(nullptr, v);
+    EXPECT_EQ(v.descrizione(), [&] { Valore w; camma->valore(nullptr, w); return w.descrizione(); }());
+    EXPECT_TRUE(prima[0]);
 }
