@@ -11,6 +11,9 @@
 #include "text/FunzioniValore.h"
 #include "text/Testo.h"
 
+#include <QtMath>
+
+#include <cmath>
 #include <exception>
 
 const QString TCamma::titoloCamma = QStringLiteral(" = camma a bilancere con rotella");
@@ -210,7 +213,18 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
         Rc = reale(uscita.elemento(0).elemento(0));
         beta = reale(uscita.elemento(0).elemento(1));
     }
-    disegnaSchemaCamma(*s, comePunto(O), comePunto(F), r.comeReale(), Rc, beta);
+    // The roller's polar angle is measured on the turning cam, from the line towards the
+    // pivot. The sketch stands still: the cam angle is taken off again and the angle turned
+    // to where the pivot really lies, so that the lever keeps its length in the picture.
+    Valore angolo;
+    if (TleggeMoto* legge = m_legge.data())
+        legge->valoreInput(parametri, angoloCamma, angolo);
+    if (verificaMatrice(angolo, 1, 1))
+        beta -= angolo.comeReale();
+    const QPointF centro = comePunto(O);
+    const QPointF fulcro = comePunto(F);
+    beta += qRadiansToDegrees(std::atan2(fulcro.y() - centro.y(), fulcro.x() - centro.x()));
+    disegnaSchemaCamma(*s, centro, fulcro, r.comeReale(), Rc, beta);
 }
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)

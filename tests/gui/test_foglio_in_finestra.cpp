@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -249,8 +248,8 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
     dipingi();
     finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/camma_disegno.png"));
 
-    QTemporaryDir cartella;
-    const QString file = cartella.filePath(QStringLiteral("camma.vsk"));
+    // Kept beside the screenshot, to open in the program or with vesk-cli.
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/camma_disegno.vsk");
     scriviFileDocumento(pagina, file);
     nuovoDocumento(pagina);
     leggiFileDocumento(pagina, file);

@@ -251,6 +251,18 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     ASSERT_NE(camma, nullptr);
     EXPECT_NEAR(camma->r, 50434 - 10000, 1);
 
+    // At another cam angle, and with the pivot above the cam, the lever keeps its length in
+    // the picture and ends on the pivot.
+    FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("60"));
+    foglio.punto(2, QStringLiteral("0"), QStringLiteral("100"));
+    foglio.ciclo();
+    foglio.camma->caricaSchema(&nessuno, s);
+    ASSERT_EQ(s->numeroPrimitive(), 4);
+    const auto* levaGirata = dynamic_cast<const Segmento*>(s->primitiva(1));
+    ASSERT_NE(levaGirata, nullptr);
+    EXPECT_EQ(QPointF(levaGirata->x2, levaGirata->y2), QPointF(0, 100000));
+    EXPECT_NEAR(std::hypot(levaGirata->x2 - levaGirata->x1, levaGirata->y2 - levaGirata->y1), 80000, 1e-6);
+
     // Something that is no drawing symbol is left alone.
     Segmento altro(0, 0, 1, 1);
     EXPECT_NO_THROW(foglio.camma->caricaSchema(&nessuno, &altro));
