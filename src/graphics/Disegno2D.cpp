@@ -207,9 +207,8 @@ void Disegno2D::rilascia(Componente* sorgente, QPoint punto)
     nome->collega(this, pannello);
     if (auto* composta = qobject_cast<EquazioneComposta*>(pannello))
         mostraTitolo(nome, composta);
-    if (insiemeCalcolato* insieme = pannello->gruppo()) {
+    if (insiemeCalcolato* insieme = pannello->gruppo())
         setGruppo(insieme);
-    }
     nuovoSegnaposto();
     allineaSimboli();
     segnaModifica(this, true, true, true, true);

@@ -1,8 +1,8 @@
 #include "mechanics/TCamma.h"
 
+#include "formulas/EquazioneOutput.h"
 #include "mechanics/GeometriaCamma.h"
 #include "mechanics/SchemaCamma.h"
-#include "formulas/EquazioneOutput.h"
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -130,7 +130,7 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     if (!legge)
         return;
     try {
-        Valore O, F, L, r, J, b;
+        Valore O, F, L, r, J;
         valoreInput(parametri, centroCamma, O);
         valoreInput(parametri, fulcroLeva, F);
         valoreInput(parametri, lunghezzaLeva, L);
@@ -175,7 +175,7 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         const std::optional<RisultatoCamma> c = calcolaCamma(dati);
         if (!c)
             return;
-        Valore esito = Valore::daLista({
+        risultato = Valore::daLista({
             Valore::daLista({ Valore(c->raggioCentroRullo), Valore(c->angoloCentroRullo) }),
             Valore::daLista({ Valore(c->raggioProfilo), Valore(c->angoloProfilo) }),
             Valore(c->angoloPressione),
@@ -183,7 +183,6 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             larghezzaValida ? Valore(c->pressioneContatto) : Valore::null(),
             Valore(c->forzaContatto),
         });
-        risultato = esito;
     } catch (const std::exception&) {
         // Any error of the calculation means no result, never a failed paint.
         risultato = nulli();
