@@ -8,8 +8,8 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/simbolo.h"
-#include "text/FunzioniValore.h"
-#include "text/Testo.h"
+#include "values/FunzioniValore.h"
+#include "model/Testo.h"
 
 #include <QtMath>
 
@@ -95,7 +95,7 @@ void TCamma::setLeggeDiMoto(TleggeMoto* legge)
     if (inCaricamento())
         return;
     mostraLegge();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 void TCamma::registraRelazioneLegge()
