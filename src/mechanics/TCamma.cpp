@@ -7,9 +7,9 @@
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
+#include "model/Testo.h"
 #include "model/simbolo.h"
 #include "values/FunzioniValore.h"
-#include "model/Testo.h"
 
 #include <QtMath>
 

@@ -2,21 +2,22 @@
 #include "app/FinestraPrincipale.h"
 #include "app/TPopUpMenu_1.h"
 #include "formulas/EquazioneOutput.h"
+#include "formulas/formula.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
-#include "formulas/formula.h"
 #include "graphics/Disegno2D.h"
 #include "mechanics/TCamma.h"
 #include "mechanics/TleggeMoto.h"
+#include "model/CodiciComando.h"
+#include "model/insiemeCalcolato.h"
+#include "model/numero.h"
 #include "model/simbolo.h"
-#include "operators/Pxy.h"
-#include "stream/Documento.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
-#include "model/insiemeCalcolato.h"
 #include "operators/nomeVar.h"
 #include "operators/operazioneBase.h"
-#include "model/numero.h"
+#include "operators/Pxy.h"
+#include "stream/Documento.h"
 #include "view/VistaPagina.h"
 
 #include <QAction>
@@ -185,12 +186,12 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
     // The motion law: one segment from 10 to 120 degrees, the lever swinging from 30 to 40;
     // at cam angle 0, 60 revolutions per minute, the lever rests at 30 degrees.
     clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
-    insieme()->eseguiComando(133, insieme());
+    insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
     dipingi();
     auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
     ASSERT_NE(legge, nullptr);
     TTabInput* tabella = legge->tabellaSegmenti();
-    tabella->eseguiComando(TveskTab::comandoAggiungiRiga, tabella);
+    tabella->eseguiComando(Comando::AggiungiRiga, tabella);
     dipingi();
     const QStringList celle = { "10", "120", "30", "40" };
     for (int c = 1; c <= 4; ++c)
@@ -200,7 +201,7 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
 
     // The cam, its inputs typed, the points made with the pair command.
     clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
-    insieme()->eseguiComando(137, insieme());
+    insieme()->eseguiComando(Comando::NuovaCamma, insieme());
     dipingi();
     auto* camma = qobject_cast<TCamma*>(pagina->controlli().last());
     ASSERT_NE(camma, nullptr);
@@ -208,7 +209,7 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
     for (int n = 1; n <= 2; ++n) {
         auto* segnaposto = qobject_cast<numero*>(camma->input(n)->espressione());
         clicca(centroDi(segnaposto));
-        camma->eseguiComando(123, segnaposto);
+        camma->eseguiComando(Comando::CoppiaXY, segnaposto);
         dipingi();
         auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
         ASSERT_NE(p, nullptr);

@@ -5,6 +5,7 @@
 #include "formulas/TTabInput.h"
 #include "graphics/Disegno2D.h"
 #include "mechanics/TCamma.h"
+#include "model/CodiciComando.h"
 #include "model/simbolo.h"
 #include "operators/Pxy.h"
 #include "stream/ScrittoreDocumento.h"
@@ -21,8 +22,8 @@ namespace {
 // A motion law and a cam made by the set's commands. The law has one segment from 10 to 120
 // degrees, the lever swinging from 30 to 40 degrees; at cam angle 0 the lever rests at 30.
 struct FoglioConCamma : FoglioDiLavoro {
-    TleggeMoto* legge = crea<TleggeMoto>(133);
-    TCamma* camma = crea<TCamma>(137);
+    TleggeMoto* legge = crea<TleggeMoto>(Comando::NuovaLeggeMoto);
+    TCamma* camma = crea<TCamma>(Comando::NuovaCamma);
 
     template <class T>
     T* crea(int comando)
@@ -58,7 +59,7 @@ struct FoglioConCamma : FoglioDiLavoro {
     // Makes input n of the cam the point (x, y) with the pair command.
     void punto(int n, const QString& x, const QString& y)
     {
-        camma->eseguiComando(123, camma->input(n)->espressione());
+        camma->eseguiComando(Comando::CoppiaXY, camma->input(n)->espressione());
         auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
         ASSERT_NE(p, nullptr);
         qobject_cast<numero*>(p->op1())->setS(x);
