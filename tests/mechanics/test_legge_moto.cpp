@@ -139,6 +139,20 @@ TEST(LeggeMoto, IlComandoCreaTabellaIngressiEUscite)
     EXPECT_EQ(foglio.parametri(1)->numeroInput(), 0);
 }
 
+TEST(LeggeMoto, SenzaFigliStandardNonHaValore)
+{
+    // The context menu's plain creation: no table, no inputs, no outputs.
+    FoglioDiLavoro foglio;
+    TleggeMoto legge(&foglio.pagina);
+    legge.Loaded();
+    Valore v;
+    legge.valore(nullptr, v);
+    ASSERT_TRUE(v.isArray());
+    EXPECT_EQ(v.numeroElementi(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(v.elemento(i).isNull());
+}
+
 TEST(LeggeMoto, LaLeggeSceltaDecideGliIngressiDeiParametri)
 {
     FoglioConLegge foglio;
