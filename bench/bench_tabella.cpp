@@ -2,9 +2,9 @@
 #include "formulas/TveskTab.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
+#include "model/numero.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "text/numero.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
