@@ -1,9 +1,10 @@
 #pragma once
 
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 #include "model/Controllo.h"
+#include "model/Modifiche.h"
 #include "model/veskOBJ.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <memory>
 
@@ -46,7 +47,7 @@ public:
     virtual void inserisciFigliStd() {}
     void leggiAltre(LettoreValori& lettore) override;
     void scriviAltre(ScrittoreValori& scrittore) override;
-    virtual void notificaModifica(bool, bool, bool, bool) {}
+    virtual void notificaModifica(Modifiche) {}
     virtual void primaDiPaint(Canvas&) {}
     virtual void dopoPaint(Canvas&) {}
     virtual void aggiornaRelazioni() {}
@@ -114,6 +115,9 @@ public:
     const Valore& cache() const { return m_cache; }
     void svuotaCache() { m_cache = Valore(); }
     void impostaCacheNulla() { m_cache = Valore::null(); }
+    // A panel that computes a whole table of its function at once keeps it here, so that
+    // plots read their samples from it (valorePerIntervallo).
+    void impostaCache(const Valore& v) { m_cache = v; }
 
     // The interval a real variable ranges over; false for panels that are no real variable.
     virtual bool estremiDominio(Valore& minimo, Valore& massimo);

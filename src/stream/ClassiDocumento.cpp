@@ -1,3 +1,6 @@
+#include "stream/ClassiDocumento.h"
+
+#include "model/FormatoAppunti.h"
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -10,12 +13,14 @@
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/TRisultato.h"
+#include "formulas/TRisultatoGrafico.h"
 #include "formulas/TveskTab.h"
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
+#include "graphics/grafico.h"
 #include "mechanics/TCamma.h"
 #include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
@@ -27,13 +32,16 @@
 #include "operators/operazione.h"
 #include "operators/operazioneBase.h"
 #include "operators/ottimizza.h"
-#include "text/Testo.h"
-#include "text/numero.h"
-#include "text/testoListBox.h"
+#include "stream/LettoreDocumento.h"
+#include "stream/ScrittoreDocumento.h"
+#include "model/Testo.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 
 // The classes a document may hold, by the names documents store.
 void registraClassiDocumento()
 {
+    FormatoAppunti::installa(scriviFrammento, leggiFrammento);
     RegistroClassi::registra<TPannelloEsterno>();
     RegistroClassi::registra<VeskPanel>();
     RegistroClassi::registra<insiemeCalcolato>();
@@ -62,6 +70,8 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneComposta>();
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
+    RegistroClassi::registra<TRisultatoGrafico>();
+    RegistroClassi::registra<grafico>();
     RegistroClassi::registra<Disegno2D>();
     RegistroClassi::registra<TleggeMoto>();
     RegistroClassi::registra<TCamma>();

@@ -1,22 +1,20 @@
 #include "Comandi.h"
 
-#include "app/StampaPagina.h"
-
 #include "TestoValore.h"
 
+#include "formulas/TRisultatoGrafico.h"
+#include "model/DisegnoPagina.h"
+#include "model/ErroreStream.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
+#include "model/Testo.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
 #include "stream/FormaTesto.h"
-#include "text/FunzioniValore.h"
-#include "text/Testo.h"
-#include "view/VistaPagina.h"
+#include "values/FunzioniValore.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
@@ -176,16 +174,7 @@ int comandoRender(const QStringList& argomenti, UsciteCli io)
     const auto pagina = caricaEImpagina(file.at(0), io, zoom);
     if (!pagina)
         return esitoFallito;
-    const QSize dimensione = pagina->estensioneDisegno().expandedTo(QSize(1, 1));
-    pagina->setWidth(dimensione.width());
-    pagina->setHeight(dimensione.height());
-    QImage immagine(dimensione, QImage::Format_RGB32);
-    immagine.fill(Qt::white);
-    {
-        QPainter painter(&immagine);
-        VistaPagina::disegnaPagina(pagina.get(), painter);
-    }
-    return immagine.save(file.at(1), "PNG") ? esitoFatto : scritturaFallita(file.at(1), io);
+    return immagineDellaPagina(pagina.get()).save(file.at(1), "PNG") ? esitoFatto : scritturaFallita(file.at(1), io);
 }
 
 int comandoPdf(const QStringList& argomenti, UsciteCli io)
@@ -238,4 +227,27 @@ int comandoBinary(const QStringList& argomenti, UsciteCli io)
         io.err << errore.messaggio() << Qt::endl;
         return esitoFallito;
     }
+}
+
+int comandoSamples(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 2)
+        return esitoUso;
+    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    VeskPanel* pannello = trovaPannello(pagina.get(), argomenti.at(1));
+    auto* diagramma = pannello ? qobject_cast<TRisultatoGrafico*>(pannello->GetOBJrisultato()) : nullptr;
+    if (!diagramma) {
+        io.err << QStringLiteral("No graph named %1").arg(argomenti.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    // The points the curve passes through; a graph without a function of one variable has none.
+    io.out << "x,y\n";
+    for (const CampioneGrafico& c : diagramma->campioni()) {
+        if (c.disegnato)
+            io.out << QString::asprintf("%.17g,%.17g\n", c.x, c.y);
+    }
+    io.out.flush();
+    return esitoFatto;
 }

@@ -1,0 +1,16 @@
+#include "model/ScalaPagina.h"
+
+#include "model/TPannelloEsterno.h"
+
+void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY)
+{
+    pagina->impostaScala(scalaX, scalaY);
+    pagina->segnaTuttiModificati(daRidisegnare | daMisurare);
+}
+
+int scalaDiStampa(int puntiPerPolliceStampante, int pixelPerPolliceSchermo)
+{
+    if (pixelPerPolliceSchermo <= 0)
+        return 100;
+    return puntiPerPolliceStampante / pixelPerPolliceSchermo * 100;
+}

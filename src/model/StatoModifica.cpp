@@ -1,0 +1,21 @@
+#include "model/StatoModifica.h"
+
+#include "model/TPannelloEsterno.h"
+#include "model/Testo.h"
+
+StatoModifica::StatoModifica(QObject* parent)
+    : QObject(parent)
+{
+}
+
+StatoModifica& StatoModifica::di(TPannelloEsterno* pagina)
+{
+    if (StatoModifica* esistente = trova(pagina))
+        return *esistente;
+    return *new StatoModifica(pagina);
+}
+
+StatoModifica* StatoModifica::trova(const TPannelloEsterno* pagina)
+{
+    return pagina ? pagina->findChild<StatoModifica*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}

@@ -1,0 +1,239 @@
+#include "model/Testo.h"
+
+#include "model/SegnaModifica.h"
+#include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
+#include "platform/Canvas.h"
+#include "platform/HostFinestra.h"
+#include "model/StatoModifica.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
+
+namespace {
+
+QFont fontDelloStile(const classeOBJ& stile, int altezzaPixel)
+{
+    QFont font(stile.nomeFont);
+    font.setBold(stile.stileFont & fontGrassetto);
+    font.setItalic(stile.stileFont & fontCorsivo);
+    font.setUnderline(stile.stileFont & fontSottolineato);
+    font.setStrikeOut(stile.stileFont & fontBarrato);
+    font.setPixelSize(qMax(1, altezzaPixel));
+    return font;
+}
+
+} // namespace
+
+Testo::Testo(TPannelloEsterno* owner)
+    : veskOBJ(owner)
+{
+}
+
+Testo::~Testo()
+{
+    StatoModifica* stato = statoModifica();
+    if (!stato || stato->oggetto != this)
+        return;
+    stato->casella.reset();
+    stato->tendina.reset();
+    stato->oggetto = nullptr;
+    if (VeskPanel* pannello = contenitore())
+        pannello->togliModifiche(inModifica);
+}
+
+Testo* Testo::creaTesto(TPannelloEsterno* owner, const QString& testo, Componente* padre)
+{
+    Testo* t = creaFiglio<Testo>(owner, padre);
+    t->setS(testo);
+    return t;
+}
+
+void Testo::setS(const QString& testo)
+{
+    if (testo == m_s)
+        return;
+    m_s = testo;
+    segnaModifica(this, daRidisegnare | daMisurare);
+}
+
+void Testo::doppioClick()
+{
+    if (!owner())
+        return;
+    StatoModifica::di(owner()).ignoraPerditaFuoco = true;
+    iniziaModifica(m_s);
+}
+
+void Testo::tasto(const QString& testo)
+{
+    if (owner() && owner()->oggettoAttivo() == this)
+        iniziaModifica(testo);
+}
+
+QSize Testo::misura(Canvas& canvas)
+{
+    if (!figli().isEmpty())
+        return veskOBJ::misura(canvas);
+    // Enter ends the edit before the text is measured, so the size is the stored text's,
+    // even when the check of the text replaced what was typed.
+    StatoModifica* stato = statoModifica();
+    if (stato && stato->oggetto == this && stato->casella && stato->invioPremuto)
+        fineModifica();
+
+    applicaStile(canvas);
+    QSize dimensione = canvas.estensioneTesto(m_s);
+    if (stato && stato->oggetto == this && stato->casella) {
+        EditorInPosto& casella = *stato->casella;
+        casella.impostaFont(canvas.font());
+        const int larghezza = canvas.estensioneTesto(casella.testo()).width();
+        dimensione.setWidth(larghezza);
+        casella.impostaLarghezza(larghezza);
+        if (!casella.haSelezione()) {
+            // Brings the start of the text back into view after the box grew.
+            const int cursore = casella.inizioSelezione();
+            casella.impostaInizioSelezione(0);
+            casella.impostaInizioSelezione(cursore);
+        }
+    }
+    return dimensione;
+}
+
+void Testo::disegna(Canvas& canvas)
+{
+    if (!figli().isEmpty()) {
+        veskOBJ::disegna(canvas);
+        return;
+    }
+    if (inModificaInPosto())
+        return;
+    applicaStile(canvas);
+    veskOBJ::disegna(canvas);
+    const Rettangolo& r = rettangolo();
+    if (stile()->allineamentoOrizzontale == centratoInColonna) {
+        const int centro = r.Left + (r.Right - r.Left) / 2;
+        canvas.scriviTesto(centro - canvas.estensioneTesto(m_s).width() / 2, r.Top, m_s);
+    } else {
+        canvas.scriviTesto(r.Left, r.Top, m_s);
+    }
+}
+
+void Testo::valore(listaParametri*, Valore& risultato)
+{
+    risultato = Valore(m_s);
+}
+
+bool Testo::inModificaInPosto() const
+{
+    const StatoModifica* stato = statoModifica();
+    return stato && stato->inModifica(this);
+}
+
+StatoModifica* Testo::statoModifica() const
+{
+    return StatoModifica::trova(owner());
+}
+
+VeskPanel* Testo::preparaModifica()
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina)
+        return nullptr;
+    // One editor in the whole document: whatever text was being edited keeps what was typed.
+    StatoModifica& stato = StatoModifica::di(pagina);
+    if (Testo* inCorso = stato.oggetto.data())
+        inCorso->fineModifica();
+    VeskPanel* pannello = contenitore();
+    if (pannello)
+        pannello->aggiungiModifiche(inModifica);
+    return pannello;
+}
+
+void Testo::registraEditor(EditorInPosto& editor)
+{
+    QPointer<Testo> questo(this);
+    editor.suPerditaFuoco([questo] {
+        if (questo)
+            questo->perditaFuocoEditor();
+    });
+    editor.daiFuoco();
+}
+
+void Testo::chiudiStatoPannello(VeskPanel* pannello)
+{
+    if (pannello)
+        pannello->togliModifiche(inModifica);
+    segnaModifica(this, daRidisegnare | daMisurare);
+}
+
+void Testo::iniziaModifica(const QString& iniziale)
+{
+    VeskPanel* pannello = preparaModifica();
+    if (!pannello)
+        return;
+    RichiestaEditor richiesta;
+    richiesta.tipo = RichiestaEditor::Tipo::casellaTesto;
+    richiesta.pannello = pannello;
+    const Rettangolo& r = rettangolo();
+    richiesta.area = QRect(r.Left, r.Top, r.larghezza(), r.altezza() - 2);
+    richiesta.font = fontDelloStile(*stile(), r.altezza());
+    richiesta.colore = pannello->colore();
+    richiesta.testo = iniziale;
+    std::unique_ptr<EditorInPosto> casella = owner()->host().apriEditor(richiesta);
+    if (!casella) {
+        pannello->togliModifiche(inModifica);
+        return;
+    }
+
+    QPointer<Testo> questo(this);
+    casella->suTasto([questo](bool invio) {
+        if (!questo)
+            return;
+        if (invio)
+            StatoModifica::di(questo->owner()).invioPremuto = true;
+        // The box is measured again and grows with the text.
+        segnaModifica(questo, daRidisegnare | daMisurare);
+    });
+    StatoModifica& stato = StatoModifica::di(owner());
+    stato.invioPremuto = false;
+    stato.oggetto = this;
+    stato.casella = std::move(casella);
+    registraEditor(*stato.casella);
+    // Measuring puts the box in the text's own font and width straight away.
+    segnaModifica(this, daRidisegnare | daMisurare);
+}
+
+void Testo::fineModifica()
+{
+    StatoModifica* stato = statoModifica();
+    if (!stato || stato->oggetto != this || !stato->casella)
+        return;
+    QString testo = stato->casella->testo();
+    stato->casella.reset();
+    stato->oggetto = nullptr;
+
+    // A panel may rebuild its objects when told about the edit.
+    QPointer<Testo> questo(this);
+    QPointer<VeskPanel> pannello = contenitore();
+    chiudiStatoPannello(pannello);
+    if (pannello)
+        pannello->testoModificato(this, m_s);
+    if (!questo)
+        return;
+    if (validaTesto(testo) != 0)
+        testo = QStringLiteral("0.0");
+    setS(testo);
+    if (pannello && questo)
+        pannello->testoModificato(this, m_s);
+}
+
+void Testo::perditaFuocoEditor()
+{
+    StatoModifica* stato = statoModifica();
+    if (!stato)
+        return;
+    if (stato->ignoraPerditaFuoco) {
+        stato->ignoraPerditaFuoco = false;
+        return;
+    }
+    fineModifica();
+}

@@ -1,0 +1,71 @@
+#include "model/numero.h"
+
+#include "model/CodiciComando.h"
+#include "model/SegnaModifica.h"
+#include "model/TPannelloEsterno.h"
+#include "values/FunzioniValore.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
+
+numero::numero(TPannelloEsterno* owner)
+    : Testo(owner)
+{
+    impostaTestoGrezzo(QStringLiteral("0.0"));
+    SetStile(tabellaStili::voce(Stile::NomeVariabile));
+}
+
+numero* numero::creaNumero(TPannelloEsterno* owner, Componente* padre)
+{
+    numero* n = creaFiglio<numero>(owner, padre);
+    n->setS(QStringLiteral("0.0"));
+    return n;
+}
+
+void numero::inserisciComandi()
+{
+    static const int comandi[] = {
+        Comando::Somma,      Comando::Differenza, Comando::Prodotto,       Comando::Quoziente,
+        Comando::FunzioneTrigonometrica, Comando::CoppiaXY, Comando::Quadrato, Comando::Cubo,
+        Comando::RadiceQuadrata, Comando::PiGreco, Comando::Integrale,  Comando::Massimo,
+    };
+    if (!owner())
+        return;
+    for (int c : comandi)
+        owner()->barraOggetti().aggiungiComando(c, this);
+}
+
+void numero::sostituisciTesto(const QString& vecchio, const QString& nuovo)
+{
+    if (auto* primo = qobject_cast<Testo*>(figlio(0)); primo && primo->s() == vecchio)
+        primo->setS(nuovo);
+}
+
+void numero::valore(listaParametri*, Valore& risultato)
+{
+    // Only a hand-edited file can hold a text that is not a number: it reads as Null, which
+    // the result shows as "err".
+    double x = 0;
+    risultato = testoInNumero(s(), x) ? Valore(x) : Valore::null();
+}
+
+int numero::validaTesto(QString& testo)
+{
+    const int errore = posizioneErroreNumero(testo);
+    if (errore != 0)
+        return errore;
+    QString t = testo.trimmed();
+    if (t.startsWith(u'+'))
+        t.remove(0, 1);
+    if (t.startsWith(u'.'))
+        t.prepend(u'0');
+    else if (t.startsWith(QStringLiteral("-.")))
+        t.insert(1, u'0');
+    testo = t;
+    return 0;
+}
+
+void numero::setS(const QString& testo)
+{
+    Testo::setS(testo);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/Testo.h"
+
+// A typed decimal number; its value is the number its text stands for.
+class numero : public Testo {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit numero(TPannelloEsterno* owner);
+
+    // A fresh "0.0" operand under padre.
+    static numero* creaNumero(TPannelloEsterno* owner, Componente* padre);
+
+    bool selezionabile() const override { return true; }
+    bool eOperando() const override { return true; }
+    void inserisciComandi() override;
+    void sostituisciTesto(const QString& vecchio, const QString& nuovo) override;
+    void valore(listaParametri* parametri, Valore& risultato) override;
+    // Normalises a valid number ("+.5" becomes "0.5"); answers the 1-based position of the
+    // first character that does not fit, 0 when the text is a number.
+    int validaTesto(QString& testo) override;
+    void setS(const QString& testo) override;
+};

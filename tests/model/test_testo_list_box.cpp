@@ -1,0 +1,81 @@
+#include "Foglio.h"
+
+#include "model/testoListBox.h"
+
+namespace {
+
+std::shared_ptr<const QStringList> scelte(const QStringList& voci)
+{
+    return std::make_shared<const QStringList>(voci);
+}
+
+TEST_F(Foglio, AnEmptyChoiceTakesTheFirstItemOrNoRoomAtAll)
+{
+    auto* conScelte = veskOBJ::creaFiglio<testoListBox>(&pagina, pannello);
+    conScelte->setS(QString());
+    conScelte->impostaElenco(scelte({ QStringLiteral("acciaio"), QStringLiteral("ghisa") }));
+    EXPECT_EQ(conScelte->s(), QStringLiteral("acciaio"));
+    conScelte->impostaElenco(scelte({ QStringLiteral("ghisa") }));
+    EXPECT_EQ(conScelte->s(), QStringLiteral("acciaio")) << "a chosen text stays";
+
+    auto* senzaScelte = veskOBJ::creaFiglio<testoListBox>(&pagina, pannello);
+    senzaScelte->setS(QString());
+    senzaScelte->impostaElenco(scelte({}));
+    EXPECT_EQ(senzaScelte->s(), QString());
+    impagina();
+    EXPECT_EQ(senzaScelte->larghezza(), 0);
+    EXPECT_EQ(senzaScelte->altezza(), 0);
+    EXPECT_GT(conScelte->larghezza(), 0);
+}
+
+TEST_F(Foglio, TheDropDownOffersTheChoicesAndStoresTheOneChosen)
+{
+    auto* t = veskOBJ::creaFiglio<testoListBox>(&pagina, pannello);
+    t->setS(QString());
+    t->impostaElenco(scelte({ QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre") }));
+    t->setS(QStringLiteral("due"));
+    impagina();
+    pagina.impostaOggettoAttivo(t);
+    EXPECT_TRUE(t->selezionabile());
+
+    t->tasto(QStringLiteral("X"));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->tipo(), RichiestaEditor::Tipo::tendina);
+    EXPECT_EQ(editor()->voci(), (QStringList { QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre") }));
+    EXPECT_EQ(editor()->indiceScelto(), 1);
+    EXPECT_TRUE(editor()->haFuoco());
+    const Rettangolo& r = t->rettangolo();
+    EXPECT_EQ(editor()->area(), QRect(r.Left, r.Top, r.larghezza() + 25, r.altezza()));
+    EXPECT_TRUE(pannello->haModifica(inModifica));
+
+    // Enter only chooses: the drop-down stays open through the layout.
+    editor()->scegli(2);
+    editor()->premiTasto(true);
+    impagina();
+    ASSERT_NE(editor(), nullptr);
+
+    editor()->perdiFuoco();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(t->s(), QStringLiteral("tre"));
+    EXPECT_FALSE(pannello->haModifica(inModifica));
+    EXPECT_EQ(pannello->notifiche, QStringList { QStringLiteral("tre") });
+}
+
+TEST_F(Foglio, ADropDownClosedWithoutAChoiceLeavesTheText)
+{
+    auto* t = veskOBJ::creaFiglio<testoListBox>(&pagina, pannello);
+    t->impostaElenco(scelte({ QStringLiteral("uno") }));
+    t->setS(QStringLiteral("fuori elenco"));
+    impagina();
+
+    t->doppioClick();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->indiceScelto(), -1);
+    editor()->perdiFuoco();
+    ASSERT_NE(editor(), nullptr) << "the double click's focus loss is ignored here too";
+    editor()->perdiFuoco();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(t->s(), QStringLiteral("fuori elenco"));
+}
+
+} // namespace
