@@ -9,10 +9,11 @@
 #include "mechanics/TleggeMoto.h"
 #include "mechanics/trapeziaGeneralizzata.h"
 #include "mechanics/trapeziaModificata.h"
+#include "model/CodiciComando.h"
+#include "model/testoListBox.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
 #include "values/FunzioniValore.h"
-#include "model/testoListBox.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ struct FoglioConLegge : FoglioDiLavoro {
 
     FoglioConLegge()
     {
-        insieme->eseguiComando(133, insieme);
+        insieme->eseguiComando(Comando::NuovaLeggeMoto, insieme);
         // Its output lines join the set after it.
         for (int i = 0; i < insieme->numeroMembri() && !legge; ++i)
             legge = qobject_cast<TleggeMoto*>(insieme->membro(i));
