@@ -56,12 +56,14 @@ int millimetriInPunti(double millimetri, int puntiPerPollice)
     return int(std::nearbyint(millimetri * puntiPerPollice / millimetriPerPollice));
 }
 
-// `area` is the part of the page being drawn, in the coordinates the control is placed in:
-// controls outside it are not drawn at all, so a printed sheet holds no clipped-away text.
+// `area` is the band of the page being drawn, in the coordinates the control is placed in:
+// controls wholly above or below it are not drawn at all, so a printed sheet holds no
+// clipped-away text. A control of no height still counts as one line of the page.
 void disegnaControllo(Controllo* controllo, QPainter& painter, const QRect& area)
 {
     const QRect posto(controllo->Left(), controllo->Top(), controllo->Width(), controllo->Height());
-    if (!area.intersects(posto))
+    const int fine = posto.top() + std::max(posto.height(), 1);
+    if (posto.top() >= area.top() + area.height() || fine <= area.top())
         return;
     painter.save();
     painter.translate(posto.topLeft());
