@@ -3,6 +3,7 @@
 #include "formulas/EquazioneComposta.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
+#include "model/CodiciComando.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
@@ -238,7 +239,7 @@ QByteArray documentoConComposta()
     TPannelloEsterno pagina;
     nuovoDocumento(&pagina);
     auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
-    insieme->eseguiComando(99, insieme);
+    insieme->eseguiComando(Comando::NuovaProvaComp, insieme);
     auto* composta = qobject_cast<EquazioneComposta*>(insieme->membro(0));
     const char* valori[] = { "2", "3", "4" };
     for (int n = 1; n <= 3; ++n)
