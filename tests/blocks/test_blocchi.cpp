@@ -135,6 +135,18 @@ TEST_F(Blocchi, RowsMapXOntoTheirLocalIntervalAndAddUp)
     EXPECT_DOUBLE_EQ(y("12"), 1.4 * 1.4);
 }
 
+TEST_F(Blocchi, ARangeThatIsNoNumberShowsErr)
+{
+    riga(1, "0", "1", "0", "10");
+    numeroIn(1, TFBlocchi::colonnaXMax)->setS(QStringLiteral("abc"));
+    qobject_cast<numero*>(blocco->input(1)->espressione())->setS(QStringLiteral("5"));
+    ciclo();
+    EXPECT_EQ(risultato(blocco->output(0)), QStringLiteral(" = err"));
+    numeroIn(1, TFBlocchi::colonnaXMax)->setS(QStringLiteral("10"));
+    ciclo();
+    EXPECT_EQ(risultato(blocco->output(0)), QStringLiteral(" = 0.25"));
+}
+
 TEST_F(Blocchi, ALocalVariableGoesOnlyToTheNumberOfItsOwnFunction)
 {
     tab()->eseguiComando(Comando::AggiungiRiga, tab());
