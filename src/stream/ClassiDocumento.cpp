@@ -8,17 +8,20 @@
 #include "model/veskOBJ.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
+#include "blocks/TFBlocchi.h"
 #include "formulas/EquazioneComposta.h"
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/TRisultato.h"
+#include "formulas/TRisultatoGrafico.h"
 #include "formulas/TveskTab.h"
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
+#include "graphics/grafico.h"
 #include "mechanics/TCamma.h"
 #include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
@@ -68,7 +71,10 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneComposta>();
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
+    RegistroClassi::registra<TRisultatoGrafico>();
+    RegistroClassi::registra<grafico>();
     RegistroClassi::registra<Disegno2D>();
     RegistroClassi::registra<TleggeMoto>();
     RegistroClassi::registra<TCamma>();
+    RegistroClassi::registra<TFBlocchi>();
 }
