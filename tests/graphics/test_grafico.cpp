@@ -135,6 +135,8 @@ TEST_F(Grafici, CommandsDoubleAndHalveTheSamples)
     grafico* g = nuovoGrafico();
     trascinaSulNome(g, f);
 
+    // As a click on the graph does: the bar shows only the graph's commands.
+    pagina.barraOggetti().svuotaBarra();
     g->inserisciComandi();
     const QList<RComando>& pulsanti = pagina.barraOggetti().comandi();
     ASSERT_EQ(pulsanti.size(), 2);
