@@ -1,0 +1,21 @@
+#pragma once
+
+class TPannelloEsterno;
+class formula;
+class insiemeCalcolato;
+
+// Worksheets built in code for the benchmarks and for vesk-genera, through the same commands
+// a user gives (new formula, sum, reference by drop), so they exercise the real paths.
+
+// The first computed set of the page.
+insiemeCalcolato* primoInsieme(TPannelloEsterno& pagina);
+
+// x0 = 1, x1 = x0 + 1, x2 = x1 + 1, ... (n formulas named x with index k).
+void costruisciCatena(TPannelloEsterno& pagina, int n);
+
+// t = R [0 , 1], f0 = t, f1 = t + 0.5, fk = f(k-1) + f(k-2) up to fK: a function of t whose
+// references fan in twice per line. Answers fK.
+formula* costruisciDiamante(TPannelloEsterno& pagina, int k);
+
+// One page cycle (recalculate, measure, place) on a measuring canvas.
+int ciclo(TPannelloEsterno& pagina);
