@@ -1,5 +1,6 @@
 #include "formulas/formula.h"
 
+#include "formulas/RiferimentoPerTrascinamento.h"
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
 #include "model/SegnaModifica.h"
@@ -210,46 +211,12 @@ bool formula::estremiDominio(Valore& minimo, Valore& massimo)
     return true;
 }
 
-bool formula::accettaSorgente(Componente* sorgente) const
-{
-    auto* altra = qobject_cast<formula*>(sorgente);
-    return altra && altra != this && gruppo() && altra->gruppo() == gruppo();
-}
-
-namespace {
-
-bool eBersaglioDiRiferimento(const veskOBJ* o)
-{
-    return o && (o->inherits("numero") || o->inherits("operazione"));
-}
-
-} // namespace
-
 bool formula::trascinaSopra(Componente* sorgente, QPoint punto)
 {
-    if (!accettaSorgente(sorgente))
-        return false;
-    if (TPannelloEsterno* pagina = owner()) {
-        veskOBJ* sotto = oggettoInPunto(punto);
-        pagina->impostaOggettoPuntato(eBersaglioDiRiferimento(sotto) ? sotto : nullptr);
-    }
-    return true;
+    return trascinaRiferimento(this, sorgente, punto);
 }
 
 void formula::rilascia(Componente* sorgente, QPoint punto)
 {
-    if (!accettaSorgente(sorgente))
-        return;
-    veskOBJ* sotto = oggettoInPunto(punto);
-    if (!sotto)
-        return;
-    auto* sorgentePannello = qobject_cast<VeskPanel*>(sorgente);
-    if (!eBersaglioDiRiferimento(sotto)) {
-        sotto->collega(this, sorgentePannello);
-        return;
-    }
-    if (owner())
-        owner()->segnalaModificaUtente();
-    if (veskOBJ* nome = sostituisciConNomeClasse(sotto, QStringLiteral("nomeVar")))
-        nome->collega(this, sorgentePannello);
+    rilasciaRiferimento(this, sorgente, punto);
 }

@@ -64,7 +64,6 @@ private:
     void sostituisciEspressione(const char* classe);
     void svuotaTestiDallaTerzaPosizione();
     Valore valoreEstremo(veskOBJ* estremo) const;
-    bool accettaSorgente(Componente* sorgente) const;
 
     tipoFormula m_tipo = tf_niente;
     QPointer<veskOBJ> m_seguito;

@@ -1,5 +1,6 @@
 #include "model/TNome.h"
 
+#include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "text/StileTesto.h"
@@ -19,6 +20,8 @@ TNome* TNome::crea(TPannelloEsterno* owner, Componente* padre, const QString& no
 
 void TNome::impostaNome(const QString& nome, const QString& indice)
 {
+    const QString nomePrima = m_nome;
+    const QString indicePrima = m_indice;
     m_nome = nome;
     m_indice = indice;
     if (inCaricamento())
@@ -31,6 +34,9 @@ void TNome::impostaNome(const QString& nome, const QString& indice)
         m_indice = candidato;
     }
     mostraNome(this);
+    // The parameter displays of the readers show this name: a relation rebuild redraws them.
+    if (m_nome != nomePrima || m_indice != indicePrima)
+        segnaModifica(this, true, true, false, true);
 }
 
 void TNome::mostraNome(veskOBJ* target) const

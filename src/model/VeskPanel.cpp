@@ -540,7 +540,9 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
     nuovo->SetPadre(vecchioPadre);
     spostaInPosizione(indice, nuovo);
     aggiornaTutteLeParentesi();
-    segnaModifica(nuovo, true, true, false, false);
+    // The old object may have been a variable's name: the panel's relations, parameters and
+    // value are rebuilt, as after a cut.
+    segnaModifica(nuovo, true, true, true, true);
     return nuovo;
 }
 

@@ -1,6 +1,7 @@
 #include "operators/Pxy.h"
 
 #include "model/AlberoOperazioni.h"
+#include "stream/FlussoValori.h"
 #include "text/Testo.h"
 #include "text/numero.h"
 
@@ -90,6 +91,22 @@ void Pxy::Loaded()
         if (letti[k])
             mettiAlPosto(k, letti[k]);
     }
+}
+
+void Pxy::scriviAltre(ScrittoreValori& scrittore)
+{
+    operazione::scriviAltre(scrittore);
+    for (veskOBJ* operando : { op1(), op2() }) {
+        if (operando)
+            scrittore.scriviComponente(operando);
+    }
+}
+
+void Pxy::leggiAltre(LettoreValori& lettore)
+{
+    operazione::leggiAltre(lettore);
+    for (int k = 0; k < 2 && lettore.seguonoComponenti(); ++k)
+        lettore.scartaComponente();
 }
 
 void Pxy::valore(listaParametri* parametri, Valore& risultato)

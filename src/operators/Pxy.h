@@ -7,6 +7,11 @@
 // The point ( x , y ): its value is the two-element array [x, y]. The two operands are
 // children 1 and 3, between the round brackets and the " , " text.
 //
+// Stored form: after the style index, the custom data repeats both operands as whole component
+// records (first op1, then op2). They duplicate the children, names included, so reading drops
+// them and the children stay the operands; data that ends after the style index (documents
+// from before) reads the same way.
+//
 // Reading back: `op1` and `op2` are stored as references to objects that the document also
 // holds as children. The reader creates the children through their `padre`, in stream order,
 // and may resolve the two references before the children exist. So while a document is read,
@@ -22,6 +27,8 @@ public:
     Q_INVOKABLE explicit Pxy(TPannelloEsterno* owner);
 
     void Loaded() override;
+    void leggiAltre(LettoreValori& lettore) override;
+    void scriviAltre(ScrittoreValori& scrittore) override;
     void creaFigli() override;
     // The round brackets belong to the notation of a point.
     void aggiornaParentesi() override;

@@ -2,6 +2,7 @@
 
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "text/StileTesto.h"
 #include "text/Testo.h"
@@ -10,6 +11,14 @@ nomeVar::nomeVar(TPannelloEsterno* owner)
     : operazione(owner)
 {
     SetStile(10);
+}
+
+nomeVar::~nomeVar()
+{
+    Componente* p = padre();
+    TPannelloEsterno* pagina = owner();
+    if (m_formula && p && !p->inDistruzione() && pagina && !pagina->inDistruzioneDocumento())
+        segnaModifica(p, true, true, true, true);
 }
 
 void nomeVar::creaFigli()

@@ -16,6 +16,8 @@ class nomeVar : public operazione {
     Q_PROPERTY(VeskPanel* PTFormula READ PTFormula WRITE setPTFormula)
 public:
     Q_INVOKABLE explicit nomeVar(TPannelloEsterno* owner);
+    // A name taken out of a live expression leaves its panel to rebuild relations and value.
+    ~nomeVar() override;
 
     void creaFigli() override;
     void aggiornaRelazioni() override;

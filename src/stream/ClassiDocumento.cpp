@@ -5,8 +5,12 @@
 #include "model/veskOBJ.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
+#include "formulas/OBJInput.h"
 #include "formulas/TRisultato.h"
+#include "formulas/TveskTab.h"
+#include "formulas/colonna.h"
 #include "formulas/formula.h"
+#include "formulas/listaOBJInput.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -43,4 +47,8 @@ void registraClassiDocumento()
     RegistroClassi::registra<Pxy>();
     RegistroClassi::registra<TRisultato>();
     RegistroClassi::registra<formula>();
+    RegistroClassi::registra<colonna>();
+    RegistroClassi::registra<TveskTab>();
+    RegistroClassi::registra<OBJInput>();
+    RegistroClassi::registra<listaOBJInput>();
 }

@@ -62,6 +62,15 @@ QByteArray codificaLatin1(const QString& testo)
     return byte;
 }
 
+bool latin1Codificabile(const QString& testo)
+{
+    QStringEncoder codificatore(nomeCodifica, senzaStato);
+    if (!codificatore.isValid())
+        codificaMancante();
+    const QByteArray byte = codificatore(testo);
+    return !codificatore.hasError() && byte.size() == testo.size();
+}
+
 QString decodificaLatin1(QByteArrayView byte)
 {
     QStringDecoder decodificatore(nomeCodifica, senzaStato);

@@ -11,6 +11,9 @@
 // would silently change the document.
 QByteArray codificaLatin1(const QString& testo);
 
+// True when every character of the text has its byte in the code page.
+bool latin1Codificabile(const QString& testo);
+
 // Never fails: the five bytes the code page leaves undefined read as the control characters of the
 // same number (0x81 as U+0081), so they survive a read and a write unchanged.
 QString decodificaLatin1(QByteArrayView byte);

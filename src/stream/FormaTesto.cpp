@@ -11,7 +11,9 @@
 
 #include <QStringList>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -142,8 +144,9 @@ QString valoreInTesto(const ValoreFlusso& v)
 // instance of the class reads them here, while every value is recorded as it stands.
 class RegistraValori : public LettoreValori {
 public:
-    explicit RegistraValori(LettoreBinario& in)
+    RegistraValori(LettoreBinario& in, std::function<void()> componente)
         : m_in(in)
+        , m_componente(std::move(componente))
     {
     }
     std::vector<ValoreFlusso> valori;
@@ -163,6 +166,8 @@ public:
         return v.eIntero() ? double(v.comeIntero()) : v.comeReale();
     }
     bool leggiBooleano() override { return prossimo().comeBooleano(); }
+    bool seguonoComponenti() override { return m_in.guardaByte() != 0; }
+    void scartaComponente() override { m_componente(); }
 
 private:
     const ValoreFlusso& prossimo()
@@ -171,6 +176,7 @@ private:
         return valori.back();
     }
     LettoreBinario& m_in;
+    std::function<void()> m_componente;
 };
 
 class DaByte {
@@ -190,14 +196,16 @@ public:
 private:
     void riga(int livello, const QString& testo) { m_uscita += QString(livello * 2, u' ') + testo + u'\n'; }
 
-    void record(int livello, bool radice)
+    // A record embedded in custom data is marked "embedded object" so that it is not taken for
+    // a child.
+    void record(int livello, bool radice, bool incorporato = false)
     {
         if (livello > profonditaMassima)
             throw ErroreStream(QStringLiteral("Components nested too deeply"));
         const PrefissoComponente prefisso = m_in.leggiPrefisso();
         const QString classe = m_in.leggiStringaCorta();
         const QString nome = m_in.leggiStringaCorta();
-        QString testa = QStringLiteral("object %1: %2").arg(nome.isEmpty() ? QStringLiteral("\"\"") : nome, classe);
+        QString testa = QStringLiteral("%1object %2: %3").arg(incorporato ? QStringLiteral("embedded ") : QString(),nome.isEmpty() ? QStringLiteral("\"\"") : nome, classe);
         if (prefisso.flag != 0 || prefisso.posizione) {
             testa += QStringLiteral(" prefix %1").arg(prefisso.flag);
             if (prefisso.posizione)
@@ -207,7 +215,7 @@ private:
         while (!m_in.saltaFineElenco()) {
             const QString proprieta = m_in.leggiStringaCorta();
             if (proprieta == nomeAltre && !radice)
-                riga(livello + 1, proprieta + QStringLiteral(" = ") + altre(classe));
+                altre(classe, livello + 1);
             else
                 riga(livello + 1, proprieta + QStringLiteral(" = ") + valoreInTesto(m_in.leggiValore()));
         }
@@ -216,17 +224,24 @@ private:
         riga(livello, QStringLiteral("end"));
     }
 
-    QString altre(const QString& classe)
+    // The custom data's values on one line, then the records embedded among them.
+    void altre(const QString& classe, int livello)
     {
         std::unique_ptr<Componente> campione(RegistroClassi::crea(classe, &m_pagina));
         if (!campione)
             throw ErroreStream(QStringLiteral("Class %1 not found").arg(classe));
-        RegistraValori registro(m_in);
+        QString incorporati;
+        RegistraValori registro(m_in, [&] {
+            const QString prima = std::exchange(m_uscita, QString());
+            record(livello, false, true);
+            incorporati += std::exchange(m_uscita, prima);
+        });
         campione->leggiAltre(registro);
         QStringList parti;
         for (const ValoreFlusso& v : registro.valori)
             parti << valoreInTesto(v);
-        return parti.join(QStringLiteral(", "));
+        riga(livello, nomeAltre + QStringLiteral(" = ") + parti.join(QStringLiteral(", ")));
+        m_uscita += incorporati;
     }
 
     LettoreBinario m_in;
@@ -486,8 +501,12 @@ QByteArray testoInDocumento(const QString& testo)
         Analizzatore a(riga, n + 1);
         if (radiceChiusa)
             a.errore(QStringLiteral("text after the last end"));
-        if (riga.startsWith(QLatin1String("object "))) {
-            if (!inProprieta.isEmpty() && inProprieta.last()) {
+        const bool incorporato = riga.startsWith(QLatin1String("embedded object "));
+        if (incorporato || riga.startsWith(QLatin1String("object "))) {
+            if (incorporato && (inProprieta.isEmpty() || !inProprieta.last()))
+                a.errore(QStringLiteral("an embedded object outside an object's property list"));
+            // A child record ends its parent's properties; an embedded one stands among them.
+            if (!incorporato && !inProprieta.isEmpty() && inProprieta.last()) {
                 out.scriviFineElenco();
                 inProprieta.last() = false;
             }
@@ -496,7 +515,8 @@ QByteArray testoInDocumento(const QString& testo)
             const qsizetype dueP = riga.indexOf(u':');
             if (dueP < 0)
                 a.errore(QStringLiteral("'object NAME: CLASS' expected"));
-            QString nome = riga.mid(7, dueP - 7).trimmed();
+            const qsizetype inizioNome = incorporato ? 16 : 7;
+            QString nome = riga.mid(inizioNome, dueP - inizioNome).trimmed();
             if (nome == u"\"\"")
                 nome.clear();
             QStringList resto = riga.mid(dueP + 1).simplified().split(u' ');

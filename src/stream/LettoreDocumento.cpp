@@ -31,8 +31,8 @@ bool eImpostazioneFinestraIgnorata(const QString& nome)
 
 class Lettore {
 public:
-    Lettore(const QByteArray& dati, TPannelloEsterno* pagina, bool rinomina)
-        : m_in(dati)
+    Lettore(LettoreBinario& in, TPannelloEsterno* pagina, bool rinomina)
+        : m_in(in)
         , m_pagina(pagina)
         , m_rinomina(rinomina)
     {
@@ -46,7 +46,7 @@ public:
         const QString nome = m_in.leggiStringaCorta();
         m_pagina->setName(nome);
         m_creati.append(m_pagina);
-        leggiProprieta(m_pagina);
+        leggiProprieta(m_pagina, 0);
         while (!m_in.saltaFineElenco())
             leggiFiglio(m_pagina, 1);
     }
@@ -76,24 +76,6 @@ public:
         m_creati.clear();
     }
 
-private:
-    struct Riferimento {
-        QPointer<Componente> componente;
-        QMetaProperty proprieta;
-        QString nome;
-    };
-
-    QObject* risolvi(const QString& nome) const
-    {
-        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
-            return m_pagina;
-        if (m_rinomina) {
-            if (Componente* c = m_rinominati.value(nome.toLower()))
-                return c;
-        }
-        return m_pagina->cercaComponente(nome);
-    }
-
     Componente* leggiFiglio(Componente* racchiudente, int profondita)
     {
         if (profondita > profonditaMassimaComponenti)
@@ -117,18 +99,63 @@ private:
         if (controllo && contenitore)
             controllo->impostaGenitoreVisivo(contenitore);
         ProprietaPubblicate::azzeraTesti(c);
-        leggiProprieta(c);
+        leggiProprieta(c, profondita);
         while (!m_in.saltaFineElenco())
             leggiFiglio(c, profondita + 1);
         return c;
     }
 
-    void leggiProprieta(Componente* c)
+private:
+    // The custom data of one record: its values, and the component records a class may embed
+    // there. An embedded record repeats components the document holds elsewhere under the same
+    // names, so it is read into a page of its own, which drops it.
+    class Altre : public LettoreValori {
+    public:
+        Altre(LettoreBinario& in, int profondita)
+            : m_in(in)
+            , m_profondita(profondita)
+        {
+        }
+        qint32 leggiIntero() override { return m_in.leggiIntero(); }
+        QString leggiTesto() override { return m_in.leggiTesto(); }
+        double leggiReale() override { return m_in.leggiReale(); }
+        bool leggiBooleano() override { return m_in.leggiBooleano(); }
+        bool seguonoComponenti() override { return m_in.guardaByte() != 0; }
+        void scartaComponente() override
+        {
+            TPannelloEsterno scarto;
+            scarto.impostaCaricamentoInCorso(true);
+            Lettore(m_in, &scarto, false).leggiFiglio(nullptr, m_profondita + 1);
+        }
+
+    private:
+        LettoreBinario& m_in;
+        int m_profondita;
+    };
+
+    struct Riferimento {
+        QPointer<Componente> componente;
+        QMetaProperty proprieta;
+        QString nome;
+    };
+
+    QObject* risolvi(const QString& nome) const
+    {
+        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
+            return m_pagina;
+        if (m_rinomina) {
+            if (Componente* c = m_rinominati.value(nome.toLower()))
+                return c;
+        }
+        return m_pagina->cercaComponente(nome);
+    }
+
+    void leggiProprieta(Componente* c, int profondita)
     {
         while (!m_in.saltaFineElenco()) {
             const QString nome = m_in.leggiStringaCorta();
             try {
-                leggiUnaProprieta(c, nome);
+                leggiUnaProprieta(c, nome, profondita);
             } catch (const ErroreStream& errore) {
                 throw ErroreStream(QStringLiteral("Error reading %1%2%3: %4")
                                        .arg(c->Name(), QStringLiteral("."), nome, errore.messaggio()));
@@ -136,12 +163,13 @@ private:
         }
     }
 
-    void leggiUnaProprieta(Componente* c, const QString& nome)
+    void leggiUnaProprieta(Componente* c, const QString& nome, int profondita)
     {
         if (nome == QLatin1String("xaltre")) {
             if (!c->haAltre())
                 throw ErroreStream(QStringLiteral("Property does not exist"));
-            c->leggiAltre(m_in);
+            Altre altre(m_in, profondita);
+            c->leggiAltre(altre);
             return;
         }
         const bool eControllo = qobject_cast<Controllo*>(c) != nullptr;
@@ -167,7 +195,7 @@ private:
         ProprietaPubblicate::applica(c, *p, valore);
     }
 
-    LettoreBinario m_in;
+    LettoreBinario& m_in;
     TPannelloEsterno* m_pagina;
     bool m_rinomina;
     QList<QPointer<Componente>> m_creati;
@@ -179,14 +207,16 @@ private:
 
 void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
 {
-    Lettore lettore(dati, pagina, false);
+    LettoreBinario in(dati);
+    Lettore lettore(in, pagina, false);
     lettore.leggiRadice();
     lettore.concludi();
 }
 
 Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo)
 {
-    Lettore lettore(dati, pagina, true);
+    LettoreBinario in(dati);
+    Lettore lettore(in, pagina, true);
     try {
         QPointer<Componente> radice = lettore.leggiFrammento(genitoreVisivo);
         lettore.concludi();

@@ -57,6 +57,12 @@ void ScrittoreBinario::scriviIntero(qint32 valore) { scriviValore(ValoreFlusso::
 
 void ScrittoreBinario::scriviTesto(const QString& testo)
 {
+    // A text the code page cannot hold (ω, α, Δ...) goes as a wide string; every other text keeps
+    // its one byte per character, so documents without such characters stay as they were.
+    if (!latin1Codificabile(testo)) {
+        scriviStringaWide(testo);
+        return;
+    }
     const QByteArray byte = codificaLatin1(testo);
     if (byte.size() <= lunghezzaMassimaStringaCorta) {
         scriviTag(TagValore::Stringa);

@@ -19,6 +19,14 @@ QList<Componente*> componentiFigli(Componente* c)
     return figli;
 }
 
+void scriviRecord(ScrittoreBinario& out, Componente* c);
+
+// The document writer: custom data may hold whole component records.
+class ScrittoreComponenti : public ScrittoreBinario {
+public:
+    void scriviComponente(Componente* c) override { scriviRecord(*this, c); }
+};
+
 void scriviRecord(ScrittoreBinario& out, Componente* c)
 {
     out.scriviStringaCorta(QString::fromLatin1(c->metaObject()->className()));
@@ -48,7 +56,7 @@ QByteArray scriviDocumento(TPannelloEsterno* pagina)
 
 QByteArray scriviFrammento(Componente* radice)
 {
-    ScrittoreBinario out;
+    ScrittoreComponenti out;
     out.scriviFirma();
     scriviRecord(out, radice);
     return out.dati();

@@ -1,5 +1,6 @@
 #include "ValoreFlusso.h"
 
+#include "CodificaLatin1.h"
 #include "ErroreStream.h"
 
 #include <limits>
@@ -91,6 +92,8 @@ ValoreFlusso ValoreFlusso::intero(qint64 valore)
 
 ValoreFlusso ValoreFlusso::testo(const QString& testo)
 {
+    if (!latin1Codificabile(testo))
+        return {TagValore::StringaWide, testo};
     // Windows Latin-1 spends one byte per character, so the character count is the byte count.
     return {testo.size() <= 255 ? TagValore::Stringa : TagValore::StringaLunga, testo};
 }

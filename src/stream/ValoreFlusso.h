@@ -54,7 +54,8 @@ public:
     ValoreFlusso(TagValore tag, Dato dato);
 
     static ValoreFlusso intero(qint64 valore); // smallest integer tag that holds it
-    static ValoreFlusso testo(const QString& testo); // a string up to 255 characters, a long string above
+    // A string up to 255 characters, a long string above; a wide string when the code page cannot hold it.
+    static ValoreFlusso testo(const QString& testo);
     static ValoreFlusso ident(const QString& nome);
     static ValoreFlusso booleano(bool valore);
     static ValoreFlusso reale(double valore); // extended

@@ -76,13 +76,15 @@ TEST_F(Documenti, AFailedSaveLeavesThePreviousFileWhole)
     scriviFileDocumento(&pagina, nome);
     const QByteArray prima = contenuto(nome);
 
-    // Text the file's code page cannot hold makes the writer fail half-way through the page.
+    // A component name the file's code page cannot hold makes the writer fail half-way through
+    // the page.
     allunga();
-    insieme()->setDescrizione(QStringLiteral("\u6F22"));
+    const QString nomeInsieme = insieme()->Name();
+    ASSERT_TRUE(insieme()->setName(QStringLiteral("\u6F22")));
     EXPECT_FALSE(messaggioDi([&] { scriviFileDocumento(&pagina, nome); }).isEmpty());
     EXPECT_EQ(contenuto(nome), prima);
 
-    insieme()->setDescrizione(QString());
+    insieme()->setName(nomeInsieme);
     const QString inesistente = cartella.filePath(QStringLiteral("manca/doc.vsk"));
     EXPECT_EQ(messaggioDi([&] { scriviFileDocumento(&pagina, inesistente); }),
               QStringLiteral("Cannot open file %1").arg(inesistente));

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Formule : ::testing::Test, FoglioDiLavoro {};
@@ -158,6 +160,51 @@ TEST_F(Formule, AnEditReachesEveryReader)
     qobject_cast<numero*>(a->oggettoMat())->setS(QStringLiteral("5"));
     ciclo();
     EXPECT_EQ(risultato(b), QStringLiteral(" = 15"));
+}
+
+// b = t + 1 with t a real variable: what b shows after an edit of its reference to t.
+TEST_F(Formule, EditsOfAReferenceReachBothPanelsAtTheNextCycle)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(formula* t, formula* b, veskOBJ* riferimento)> modifica;
+        QStringList parametri;
+        const char* risultato;  // none: not looked at
+    } casi[] = {
+        { "the reference replaced by a sum",
+          [](formula*, formula* b, veskOBJ* riferimento) { b->eseguiComando(109, riferimento); }, {}, " = 1" },
+        { "the reference deleted", [](formula*, formula* b, veskOBJ* riferimento) { b->cancella(riferimento); }, {},
+          " = 1" },
+        { "the reference destroyed", [](formula*, formula*, veskOBJ* riferimento) { delete riferimento; }, {}, nullptr },
+        { "the variable renamed",
+          [](formula* t, formula*, veskOBJ*) { qobject_cast<TNome*>(t->nome())->setNome(QStringLiteral("u")); },
+          { "(", "u", ")" }, "" },
+        { "the variable's index changed",
+          [](formula* t, formula*, veskOBJ*) { qobject_cast<TNome*>(t->nome())->setIndice(QStringLiteral("1")); },
+          { "(", "t", "1", ")" }, "" },
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nuovoDocumento(&pagina);
+        insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+        formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
+        formula* b = nuovaFormula(QStringLiteral("b"));
+        b->eseguiComando(109, b->oggettoMat());
+        ciclo();
+        auto* somma = qobject_cast<operazioneBase*>(b->oggettoMat());
+        ASSERT_TRUE(somma);
+        qobject_cast<numero*>(somma->figlio(2))->setS(QStringLiteral("1"));
+        riferisci(b, qobject_cast<veskOBJ*>(somma->figlio(0)), t);
+        ciclo();
+        ASSERT_EQ(testiDelleFoglie(b->seguito()), (QStringList { "(", "t", ")" }));
+
+        c.modifica(t, b, qobject_cast<veskOBJ*>(somma->figlio(0)));
+        ciclo();
+        EXPECT_EQ(testiDelleFoglie(b->seguito()), c.parametri);
+        EXPECT_EQ(b->parametri().numero(), c.parametri.isEmpty() ? 0 : 1);
+        if (c.risultato)
+            EXPECT_EQ(risultato(b), QString::fromUtf8(c.risultato));
+    }
 }
 
 TEST(FormuleDaFile, TheStoredWorksheetsReadAndRecalculate)

@@ -1,6 +1,8 @@
 #include "EspressioniDiProva.h"
 
+#include "operators/Pxy.h"
 #include "stream/Documento.h"
+#include "stream/FormaTesto.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +77,64 @@ TEST_F(FlussoOperatori, EveryOperatorReadsBackWithItsKindBracketsAndValue)
         // Brackets are recognised, not added again, when the tree is laid out once more.
         qobject_cast<VeskPanel*>(letta->contenitore())->aggiornaTutteLeParentesi();
         EXPECT_EQ(testoDelleFoglie(letta), foglie);
+    }
+}
+
+
+TEST_F(FlussoOperatori, APointEmbedsItsOperandsAfterItsStyleAndReadsBothForms)
+{
+    auto* punto = qobject_cast<Pxy*>(comando(123, espressione()));
+    ASSERT_NE(punto, nullptr);
+    QStringList numeri { QStringLiteral("3"), QStringLiteral("4") };
+    assegnaNumeri(punto, numeri);
+    const QByteArray legato = scriviDocumento(&pagina);
+
+    // The custom data: the style index, then op1 and op2 as whole records, each with its own end bytes.
+    const auto record = [](veskOBJ* o) {
+        return QByteArray("\x06numero") + char(o->Name().size()) + o->Name().toLatin1();
+    };
+    const QByteArray altre = QByteArray("\x06xaltre\x02", 8) + char(punto->indiceStile()) + record(punto->op1());
+    ASSERT_TRUE(legato.contains(altre));
+    const qsizetype secondo = legato.indexOf(record(punto->op2()), legato.indexOf(altre));
+    ASSERT_GT(secondo, 0);
+    EXPECT_LT(secondo, legato.indexOf(record(punto->op1()), legato.indexOf(altre) + altre.size()))
+        << "op2 follows op1 inside the custom data, before the children";
+
+    // The text form shows the embedded records and gives the same bytes back.
+    const QString testo = documentoInTesto(legato);
+    EXPECT_EQ(testo.count(QStringLiteral("embedded object ")), 2);
+    EXPECT_EQ(testoInDocumento(testo), legato);
+
+    // Read, evaluated, written back byte for byte: the bound form and the form with the style
+    // index alone that earlier versions wrote.
+    QStringList soloStile;
+    QString fineIncorporato;  // the "end" line, indented as it stands, of the record being left out
+    for (const QString& riga : testo.split(u'\n')) {
+        if (fineIncorporato.isEmpty() && riga.trimmed().startsWith(QLatin1String("embedded object ")))
+            fineIncorporato = riga.left(riga.indexOf(u'e')) + QStringLiteral("end");
+        else if (fineIncorporato.isEmpty())
+            soloStile << riga;
+        else if (riga == fineIncorporato)
+            fineIncorporato.clear();
+    }
+    ASSERT_EQ(soloStile.filter(QStringLiteral("object ")).size(), testo.count(QStringLiteral("object ")) - 2);
+    const struct {
+        const char* nome;
+        QByteArray dati;
+    } forme[] = { { "bound form", legato }, { "style index only", testoInDocumento(soloStile.join(u'\n')) } };
+    for (const auto& forma : forme) {
+        SCOPED_TRACE(forma.nome);
+        TPannelloEsterno altra;
+        caricaDocumento(forma.dati, &altra);
+        auto* letto = qobject_cast<Pxy*>(qobject_cast<VeskPanel*>(altra.cercaComponente(pannello->Name()))->oggettoMat());
+        ASSERT_NE(letto, nullptr);
+        EXPECT_EQ(letto->numeroFigli(), 5);
+        EXPECT_EQ(testoDelleFoglie(letto), QStringLiteral("(3 , 4)"));
+        Valore v;
+        letto->valore(nullptr, v);
+        EXPECT_TRUE(stessoValore(reali({ 3, 4 }), v));
+        EXPECT_EQ(altra.numeroComponenti(), pagina.numeroComponenti());
+        EXPECT_EQ(scriviDocumento(&altra), legato);
     }
 }
 

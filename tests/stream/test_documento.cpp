@@ -99,6 +99,37 @@ TEST(Documento, WriteReadWriteGivesIdenticalBytesAndTheSameTree)
     EXPECT_TRUE(insieme->haModifica(valoreDaRicalcolare | relazioniDaAggiornare));
 }
 
+TEST(Documento, TextsOutsideTheCodePageAreSavedAsWideStringsAndShownUnchanged)
+{
+    const QString descrizione = QString::fromUtf8("velocità ω");
+    const QString indice = QString::fromUtf8("α");
+    Foglio foglio;
+    const QByteArray senzaGreco = scriviDocumento(&foglio.pagina);
+    foglio.membro->setDescrizione(descrizione);
+    qobject_cast<TNome*>(foglio.membro->nome())->setIndice(indice);
+    foglio.insieme->ricostruisciDescrizioni();
+
+    const QByteArray dati = scriviDocumento(&foglio.pagina);
+    const QByteArray wide = QByteArray("\x12\x0a\x00\x00\x00", 5)
+        + QByteArray(reinterpret_cast<const char*>(descrizione.utf16()), descrizione.size() * 2);
+    EXPECT_TRUE(dati.contains(wide));
+    // Texts the code page holds keep their one byte per character.
+    EXPECT_TRUE(senzaGreco.contains("\x06\x04lato"));
+    EXPECT_TRUE(dati.contains("\x06\x01" "a"));
+
+    TPannelloEsterno pagina;
+    caricaDocumento(dati, &pagina);
+    auto* membro = qobject_cast<VeskPanel*>(pagina.cercaComponente(foglio.membro->Name()));
+    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.cercaComponente(foglio.insieme->Name()));
+    ASSERT_TRUE(membro && insieme);
+    EXPECT_EQ(membro->descrizione(), descrizione);
+    EXPECT_EQ(qobject_cast<TNome*>(membro->nome())->indice(), indice);
+    auto* riga = qobject_cast<TDescrizione*>(insieme->figlio(1));
+    ASSERT_TRUE(riga && riga->completa());
+    EXPECT_EQ(qobject_cast<Testo*>(riga->figlio(2))->s(), descrizione);
+    EXPECT_EQ(scriviDocumento(&pagina), dati);
+}
+
 TEST(Documento, PanelsOfThePageWriteTheOwnerTokenAndOwnerReference)
 {
     Foglio foglio;

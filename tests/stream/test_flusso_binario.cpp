@@ -251,24 +251,32 @@ TEST(FlussoBinario, GliInteriPrendonoIlTagPiuPiccoloCheLiContiene)
     }
 }
 
-TEST(FlussoBinario, UnTestoOltre255ByteUsaLaStringaLunga)
+TEST(FlussoBinario, UnTestoPrendeLaStringaCortaLungaOWideSecondoLunghezzaECaratteri)
 {
     const QString e = QString::fromUtf8("è");
+    const QString omega = QString::fromUtf8("ω");
     const struct {
         QString testo;
         const char* testata;
+        int bytePerCarattere;
     } casi[] = {
-        {QString(), "06 00"},
-        {ripeti(e, 255), "06 ff"},
-        {ripeti(e, 256), "0c 00 01 00 00"},
+        {QString(), "06 00", 1},
+        {ripeti(e, 255), "06 ff", 1},
+        {ripeti(e, 256), "0c 00 01 00 00", 1},
+        // One character outside the code page turns the whole text into UTF-16, short or long.
+        {omega, "12 01 00 00 00", 2},
+        {QString::fromUtf8("velocità ω"), "12 0a 00 00 00", 2},
+        {ripeti(omega, 300), "12 2c 01 00 00", 2},
     };
     for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.testo.size());
+        SCOPED_TRACE(caso.testo.toStdString());
         ScrittoreBinario scrittore;
         scrittore.scriviTesto(caso.testo);
         const QByteArray testata = daEsa(caso.testata);
         EXPECT_EQ(esa(scrittore.dati().left(testata.size())), esa(testata));
-        EXPECT_EQ(scrittore.dati().size(), testata.size() + caso.testo.size());
+        EXPECT_EQ(scrittore.dati().size(), testata.size() + caso.bytePerCarattere * caso.testo.size());
+        // The value built for a published text property takes the same tag.
+        EXPECT_EQ(int(ValoreFlusso::testo(caso.testo).tag()), int(quint8(testata.at(0))));
         LettoreBinario lettore(scrittore.dati());
         EXPECT_EQ(lettore.leggiTesto(), caso.testo);
         EXPECT_EQ(lettore.rimanenti(), 0);
@@ -491,7 +499,7 @@ TEST(FlussoBinario, LoScrittoreRifiutaCioCheNonSiRileggerebbeUguale)
         {"tag 6 holding 256 bytes",
          [](ScrittoreBinario& s) { s.scriviValore({TagValore::Stringa, ripeti(QStringLiteral("a"), 256)}); }},
         {"empty property name", [](ScrittoreBinario& s) { s.scriviNomeProprieta(QString()); }},
-        {"text outside the code page", [](ScrittoreBinario& s) { s.scriviTesto(QString::fromUtf8("π")); }},
+        {"short string outside the code page", [](ScrittoreBinario& s) { s.scriviStringaCorta(QString::fromUtf8("π")); }},
         {"empty set element", [](ScrittoreBinario& s) { s.scriviInsieme({QStringLiteral("a"), QString()}); }},
         {"null inside a list", [](ScrittoreBinario& s) { s.scriviValore(ValoreFlusso::lista({ValoreFlusso()})); }},
         {"item name that reads as an index tag", [&](ScrittoreBinario& s) { s.scriviValore(elementoSenzaIndice("abc")); }},

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "formulas/colonna.h"
+#include "model/VeskPanel.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A grid of cells in typed columns, with a title row on top and a grid drawn over it. Its
+// children are its columns, column c (from 1) being child c - 1; row r of a column is its
+// child r, row 0 holding the title. Its value is the two-dimensional array of the cells'
+// values, indexed from 1 in both dimensions.
+class TveskTab : public VeskPanel {
+    Q_OBJECT
+public:
+    static constexpr int comandoTabella = 116;
+    static constexpr int comandoAggiungiRiga = 117;
+    static constexpr int comandoTogliRiga = 118;
+    static constexpr int comandoColonna = 119;
+
+    Q_INVOKABLE explicit TveskTab(TPannelloEsterno* owner);
+
+    void inserisciComandi() override;
+    void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
+    // The grid over the painted cells.
+    void dopoPaint(Canvas& canvas) override;
+    // Every reference in a cell makes its formula a precedent of the table.
+    void aggiornaRelazioni() override;
+    bool eseguiComando(int comando, Componente* oggetto) override;
+    // A formula of the same computed set dropped on a number or operation in a cell.
+    bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    void rilascia(Componente* sorgente, QPoint punto) override;
+
+    // One cell's value from the table's value (cached while the table has no parameters);
+    // Null for a cell that does not exist, the title's text for row 0. When the table's value
+    // is no table, risultato is left as it was.
+    virtual void valoreCella(int riga, int colonna, Valore& risultato, listaParametri* parametri);
+
+    // A new column at the right; the width lasts until the next layout.
+    colonna* aggiungiColonna(const QString& titolo, int larghezza, colonna::tb_par tipo);
+    // One new cell at the bottom of every column, of the column's type.
+    void aggiungiRiga();
+    // Numbers outside 1..numeroColonne are ignored.
+    void impostaElencoColonna(int numeroColonna, std::shared_ptr<const QStringList> elenco);
+
+    // Title row included; 0 without columns.
+    int numeroRighe() const;
+    int numeroColonne() const { return numeroFigli(); }
+    bool cellaValida(int riga, int colonna) const;
+    // None for a cell that does not exist.
+    Componente* cella(int riga, int colonna) const;
+    ::colonna* colonnaN(int numero) const;
+    // Searches the data rows, row by row; (0, 0) and false when oggetto is no data cell.
+    bool trovaCella(const Componente* oggetto, int& riga, int& colonna) const;
+    // tb_Testo, the type of a new column, for a number outside the columns.
+    colonna::tb_par tipoColonna(int numeroColonna) const;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "mechanics/trapeziaGeneralizzata.h"
+
+// The modified sine: fractions 1/8, 0, 3/8, 0, 3/8, 0, 1/8 (no constant-acceleration pieces).
+class SinusoideModificata : public trapeziaGeneralizzata {
+public:
+    SinusoideModificata();
+};
