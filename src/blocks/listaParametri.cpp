@@ -50,6 +50,15 @@ int listaParametri::impostaParametro(VeskPanel* formula, const Valore& v)
     return i;
 }
 
+void listaParametri::aggiungiVociDi(const listaParametri& altra)
+{
+    for (const parametroAttuale& p : altra.m_voci) {
+        const int i = impostaParametro(p.formula.data(), p.valore);
+        m_voci[i].minimo = p.minimo;
+        m_voci[i].massimo = p.massimo;
+    }
+}
+
 void listaParametri::aggiornaEstremi()
 {
     for (parametroAttuale& p : m_voci) {

@@ -1,6 +1,7 @@
 #include "model/SegnaModifica.h"
 
 #include "model/Controllo.h"
+#include "model/MemoriaCalcolo.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 
@@ -45,6 +46,8 @@ void segnaModifica(Componente* x, bool ridisegna, bool dimensioni, bool valore, 
 {
     if (!x || x->inDistruzione())
         return;
+    if (valore || relazioni)
+        EpocaCalcolo::avanza();
     if (qobject_cast<veskOBJ*>(x)) {
         x->aggiungiModifiche(maschera(ridisegna, dimensioni, valore, relazioni));
         if (Componente* p = x->padre())

@@ -170,6 +170,7 @@ void insiemeCalcolato::ricalcola()
             m->togliModifiche(relazioniDaAggiornare);
         }
         togliModifiche(relazioniDaAggiornare);
+        RaccoltaParametri raccolta;
         for (const QPointer<VeskPanel>& m : membri) {
             if (m)
                 m->aggiornaParametri();
