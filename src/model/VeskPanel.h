@@ -9,6 +9,7 @@
 #include <memory>
 
 class Canvas;
+class cadOBJ;
 class insiemeCalcolato;
 Q_MOC_INCLUDE("model/insiemeCalcolato.h")
 
@@ -54,7 +55,9 @@ public:
     virtual veskOBJ* GetOBJrisultato() const { return nullptr; }
     virtual void SetOBJrisultato(veskOBJ*) {}
     virtual void valore(listaParametri* parametri, Valore& risultato);
-    virtual void caricaSchema() {}
+    // Describes the panel's schematic picture into oggetto (a drawing's `simbolo`) for the
+    // given parameters. Default: no picture.
+    virtual void caricaSchema(listaParametri*, cadOBJ*) {}
     // Carries out an object-bar command on oggetto; answers whether anything handled it.
     virtual bool eseguiComando(int comando, Componente* oggetto);
     virtual void taglia(Componente* oggetto);
@@ -104,6 +107,8 @@ public:
     const QList<QPointer<VeskPanel>>& dipendenti() const { return m_dipendenti; }
     void aggiungiPrecedente(VeskPanel* p);
     void aggiungiDipendente(VeskPanel* p);
+    // This panel reads letto: letto becomes a precedent of it and it a dependant of letto, once.
+    void registraLettura(VeskPanel* letto);
     void svuotaRelazioni();
 
     listaParametri& parametri() { return *m_parametri; }
