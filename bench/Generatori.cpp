@@ -11,6 +11,8 @@
 #include "stream/Documento.h"
 #include "text/numero.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -68,6 +70,24 @@ void costruisciCatena(TPannelloEsterno& pagina, int n)
         }
         precedente = f;
     }
+    ciclo(pagina);
+}
+
+QString nomeDocumentoCatena(int n)
+{
+    return QStringLiteral("catena-%1.vsk").arg(n);
+}
+
+void caricaOCostruisciCatena(TPannelloEsterno& pagina, int n)
+{
+    const QString cartella = qEnvironmentVariable("VESK_DOCUMENTI_BENCH");
+    QFile file(QDir(cartella).filePath(nomeDocumentoCatena(n)));
+    if (cartella.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        costruisciCatena(pagina, n);
+        return;
+    }
+    pagina.setAllineaVerticale(true);
+    caricaDocumento(file.readAll(), &pagina);
     ciclo(pagina);
 }
 

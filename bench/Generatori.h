@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TPannelloEsterno;
 class formula;
 class insiemeCalcolato;
@@ -12,6 +14,12 @@ insiemeCalcolato* primoInsieme(TPannelloEsterno& pagina);
 
 // x0 = 1, x1 = x0 + 1, x2 = x1 + 1, ... (n formulas named x with index k).
 void costruisciCatena(TPannelloEsterno& pagina, int n);
+
+// The same chain read from dir/catena-N.vsk when the environment names a folder
+// (VESK_DOCUMENTI_BENCH) holding it, else built: building is quadratic in the set's
+// description lines, so vesk-bench writes the documents once and every workload reads them.
+void caricaOCostruisciCatena(TPannelloEsterno& pagina, int n);
+QString nomeDocumentoCatena(int n);
 
 // t = R [0 , 1], f0 = t, f1 = t + 0.5, fk = f(k-1) + f(k-2) up to fK: a function of t whose
 // references fan in twice per line. Answers fK.

@@ -1,10 +1,14 @@
 #include "Tabella.h"
 
+#include "Generatori.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -45,6 +49,20 @@ bool misuraBenchmark(const QString& programma, const QString& opzione, const QSt
         }
     }
     return false;
+}
+
+// The chains the workloads read, written once by vesk-genera beside this program.
+bool scriviDocumentiCatena(const QString& cartella)
+{
+    const QString genera = QCoreApplication::applicationDirPath() + QStringLiteral("/vesk-genera");
+    for (int n : { 1000, 10000 }) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(genera, { QStringLiteral("chain"), QString::number(n), QDir(cartella).filePath(nomeDocumentoCatena(n)) });
+        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return false;
+    }
+    return true;
 }
 
 // Wall time from starting the program to its exit right after the first painted page.
@@ -89,6 +107,12 @@ int stampaTabella(const char* programma, const char* opzioneMisura)
 {
     QTextStream out(stdout);
     const QString eseguibile = QString::fromLocal8Bit(programma);
+    QTemporaryDir documenti;
+    if (!scriviDocumentiCatena(documenti.path())) {
+        out << "vesk-genera failed" << Qt::endl;
+        return 1;
+    }
+    qputenv("VESK_DOCUMENTI_BENCH", documenti.path().toLocal8Bit());
     // Workload name -> size -> measure, in the order the program lists them.
     QStringList ordine;
     QMap<QString, QMap<int, Misura>> misure;

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Building a large chain takes longer than any workload on it, so each size is built once
-// per process and shared by the repetitions (every workload leaves it a valid chain).
+// Making a large chain takes longer than any workload on it, so each size is made once per
+// process and shared by the repetitions (every workload leaves it a valid chain).
 TPannelloEsterno& catena(int n)
 {
     // Left to the end of the process: tearing a page down after the application is gone
@@ -26,7 +26,7 @@ TPannelloEsterno& catena(int n)
     TPannelloEsterno*& pagina = costruite[n];
     if (!pagina) {
         pagina = new TPannelloEsterno;
-        costruisciCatena(*pagina, n);
+        caricaOCostruisciCatena(*pagina, n);
     }
     return *pagina;
 }

@@ -43,9 +43,8 @@ void TPannelloEsterno::segnaTuttiModificati(bool ridisegna, bool dimensioni, boo
 int TPannelloEsterno::cicloPagina(Canvas& canvas)
 {
     // A panel inside a table column that lost its window is a sign of a broken document.
-    for (Componente* c : componenti()) {
-        auto* pannello = qobject_cast<Controllo*>(c);
-        if (pannello && c->padre() && c->padre()->inherits("colonna") && !pannello->genitoreVisivo())
+    for (Controllo* pannello : std::as_const(m_controlliPosseduti)) {
+        if (pannello->padre() && pannello->padre()->inherits("colonna") && !pannello->genitoreVisivo())
             host().beep();
     }
 

@@ -33,6 +33,7 @@ VeskPanel::VeskPanel(TPannelloEsterno* owner)
     : Controllo(owner)
     , m_parametri(std::make_unique<listaParametri>())
 {
+    impostaGenere(Genere::Pannello);
     aggiungiModifiche(daRidisegnare | daMisurare);
 }
 

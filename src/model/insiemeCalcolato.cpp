@@ -74,6 +74,8 @@ void insiemeCalcolato::rilascia(Componente* sorgente, QPoint punto)
 
 int insiemeCalcolato::indiceMembro(const VeskPanel* p) const
 {
+    if (!m_entrati.contains(p))
+        return -1;
     for (int i = 0; i < m_membri.size(); ++i) {
         if (m_membri.at(i).data() == p)
             return i;
@@ -90,6 +92,7 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
         m_membri.insert(pos, pannello);
     else
         m_membri.append(pannello);
+    m_entrati.insert(pannello);
     pannello->impostaGruppoGrezzo(this);
 
     auto* nome = qobject_cast<TNome*>(pannello->nome());
