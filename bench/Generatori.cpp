@@ -105,9 +105,7 @@ formula* costruisciDiamante(TPannelloEsterno& pagina, int k)
     formula* f0 = nuovaFormula(insieme, QStringLiteral("f"), 0);
     riferimento(f0, f0->oggettoMat(), t);
     formula* f1 = nuovaFormula(insieme, QStringLiteral("f"), 1);
-    operazioneBase* s1 = somma(f1);
-    riferimento(f1, s1->operandoSinistro(), t);
-    numeroIn(s1->operandoDestro(), QStringLiteral("0.5"));
+    riferimento(f1, f1->oggettoMat(), t);
 
     formula* penultima = f0;
     formula* ultima = f1;

@@ -21,8 +21,8 @@ void costruisciCatena(TPannelloEsterno& pagina, int n);
 void caricaOCostruisciCatena(TPannelloEsterno& pagina, int n);
 QString nomeDocumentoCatena(int n);
 
-// t = R [0 , 1], f0 = t, f1 = t + 0.5, fk = f(k-1) + f(k-2) up to fK: a function of t whose
-// references fan in twice per line. Answers fK.
+// t = R [0 , 1], f0 = t, f1 = t, fk = f(k-1) + f(k-2) up to fK: a function of t whose
+// references fan in twice per line (fK = t times the Fibonacci number K + 1). Answers fK.
 formula* costruisciDiamante(TPannelloEsterno& pagina, int k);
 
 // One page cycle (recalculate, measure, place) on a measuring canvas.

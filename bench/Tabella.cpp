@@ -36,7 +36,7 @@ bool misuraBenchmark(const QString& programma, const QString& opzione, const QSt
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(programma, { opzione, QStringLiteral("--benchmark_filter=^%1$").arg(nome),
-                         QStringLiteral("--benchmark_repetitions=5"),
+                         QStringLiteral("--benchmark_repetitions=5"), QStringLiteral("--benchmark_color=false"),
                          QStringLiteral("--benchmark_report_aggregates_only=true") });
     p.waitForFinished(-1);
     const QStringList righe = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
