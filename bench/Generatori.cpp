@@ -9,6 +9,7 @@
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
+#include "stream/ScrittoreDocumento.h"
 #include "text/numero.h"
 
 #include <QDir>
@@ -89,6 +90,16 @@ void caricaOCostruisciCatena(TPannelloEsterno& pagina, int n)
     pagina.setAllineaVerticale(true);
     caricaDocumento(file.readAll(), &pagina);
     ciclo(pagina);
+}
+
+QByteArray documentoCatena(int n)
+{
+    QFile file(QDir(qEnvironmentVariable("VESK_DOCUMENTI_BENCH")).filePath(nomeDocumentoCatena(n)));
+    if (!qEnvironmentVariableIsEmpty("VESK_DOCUMENTI_BENCH") && file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    TPannelloEsterno pagina;
+    costruisciCatena(pagina, n);
+    return scriviDocumento(&pagina);
 }
 
 formula* costruisciDiamante(TPannelloEsterno& pagina, int k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class TPannelloEsterno;
@@ -20,6 +21,8 @@ void costruisciCatena(TPannelloEsterno& pagina, int n);
 // description lines, so vesk-bench writes the documents once and every workload reads them.
 void caricaOCostruisciCatena(TPannelloEsterno& pagina, int n);
 QString nomeDocumentoCatena(int n);
+// The bytes of that chain's document: the file when there is one, else the built chain written.
+QByteArray documentoCatena(int n);
 
 // t = R [0 , 1], f0 = t, f1 = t, fk = f(k-1) + f(k-2) up to fK: a function of t whose
 // references fan in twice per line (fK = t times the Fibonacci number K + 1). Answers fK.

@@ -41,7 +41,7 @@ bool misuraBenchmark(const QString& programma, const QString& opzione, const QSt
     p.waitForFinished(-1);
     const QStringList righe = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
     for (const QString& riga : righe) {
-        const QStringList campi = riga.split(u' ');
+        const QStringList campi = riga.mid(riga.indexOf(QLatin1String(prefissoMisura))).split(u' ');
         if (campi.size() == 4 && campi.at(0) == QLatin1String(prefissoMisura) && campi.at(1).startsWith(nome)) {
             m.secondi = campi.at(2).toDouble();
             m.piccoKiB = campi.at(3).toLong();
@@ -143,7 +143,8 @@ int stampaTabella(const char* programma, const char* opzioneMisura)
             else
                 primo = it->secondi, primaDimensione = it.key();
             QString rapporto;
-            if (carico.startsWith(QLatin1String("Catena_")) && carico != QLatin1String("Catena_Nativa")
+            const bool catenaDiCalcolo = carico == QLatin1String("Catena_ModificaECiclo") || carico == QLatin1String("Catena_Ricalcolo");
+            if (catenaDiCalcolo
                 && nativa.contains(it.key()) && nativa[it.key()].secondi > 0)
                 rapporto = QString::number(it->secondi / nativa[it.key()].secondi, 'f', 0);
             out << "| " << carico << " | " << it.key() << " | " << millisecondi(it->secondi) << " | "

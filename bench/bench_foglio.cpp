@@ -104,7 +104,7 @@ void BM_Documento_Scrittura(benchmark::State& stato)
 // Reading a document and its first page cycle, as opening a file does.
 void BM_Documento_LetturaECiclo(benchmark::State& stato)
 {
-    const QByteArray dati = scriviDocumento(&catena(int(stato.range(0))));
+    const QByteArray dati = documentoCatena(int(stato.range(0)));
     for (auto _ : stato) {
         TPannelloEsterno letta;
         letta.setAllineaVerticale(true);

@@ -19,6 +19,11 @@ const char* const opzioneMisura = "--vesk-misura";
 // Prints one machine-readable line per median: the driver reads them.
 class RiportoMediane : public benchmark::ConsoleReporter {
 public:
+    RiportoMediane()
+        : ConsoleReporter(OO_None)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
