@@ -10,7 +10,7 @@
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QDir>
 #include <QFile>

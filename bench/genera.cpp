@@ -2,6 +2,7 @@
 #include "Generatori.h"
 
 #include "model/TPannelloEsterno.h"
+#include "stream/ClassiDocumento.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    registraClassiDocumento();
     const QStringList argomenti = app.arguments().mid(1);
     bool ok = false;
     const int n = argomenti.value(1).toInt(&ok);

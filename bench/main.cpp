@@ -5,6 +5,8 @@
 // painted page.
 #include "Tabella.h"
 
+#include "stream/ClassiDocumento.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
     }
     int n = int(argomenti.size());
     QGuiApplication app(n, argomenti.data());
+    registraClassiDocumento();
     if (n == 1 && !misura)
         return stampaTabella(argv[0], opzioneMisura);
     benchmark::Initialize(&n, argomenti.data());

@@ -1,6 +1,7 @@
 #include "app/FinestraPrincipale.h"
 #include "app/IconeStandard.h"
 #include "app/Programma.h"
+#include "stream/ClassiDocumento.h"
 #include "view/VistaPagina.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    registraClassiDocumento();
     QApplication::setApplicationName(Programma::titolo());
     QApplication::setApplicationVersion(Programma::versione());
     QApplication::setWindowIcon(IconeStandard::icona(0));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blocks/listaParametri.h"
-#include "text/Valore.h"
+#include "model/listaParametri.h"
+#include "values/Valore.h"
 
 #include <QList>
 #include <QPair>

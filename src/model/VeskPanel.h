@@ -1,10 +1,11 @@
 #pragma once
 
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 #include "model/Controllo.h"
 #include "model/MemoriaCalcolo.h"
+#include "model/Modifiche.h"
 #include "model/veskOBJ.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <memory>
 
@@ -47,7 +48,7 @@ public:
     virtual void inserisciFigliStd() {}
     void leggiAltre(LettoreValori& lettore) override;
     void scriviAltre(ScrittoreValori& scrittore) override;
-    virtual void notificaModifica(bool, bool, bool, bool) {}
+    virtual void notificaModifica(Modifiche) {}
     virtual void primaDiPaint(Canvas&) {}
     virtual void dopoPaint(Canvas&) {}
     virtual void aggiornaRelazioni() {}

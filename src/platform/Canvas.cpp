@@ -1,7 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/MisureTesto.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -110,7 +110,7 @@ Canvas::Canvas(QPainter* painter)
         m_painter->setPen(m_penna);
         m_painter->setBrush(Qt::NoBrush);
     }
-    applicaStile(*tabellaStili::voce(0), 100);
+    applicaStile(*tabellaStili::voce(Stile::Oggetto), 100);
 }
 
 Canvas::Canvas(QPaintDevice* dispositivo)

@@ -1,6 +1,6 @@
 #include "Foglio.h"
 
-#include "text/testoListBox.h"
+#include "model/testoListBox.h"
 
 namespace {
 
