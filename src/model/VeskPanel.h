@@ -119,6 +119,9 @@ public:
     const Valore& cache() const { return m_cache; }
     void svuotaCache();
     void impostaCacheNulla();
+    // A panel that computes a whole table of its function at once keeps it here, so that
+    // plots read their samples from it (valorePerIntervallo).
+    void impostaCache(const Valore& v);
     // How many times the panel computed its value (funzioneDiCalcolo) since it was made.
     quint64 numeroCalcoli() const { return m_numeroCalcoli; }
 
