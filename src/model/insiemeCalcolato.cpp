@@ -3,6 +3,7 @@
 #include "model/EchoDebug.h"
 #include "model/RegistroClassi.h"
 #include "model/RisultatoAggiornabile.h"
+#include "model/SegnaModifica.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -91,6 +92,9 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
     else
         m_membri.append(pannello);
     pannello->impostaGruppoGrezzo(this);
+    // A panel made outside any set was never recalculated: its relations and result are
+    // due now that a set recalculates it.
+    segnaModifica(pannello, true, true, true, true);
 
     auto* nome = qobject_cast<TNome*>(pannello->nome());
     if (!nome)

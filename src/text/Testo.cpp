@@ -155,6 +155,10 @@ void Testo::registraEditor(EditorInPosto& editor)
         if (questo)
             questo->perditaFuocoEditor();
     });
+    editor.suAnnulla([questo] {
+        if (questo)
+            questo->annullaModifica();
+    });
     editor.daiFuoco();
 }
 
@@ -224,6 +228,18 @@ void Testo::fineModifica()
     setS(testo);
     if (pannello && questo)
         pannello->testoModificato(this, m_s);
+}
+
+void Testo::annullaModifica()
+{
+    StatoModifica* stato = statoModifica();
+    if (!stato || stato->oggetto != this)
+        return;
+    // The editor is destroyed here, maybe from inside its own key event: it is not touched again.
+    stato->casella.reset();
+    stato->tendina.reset();
+    stato->oggetto = nullptr;
+    chiudiStatoPannello(contenitore());
 }
 
 void Testo::perditaFuocoEditor()

@@ -21,7 +21,7 @@ TEST_F(Comandi, EachCommandOnANumberMakesItsOperator)
     } casi[] = {
         { 109, "operazioneBase", 109, 1, "0.0 + 0.0", 3, 2, { 205 } },
         { 113, "operazioneBase", 113, 1, "0.0 - 0.0", 3, 2, { 205 } },
-        { 114, "operazioneBase", 114, 1, "0.0 0.0", 3, 2, { 205 } },
+        { 114, "operazioneBase", 114, 1, "0.0 \u00B7 0.0", 3, 2, { 205 } },
         { 115, "operazioneBase", 115, 11, "0.00.0", 3, 2, { 205 } },
         { 121, "funzioneTrigonometrica", 160, 10, "sin 0.0", 2, 1, { 160, 161, 162, 163, 164, 165 } },
         { 123, "Pxy", -1, 0, "(0.0 , 0.0)", 5, 2, {} },
