@@ -41,6 +41,7 @@ TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
     aggiungiVoce(oggetti, QStringLiteral("&Grafico"), NuovoGrafico);
     aggiungiVoce(oggetti, QStringLiteral("&Legge di Moto"), NuovaLeggeDiMoto);
     aggiungiVoce(oggetti, QStringLiteral("&Camma"), NuovaCamma);
+    aggiungiVoce(oggetti, QStringLiteral("&Disegno 2D"), NuovoDisegno);
     m_menu->addSeparator();
     aggiungiVoce(m_menu, QStringLiteral("&Opzioni"), Opzioni);
     m_menu->addSeparator();
@@ -142,6 +143,9 @@ void TPopUpMenu_1::esegui(int tag)
         break;
     case NuovaCamma:
         creaPannelloAccanto(QStringLiteral("TCamma"), pannello);
+        break;
+    case NuovoDisegno:
+        creaPannelloAccanto(QStringLiteral("Disegno2D"), pannello);
         break;
     case Prova:
         creaPannelloAccanto(QStringLiteral("provaComp"), pannello);

@@ -23,6 +23,7 @@ public:
     enum Voce {
         Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4,
         NuovoInsieme = 11, NuovaEquazione = 12, NuovoGrafico = 13, NuovaLeggeDiMoto = 14, NuovaCamma = 15,
+        NuovoDisegno = 16,
         Opzioni = 30, Salva = 21, Richiama = 22, Prova = 100,
     };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Canvas;
+class cadOBJ;
 class insiemeCalcolato;
 Q_MOC_INCLUDE("model/insiemeCalcolato.h")
 
@@ -53,7 +54,9 @@ public:
     virtual veskOBJ* GetOBJrisultato() const { return nullptr; }
     virtual void SetOBJrisultato(veskOBJ*) {}
     virtual void valore(listaParametri* parametri, Valore& risultato);
-    virtual void caricaSchema() {}
+    // Describes the panel's schematic picture into oggetto (a drawing's `simbolo`) for the
+    // given parameters. Default: no picture.
+    virtual void caricaSchema(listaParametri*, cadOBJ*) {}
     // Carries out an object-bar command on oggetto; answers whether anything handled it.
     virtual bool eseguiComando(int comando, Componente* oggetto);
     virtual void taglia(Componente* oggetto);

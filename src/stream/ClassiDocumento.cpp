@@ -11,6 +11,7 @@
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
+#include "graphics/Disegno2D.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -51,4 +52,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<TveskTab>();
     RegistroClassi::registra<OBJInput>();
     RegistroClassi::registra<listaOBJInput>();
+    RegistroClassi::registra<Disegno2D>();
 }

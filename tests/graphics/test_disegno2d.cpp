@@ -1,0 +1,264 @@
+#include "FoglioDiLavoro.h"
+
+#include "graphics/Disegno2D.h"
+#include "model/simbolo.h"
+#include "stream/ScrittoreDocumento.h"
+#include "text/ErroreCalcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+namespace {
+
+// A formula that draws the same small picture as the sample compound: a segment from
+// (0.01, 0.1) to (0.1, 0.01) and a circle of radius 0.1 about (0.01, 0.1).
+class FormulaConSchema : public formula {
+public:
+    using formula::formula;
+    bool fallisce = false;
+
+    void caricaSchema(listaParametri*, cadOBJ* oggetto) override
+    {
+        auto* s = dynamic_cast<simbolo*>(oggetto);
+        if (!s)
+            return;
+        s->svuota();
+        s->aggiungiSegmento(QPointF(0.01, 0.1), QPointF(0.1, 0.01));
+        if (fallisce)
+            throw ErroreCalcolo(QStringLiteral("Invalid floating point operation"));
+        s->aggiungiCerchio(QPointF(0.01, 0.1), 0.1);
+    }
+};
+
+struct FoglioConDisegno : FoglioDiLavoro {
+    Disegno2D* disegno = VeskPanel::creaFiglio<Disegno2D>(&pagina, &pagina, nullptr);
+
+    FormulaConSchema* formulaConSchema()
+    {
+        auto* f = VeskPanel::creaFiglio<FormulaConSchema>(&pagina, &pagina, insieme);
+        qobject_cast<TNome*>(f->nome())->impostaNome(QStringLiteral("s"), QString());
+        return f;
+    }
+
+    static QPoint centroDi(const veskOBJ* o)
+    {
+        const Rettangolo& r = o->rettangolo();
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+
+    // Drags sorgente over the drawing's name placeholder and drops it there.
+    bool rilasciaSulSegnaposto(VeskPanel* sorgente)
+    {
+        ciclo();
+        const QPoint punto = centroDi(disegno->segnaposto());
+        const bool accettato = disegno->trascinaSopra(sorgente, punto);
+        disegno->rilascia(sorgente, punto);
+        return accettato;
+    }
+
+    QImage dipingi()
+    {
+        ciclo();
+        QImage immagine(disegno->Width(), disegno->Height(), QImage::Format_RGB32);
+        immagine.fill(Qt::white);
+        QPainter painter(&immagine);
+        Canvas canvas(&painter);
+        disegno->Paint(canvas);
+        return immagine;
+    }
+
+    static bool inchiostro(const QImage& immagine, int x, int y) { return qGray(immagine.pixel(x, y)) < 200; }
+};
+
+} // namespace
+
+TEST(MappaDisegno, ExtentsGrowByTheScaledPointAndNeverShrink)
+{
+    MappaDisegno m;
+    m.estendi(1, -2);
+    EXPECT_DOUBLE_EQ(m.xmin, 1.1);
+    EXPECT_DOUBLE_EQ(m.xmax, 1.1);
+    EXPECT_DOUBLE_EQ(m.ymin, -2.2);
+    EXPECT_DOUBLE_EQ(m.ymax, -2.2);
+    m.estendi(0, 0);
+    m.estendi(0.5, -1);
+    EXPECT_DOUBLE_EQ(m.xmin, 0);
+    EXPECT_DOUBLE_EQ(m.xmax, 1.1);
+    EXPECT_DOUBLE_EQ(m.ymin, -2.2);
+    EXPECT_DOUBLE_EQ(m.ymax, 0);
+}
+
+TEST(MappaDisegno, OneScaleForBothAxesCentredInTheFrame)
+{
+    // Wide extents: the middle half of the width decides the scale (160 px for 4 units).
+    MappaDisegno largo;
+    largo.xmin = -2;
+    largo.xmax = 2;
+    largo.ymin = 1;
+    largo.ymax = 6;
+    largo.adatta(QRect(10, 20, 320, 250));
+    EXPECT_EQ(largo.mappa(-2, 1), QPoint(90, 245));
+    EXPECT_EQ(largo.mappa(2, 6), QPoint(250, 45));
+    EXPECT_EQ(largo.mappa(0, 3.5), QPoint(170, 145));
+
+    // Tall extents: the height decides, the lowest y on the bottom edge, the highest on the top.
+    MappaDisegno alto;
+    alto.xmin = -1;
+    alto.xmax = 1;
+    alto.ymin = 0;
+    alto.ymax = 10;
+    alto.adatta(QRect(10, 20, 320, 250));
+    EXPECT_EQ(alto.mappa(-1, 0), QPoint(145, 270));
+    EXPECT_EQ(alto.mappa(1, 10), QPoint(195, 20));
+
+    // A picture of no width still maps to finite pixels.
+    MappaDisegno punto;
+    punto.estendi(1, 1);
+    punto.adatta(QRect(0, 0, 320, 250));
+    EXPECT_EQ(punto.mappa(1.1, 1.1).y(), 250);
+}
+
+TEST(Disegno2D, SamplePictureExtents)
+{
+    FoglioConDisegno foglio;
+    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(foglio.formulaConSchema()));
+    foglio.dipingi();
+    const MappaDisegno& m = foglio.disegno->mappa();
+    EXPECT_NEAR(m.xmin, -0.099, 1e-12);
+    EXPECT_NEAR(m.xmax, 0.121, 1e-12);
+    EXPECT_NEAR(m.ymin, 0, 1e-12);
+    EXPECT_NEAR(m.ymax, 0.22, 1e-12);
+    ASSERT_EQ(foglio.disegno->numeroSimboli(), 1);
+    EXPECT_EQ(foglio.disegno->simboloN(0)->numeroPrimitive(), 2);
+}
+
+TEST(Disegno2D, WithoutSymbolsOnlyTheFrameIsPainted)
+{
+    FoglioConDisegno foglio;
+    const QImage immagine = foglio.dipingi();
+    const Rettangolo area = foglio.disegno->areaDisegno()->rettangolo();
+    ASSERT_EQ(area.larghezza(), 320);
+    ASSERT_EQ(area.altezza(), 250);
+    // The frame runs one pixel inside the area on all four sides...
+    for (int x = area.Left + 2; x < area.Right - 1; ++x) {
+        ASSERT_TRUE(FoglioConDisegno::inchiostro(immagine, x, area.Top + 1)) << x;
+        ASSERT_TRUE(FoglioConDisegno::inchiostro(immagine, x, area.Bottom - 1)) << x;
+    }
+    for (int y = area.Top + 2; y < area.Bottom - 1; ++y) {
+        ASSERT_TRUE(FoglioConDisegno::inchiostro(immagine, area.Left + 1, y)) << y;
+        ASSERT_TRUE(FoglioConDisegno::inchiostro(immagine, area.Right - 1, y)) << y;
+    }
+    // ...and nothing is drawn inside it.
+    for (int y = area.Top + 2; y < area.Bottom - 1; ++y) {
+        for (int x = area.Left + 2; x < area.Right - 1; ++x)
+            ASSERT_FALSE(FoglioConDisegno::inchiostro(immagine, x, y)) << x << "," << y;
+    }
+}
+
+TEST(Disegno2D, PictureIsDrawnWhereTheMappingPutsIt)
+{
+    FoglioConDisegno foglio;
+    foglio.rilasciaSulSegnaposto(foglio.formulaConSchema());
+    const QImage immagine = foglio.dipingi();
+    immagine.save(QStringLiteral("disegno2d_campione.png"));
+    const MappaDisegno& m = foglio.disegno->mappa();
+    // The middle of the segment, and the circle's leftmost point.
+    const QPoint mezzo = m.mappa(0.055, 0.055);
+    EXPECT_TRUE(FoglioConDisegno::inchiostro(immagine, mezzo.x(), mezzo.y()));
+    const QPoint sinistra = m.mappa(-0.09, 0.1);
+    bool toccato = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        toccato = toccato || FoglioConDisegno::inchiostro(immagine, sinistra.x() + dx, sinistra.y());
+    EXPECT_TRUE(toccato);
+    // Far from both pieces the frame stays blank.
+    const QPoint vuoto = m.mappa(-0.08, 0.02);
+    EXPECT_FALSE(FoglioConDisegno::inchiostro(immagine, vuoto.x(), vuoto.y()));
+}
+
+TEST(Disegno2D, DropLinksThePanelJoinsItsSetAndAddsOneSymbolEachTime)
+{
+    FoglioConDisegno foglio;
+    FormulaConSchema* primo = foglio.formulaConSchema();
+    formula* secondo = foglio.costante(QStringLiteral("k"), QStringLiteral("3"));
+    ASSERT_EQ(foglio.disegno->gruppo(), nullptr);
+
+    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(primo));
+    EXPECT_EQ(foglio.disegno->gruppo(), foglio.insieme);
+    EXPECT_GE(foglio.insieme->indiceMembro(foglio.disegno), 0);
+    ASSERT_EQ(foglio.disegno->numeroSimboli(), 1);
+    EXPECT_EQ(foglio.disegno->simboloN(0)->pannello(), primo);
+    ASSERT_NE(foglio.disegno->segnaposto(), nullptr);
+
+    // A formula that draws nothing still gets its symbol, which stays empty.
+    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(secondo));
+    ASSERT_EQ(foglio.disegno->numeroSimboli(), 2);
+    EXPECT_EQ(foglio.disegno->simboloN(1)->pannello(), secondo);
+    foglio.dipingi();
+    EXPECT_EQ(foglio.disegno->simboloN(1)->numeroPrimitive(), 0);
+    const int membri = foglio.insieme->numeroMembri();
+
+    // Linked panels are precedents: an edit of one repaints the drawing.
+    foglio.ciclo();
+    EXPECT_TRUE(foglio.disegno->precedenti().contains(primo));
+    EXPECT_EQ(foglio.insieme->numeroMembri(), membri);
+}
+
+TEST(Disegno2D, RefusedDropsChangeNothing)
+{
+    FoglioConDisegno foglio;
+    FormulaConSchema* f = foglio.formulaConSchema();
+    foglio.ciclo();
+    // Not a formula or compound.
+    EXPECT_FALSE(foglio.disegno->trascinaSopra(foglio.insieme, FoglioConDisegno::centroDi(foglio.disegno->segnaposto())));
+    foglio.disegno->rilascia(foglio.insieme, FoglioConDisegno::centroDi(foglio.disegno->segnaposto()));
+    // Inside the frame, not on a name.
+    const QPoint inCornice = FoglioConDisegno::centroDi(foglio.disegno->areaDisegno());
+    EXPECT_TRUE(foglio.disegno->trascinaSopra(f, inCornice));
+    EXPECT_EQ(foglio.pagina.oggettoPuntato(), nullptr);
+    foglio.disegno->rilascia(f, inCornice);
+    EXPECT_EQ(foglio.disegno->numeroSimboli(), 0);
+    EXPECT_EQ(foglio.disegno->gruppo(), nullptr);
+
+    // A drawing made by its constructor alone has no name to drop on.
+    Disegno2D nudo(&foglio.pagina);
+    nudo.SetPadre(&foglio.pagina);
+    foglio.ciclo();
+    nudo.rilascia(f, QPoint(5, 5));
+    nudo.rilascia(f, FoglioConDisegno::centroDi(nudo.areaDisegno()));
+    EXPECT_EQ(nudo.numeroSimboli(), 0);
+}
+
+TEST(Disegno2D, AFailingPictureDoesNotStopThePaint)
+{
+    FoglioConDisegno foglio;
+    FormulaConSchema* f = foglio.formulaConSchema();
+    f->fallisce = true;
+    foglio.rilasciaSulSegnaposto(f);
+    EXPECT_NO_THROW(foglio.dipingi());
+    EXPECT_EQ(foglio.disegno->simboloN(0)->numeroPrimitive(), 1);
+}
+
+TEST(Disegno2D, SavedDrawingReadsBackWithItsLinks)
+{
+    FoglioConDisegno foglio;
+    formula* k = foglio.costante(QStringLiteral("k"), QStringLiteral("3"));
+    foglio.rilasciaSulSegnaposto(k);
+    foglio.ciclo();
+    const QByteArray dati = scriviDocumento(&foglio.pagina);
+
+    TPannelloEsterno pagina;
+    caricaDocumento(dati, &pagina);
+    auto* disegno = qobject_cast<Disegno2D*>(pagina.cercaComponente(foglio.disegno->Name()));
+    ASSERT_NE(disegno, nullptr);
+    ASSERT_NE(disegno->areaDisegno(), nullptr);
+    // The frame is made by the drawing itself, never written: read back there is still one.
+    EXPECT_EQ(disegno->figli().first(), disegno->areaDisegno());
+    EXPECT_EQ(disegno->numeroFigli(), foglio.disegno->numeroFigli());
+    ASSERT_EQ(disegno->numeroSimboli(), 1);
+    EXPECT_EQ(disegno->simboloN(0)->pannello(), pagina.cercaComponente(k->Name()));
+    ASSERT_NE(disegno->segnaposto(), nullptr);
+    EXPECT_EQ(disegno->gruppo(), pagina.cercaComponente(foglio.insieme->Name()));
+    // Written again it gives the same bytes: nothing was added on the way.
+    EXPECT_EQ(scriviDocumento(&pagina), dati);
+}

@@ -1,0 +1,245 @@
+#include "mechanics/CalcoloLeggeMoto.h"
+#include "mechanics/SinusoideModificata.h"
+#include "mechanics/leggeValvola.h"
+#include "mechanics/trapeziaGeneralizzata.h"
+#include "mechanics/trapeziaModificata.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// One row of a segment table as the user typed it; Null where a cell holds no value.
+struct Riga {
+    Valore gradiI, gradiF, alzataI, alzataF;
+    Valore legge = Valore(QStringLiteral("trapezia modificata"));
+    QList<Valore> parametri = {};
+};
+
+class RigheInMemoria : public RigheSegmenti {
+public:
+    QList<Riga> righe;
+    int numeroRighe() const override { return int(righe.size()) + 1; }
+    Valore valoreCella(int riga, int colonna) const override
+    {
+        if (riga < 1 || riga > righe.size())
+            return Valore::null();
+        const Riga& r = righe.at(riga - 1);
+        switch (colonna) {
+        case ColonnaSegmenti::gradiI: return r.gradiI;
+        case ColonnaSegmenti::gradiF: return r.gradiF;
+        case ColonnaSegmenti::alzataI: return r.alzataI;
+        case ColonnaSegmenti::alzataF: return r.alzataF;
+        case ColonnaSegmenti::tipoLegge: return r.legge;
+        }
+        return Valore::null();
+    }
+    QList<Valore> valoriParametri(int riga) const override { return righe.at(riga - 1).parametri; }
+};
+
+Riga riga(double gi, double gf, double hi, double hf, const char* legge = "trapezia modificata")
+{
+    return {Valore(gi), Valore(gf), Valore(hi), Valore(hf), Valore(QString::fromUtf8(legge))};
+}
+
+QList<Valore> frazioni(std::initializer_list<double> c)
+{
+    QList<Valore> valori;
+    for (double x : c)
+        valori.append(Valore(x));
+    return valori;
+}
+
+// Elements as numbers, nullopt for Null.
+std::array<std::optional<double>, 3> elementi(const Valore& v)
+{
+    EXPECT_TRUE(v.isArray());
+    EXPECT_EQ(v.limiteInferiore(), 0);
+    EXPECT_EQ(v.limiteSuperiore(), 2);
+    std::array<std::optional<double>, 3> e;
+    for (int i = 0; i < 3; ++i) {
+        const Valore x = v.elemento(i);
+        if (!x.isNull())
+            e[i] = x.comeReale();
+    }
+    return e;
+}
+
+class CalcoloLegge : public ::testing::Test {
+protected:
+    std::array<std::optional<double>, 3> a(double angolo, double giri = 60)
+    {
+        CalcoloLeggeMoto calcolo(segmento, tabella);
+        return elementi(calcolo.calcola(Valore(angolo), Valore(giri)));
+    }
+    void attesi(double angolo, double s, double v, double acc, double giri = 60)
+    {
+        const auto e = a(angolo, giri);
+        ASSERT_TRUE(e[0] && e[1] && e[2]) << "angolo " << angolo;
+        EXPECT_NEAR(*e[0], s, 1e-9) << "angolo " << angolo;
+        EXPECT_NEAR(*e[1], v, 1e-9) << "angolo " << angolo;
+        EXPECT_NEAR(*e[2], acc, 1e-9) << "angolo " << angolo;
+    }
+    bool tuttiNull(const std::array<std::optional<double>, 3>& e) { return !e[0] && !e[1] && !e[2]; }
+
+    std::unique_ptr<tratto> segmento = std::make_unique<trapeziaModificata>();
+    RigheInMemoria tabella;
+};
+
+TEST_F(CalcoloLegge, UnaRigaPrimaDentroEDopo)
+{
+    tabella.righe = {riga(0, 120, 0, 10)};
+    attesi(60, 5, 60, 0); // 10 * 2.0 * 360 / (120 * 1 s)
+    attesi(130, 10, 0, 0);
+    attesi(-5, 0, 0, 0);
+    attesi(120, 10, 0, 0);
+    attesi(0, 0, 0, 0);
+}
+
+TEST_F(CalcoloLegge, IngressiMancantiONulliDannoTreNull)
+{
+    tabella.righe = {riga(0, 120, 0, 10)};
+    CalcoloLeggeMoto calcolo(segmento, tabella);
+    EXPECT_TRUE(tuttiNull(a(60, 0)));
+    EXPECT_TRUE(tuttiNull(elementi(calcolo.calcola(Valore::null(), Valore(60.0)))));
+    EXPECT_TRUE(tuttiNull(elementi(calcolo.calcola(Valore(60.0), Valore::null()))));
+    EXPECT_TRUE(tuttiNull(elementi(calcolo.calcola(Valore(QStringLiteral("abc")), Valore(60.0)))));
+    EXPECT_TRUE(tuttiNull(elementi(calcolo.calcola(Valore::daLista({Valore(1.0)}), Valore(60.0)))));
+
+    tabella.righe.clear();
+    EXPECT_TRUE(tuttiNull(a(60)));
+}
+
+TEST_F(CalcoloLegge, BuchiTraLeRigheERigheToccanti)
+{
+    tabella.righe = {riga(0, 90, 0, 10), riga(180, 270, 10, 0), riga(270, 300, 0, 5)};
+    attesi(135, 10, 0, 0);  // gap: the first row's end lift
+    attesi(225, 5, -2 * 10 * 360 / 90.0, 0);
+    attesi(270, 0, 0, 0);   // the boundary belongs to the earlier row (its end), not the next start
+    attesi(310, 5, 0, 0);   // after the last row
+    attesi(-1, 0, 0, 0);
+}
+
+TEST_F(CalcoloLegge, RigheNonValideSonoSaltate)
+{
+    const Valore nulla = Valore::null();
+    tabella.righe = {
+        riga(10, 10, 0, 5),                                                // equal angles
+        riga(50, 20, 0, 5),                                                // decreasing angles
+        {nulla, Valore(30.0), Valore(0.0), Valore(5.0)},                   // no start angle
+        riga(0, 30, 4, 4),                                                 // equal lifts
+        {Valore(0.0), Valore(30.0), Valore(0.0), Valore(QStringLiteral("x"))}, // no number
+        riga(20, 80, 1, 3),
+    };
+    attesi(10, 1, 0, 0);   // before the first valid row
+    attesi(50, 2, 2 * 2 * 360 / 60.0, 0);
+    attesi(90, 3, 0, 0);
+
+    // Only invalid rows: nothing to compute.
+    tabella.righe.removeLast();
+    EXPECT_TRUE(tuttiNull(a(20)));
+}
+
+TEST_F(CalcoloLegge, LaLeggeDiOgniRigaSceglieIlTratto)
+{
+    tabella.righe = {riga(0, 120, 0, 1, "SINUSOIDE modificata"), riga(120, 240, 1, 0, "trapezia modificata")};
+    const auto e = a(30);
+    EXPECT_NE(dynamic_cast<SinusoideModificata*>(segmento.get()), nullptr);
+    SinusoideModificata riferimento;
+    riferimento.setGradiF(120);
+    riferimento.setAlzataF(1);
+    riferimento.setPeriodo(1);
+    riferimento.calcolaCoefficienti();
+    riferimento.setAngolo(30);
+    EXPECT_DOUBLE_EQ(*e[0], riferimento.spostamento());
+    EXPECT_DOUBLE_EQ(*e[2], riferimento.accelerazione());
+
+    attesi(180, 0.5, -2.0 * 360 / 120, 0);
+    EXPECT_NE(dynamic_cast<trapeziaModificata*>(segmento.get()), nullptr);
+
+    // A name that is no law, or no name at all, keeps the segment the row finds.
+    tabella.righe = {riga(0, 120, 0, 1, "sinusoide modificata"), riga(120, 240, 1, 0, "nessuna legge")};
+    a(180);
+    EXPECT_NE(dynamic_cast<SinusoideModificata*>(segmento.get()), nullptr);
+    tabella.righe[1].legge = Valore::null();
+    a(180);
+    EXPECT_NE(dynamic_cast<SinusoideModificata*>(segmento.get()), nullptr);
+}
+
+TEST_F(CalcoloLegge, FrazioniDellaTrapeziaGeneralizzata)
+{
+    const QList<Valore> esatte = frazioni({0.125, 0.25, 0.125, 0, 0.125, 0.25, 0.125});
+    auto rigaGeneralizzata = [](QList<Valore> parametri) {
+        Riga r = riga(0, 120, 0, 10, "trapezia generalizzata");
+        r.parametri = std::move(parametri);
+        return r;
+    };
+    // Summing exactly to 1: used, and the law is the modified trapezoid's.
+    tabella.righe = {rigaGeneralizzata(esatte)};
+    attesi(60, 5, 60, 0);
+    EXPECT_NE(dynamic_cast<trapeziaGeneralizzata*>(segmento.get()), nullptr);
+
+    const struct {
+        const char* caso;
+        QList<Valore> parametri;
+    } scartate[] = {
+        {"somma 0.999999", frazioni({0.125, 0.25, 0.125, 0, 0.125, 0.25, 0.124999})},
+        {"frazione negativa", frazioni({0.25, 0.25, 0.125, -0.125, 0.125, 0.25, 0.125})},
+        {"frazione 1", frazioni({1, 0, 0, 0, 0, 0, 0})},
+        {"frazione senza valore", {Valore(0.125), Valore::null(), Valore(0.125), Valore(0.0), Valore(0.125),
+                                      Valore(0.25), Valore(0.125)}},
+        {"frazione non numerica", {Valore(QStringLiteral("C2")), Valore(0.25), Valore(0.125), Valore(0.0),
+                                      Valore(0.125), Valore(0.25), Valore(0.125)}},
+        {"nessun parametro", {}},
+    };
+    for (const auto& caso : scartate) {
+        // The bad row is skipped: the next row is used, and before it the follower rests.
+        tabella.righe = {rigaGeneralizzata(caso.parametri), riga(200, 320, 0, 10)};
+        attesi(60, 0, 0, 0);
+        attesi(260, 5, 60, 0);
+    }
+}
+
+TEST_F(CalcoloLegge, FrazioniMancantiValgonoZero)
+{
+    // Four fractions summing to 1 after a row that set all seven: the rest are 0, not left over.
+    Riga prima = riga(0, 100, 0, 1, "trapezia generalizzata");
+    prima.parametri = frazioni({0.125, 0.25, 0.125, 0, 0.125, 0.25, 0.125});
+    Riga seconda = riga(100, 200, 1, 3, "trapezia generalizzata");
+    seconda.parametri = frazioni({0.25, 0.25, 0.25, 0.25});
+    tabella.righe = {prima, seconda};
+    a(150);
+    auto* legge = dynamic_cast<trapeziaGeneralizzata*>(segmento.get());
+    ASSERT_NE(legge, nullptr);
+    for (int i = 5; i <= 7; ++i)
+        EXPECT_EQ(legge->frazione(i), 0) << i;
+}
+
+TEST_F(CalcoloLegge, ErroriDelTrattoDannoNullSoloAlProprioElemento)
+{
+    // A valve-law row has no formulas: Null over its own range, its lifts still used around it.
+    tabella.righe = {riga(0, 90, 0, 4, "legge per valvola"), riga(100, 200, 4, 0)};
+    EXPECT_TRUE(tuttiNull(a(45)));
+    attesi(95, 4, 0, 0);
+    attesi(-10, 0, 0, 0);
+
+    // A generalised law whose coefficients cannot be computed (no rise, D = 0): no value at the
+    // angles of the row, and no error leaves the calculation.
+    Riga senzaSalita = riga(0, 90, 0, 4, "trapezia generalizzata");
+    senzaSalita.parametri = frazioni({0, 0, 0, 0.5, 0.5, 0, 0});
+    tabella.righe = {senzaSalita, riga(100, 200, 4, 0)};
+    EXPECT_TRUE(tuttiNull(a(45)));
+    attesi(150, 2, -2.0 * 4 * 360 / 100, 0);
+
+    // A zero first fraction divides 0 by 0 at the start of the row, only there.
+    Riga senzaRaccordo = riga(0, 90, 0, 4, "trapezia generalizzata");
+    senzaRaccordo.parametri = frazioni({0, 0.25, 0.25, 0, 0.25, 0.25, 0});
+    tabella.righe = {senzaRaccordo};
+    EXPECT_TRUE(tuttiNull(a(0)));
+    const auto e = a(45);
+    EXPECT_TRUE(e[0] && e[1] && e[2]);
+}
+
+} // namespace
