@@ -478,6 +478,14 @@ void VeskPanel::aggiungiDipendente(VeskPanel* p)
     m_dipendenti.append(p);
 }
 
+void VeskPanel::registraLettura(VeskPanel* letto)
+{
+    if (!m_precedenti.contains(letto))
+        m_precedenti.append(letto);
+    if (!letto->m_dipendenti.contains(this))
+        letto->m_dipendenti.append(this);
+}
+
 void VeskPanel::svuotaRelazioni()
 {
     m_precedenti.clear();

@@ -103,6 +103,8 @@ public:
     const QList<QPointer<VeskPanel>>& dipendenti() const { return m_dipendenti; }
     void aggiungiPrecedente(VeskPanel* p);
     void aggiungiDipendente(VeskPanel* p);
+    // This panel reads letto: letto becomes a precedent of it and it a dependant of letto, once.
+    void registraLettura(VeskPanel* letto);
     void svuotaRelazioni();
 
     listaParametri& parametri() { return *m_parametri; }

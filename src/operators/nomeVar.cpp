@@ -73,12 +73,8 @@ void nomeVar::aggiornaRelazioni()
 {
     VeskPanel* formula = m_formula.data();
     VeskPanel* lettore = contenitore();
-    if (formula && lettore) {
-        if (!lettore->precedenti().contains(formula))
-            lettore->aggiungiPrecedente(formula);
-        if (!formula->dipendenti().contains(lettore))
-            formula->aggiungiDipendente(lettore);
-    }
+    if (formula && lettore)
+        lettore->registraLettura(formula);
     operazione::aggiornaRelazioni();
 }
 

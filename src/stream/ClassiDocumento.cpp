@@ -5,12 +5,16 @@
 #include "model/veskOBJ.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
+#include "formulas/EquazioneComposta.h"
+#include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
 #include "formulas/TRisultato.h"
 #include "formulas/TveskTab.h"
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
+#include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
@@ -52,5 +56,9 @@ void registraClassiDocumento()
     RegistroClassi::registra<TveskTab>();
     RegistroClassi::registra<OBJInput>();
     RegistroClassi::registra<listaOBJInput>();
+    RegistroClassi::registra<TTabInput>();
+    RegistroClassi::registra<EquazioneComposta>();
+    RegistroClassi::registra<EquazioneOutput>();
+    RegistroClassi::registra<provaComp>();
     RegistroClassi::registra<Disegno2D>();
 }

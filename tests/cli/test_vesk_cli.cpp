@@ -1,3 +1,6 @@
+#include "formulas/EquazioneComposta.h"
+#include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
@@ -183,3 +186,36 @@ TEST(VeskCliFixtures, RenderAndPdfOfTheStoredWorksheet)
 }
 
 } // namespace
+
+namespace {
+
+// The sample compound with x = 2, y = 3, z = 4 and table cell 5.
+QByteArray documentoConComposta()
+{
+    TPannelloEsterno pagina;
+    nuovoDocumento(&pagina);
+    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    insieme->eseguiComando(99, insieme);
+    auto* composta = qobject_cast<EquazioneComposta*>(insieme->membro(0));
+    const char* valori[] = { "2", "3", "4" };
+    for (int n = 1; n <= 3; ++n)
+        qobject_cast<numero*>(composta->input(n)->espressione())->setS(QString::fromLatin1(valori[n - 1]));
+    qobject_cast<numero*>(composta->tabella(1)->cella(1, 1))->setS(QStringLiteral("5"));
+    return scriviDocumento(&pagina);
+}
+
+} // namespace
+
+TEST(VeskCli, OutputsOfACompoundAnswerByTheirSymbols)
+{
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("composta.vsk"), documentoConComposta());
+    const std::pair<const char*, QByteArray> casi[] = { { "x", "10\n" }, { "y", "12\n" }, { "z", "9\n" } };
+    for (const auto& [simbolo, atteso] : casi) {
+        const Esecuzione e = esegui({ QStringLiteral("eval"), file, QString::fromLatin1(simbolo) });
+        EXPECT_EQ(e.codice, 0) << e.err.constData();
+        EXPECT_EQ(e.out, atteso) << simbolo;
+    }
+    const Esecuzione risultati = esegui({ QStringLiteral("results"), file });
+    EXPECT_TRUE(risultati.out.contains("\tx\t = 10\n")) << risultati.out.constData();
+}

@@ -1,0 +1,58 @@
+#include "formulas/EquazioneOutput.h"
+
+#include "formulas/EquazioneComposta.h"
+#include "formulas/FigliPerClasse.h"
+
+EquazioneOutput::EquazioneOutput(TPannelloEsterno* owner)
+    : formula(owner)
+{
+}
+
+EquazioneComposta* EquazioneOutput::composta() const
+{
+    return qobject_cast<EquazioneComposta*>(padre());
+}
+
+int EquazioneOutput::numeroOutput() const
+{
+    const EquazioneComposta* c = composta();
+    return c ? posizioneTra<EquazioneOutput>(c, this) : -1;
+}
+
+void EquazioneOutput::inserisciFigliStd()
+{
+    formula::inserisciFigliStd();
+    setTipo(tf_EquazioneControllata);
+    if (TRisultato* r = risultato())
+        r->setTipo(TRisultato::uscitaEquazione);
+}
+
+void EquazioneOutput::aggiornaRelazioni()
+{
+    formula::aggiornaRelazioni();
+    if (EquazioneComposta* c = composta())
+        registraLettura(c);
+}
+
+void EquazioneOutput::valore(listaParametri* parametri, Valore& risultato)
+{
+    risultato = Valore::null();
+    EquazioneComposta* c = composta();
+    if (!c)
+        return;
+    Valore vettore;
+    c->valore(parametri, vettore);
+    const int i = numeroOutput();
+    if (vettore.isArray() && vettore.dimensioni() == 1 && i >= vettore.limiteInferiore()
+        && i <= vettore.limiteSuperiore())
+        risultato = vettore.elemento(i);
+}
+
+bool EquazioneOutput::trascinaSopra(Componente*, QPoint)
+{
+    return false;
+}
+
+void EquazioneOutput::rilascia(Componente*, QPoint)
+{
+}
