@@ -144,7 +144,9 @@ int EquazioneComposta::numeroOutput() const
 
 veskOBJ* EquazioneComposta::intestazione() const
 {
-    return qobject_cast<veskOBJ*>(figlio(0));
+    // The header is a plain container; an input line standing first in a hand-edited file is not.
+    Componente* primo = figlio(0);
+    return primo && primo->metaObject() == &veskOBJ::staticMetaObject ? static_cast<veskOBJ*>(primo) : nullptr;
 }
 
 Testo* EquazioneComposta::testoTitolo() const

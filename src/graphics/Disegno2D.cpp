@@ -1,5 +1,6 @@
 #include "graphics/Disegno2D.h"
 
+#include "formulas/EquazioneComposta.h"
 #include "formulas/formula.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
@@ -7,12 +8,28 @@
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
 #include "text/StileTesto.h"
+#include "text/Testo.h"
 
 #include <exception>
 
 namespace {
 
 constexpr int stileArea = 15;
+
+// A compound has no symbol of its own: its name line shows its title instead ("camma a
+// bilancere con rotella"), so that it does not look like the empty name.
+void mostraTitolo(nomeVar* nome, const EquazioneComposta* composta)
+{
+    auto* testo = qobject_cast<Testo*>(nome->figlio(0));
+    auto* indice = qobject_cast<Testo*>(nome->figlio(1));
+    if (!testo || !indice)
+        return;
+    QString titolo = composta->titolo().trimmed();
+    if (titolo.startsWith(u'='))
+        titolo = titolo.mid(1).trimmed();
+    testo->setS(titolo);
+    indice->setS(QString());
+}
 
 // The frame the pictures are fitted into. It keeps the drawing's size at the page's scale, so
 // a printed drawing is as large on paper as on screen.
@@ -156,7 +173,7 @@ void Disegno2D::dopoPaint(Canvas& canvas)
 
 bool Disegno2D::accettaSorgente(const Componente* sorgente)
 {
-    return qobject_cast<const formula*>(sorgente) || (sorgente && sorgente->inherits("EquazioneComposta"));
+    return qobject_cast<const formula*>(sorgente) || qobject_cast<const EquazioneComposta*>(sorgente);
 }
 
 nomeVar* Disegno2D::nomeInPunto(QPoint punto) const
@@ -188,6 +205,8 @@ void Disegno2D::rilascia(Componente* sorgente, QPoint punto)
     if (owner())
         owner()->segnalaModificaUtente();
     nome->collega(this, pannello);
+    if (auto* composta = qobject_cast<EquazioneComposta*>(pannello))
+        mostraTitolo(nome, composta);
     if (insiemeCalcolato* insieme = pannello->gruppo()) {
         setGruppo(insieme);
     }

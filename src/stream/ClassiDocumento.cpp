@@ -16,6 +16,8 @@
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
+#include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
@@ -61,4 +63,6 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
     RegistroClassi::registra<Disegno2D>();
+    RegistroClassi::registra<TleggeMoto>();
+    RegistroClassi::registra<TCamma>();
 }

@@ -315,6 +315,14 @@ TEST_F(Composte, TheTitleIsTheHeadersThirdText)
     delete testa->figlio(0);
     prima->impostaTitolo(QStringLiteral(" = altro"));
     EXPECT_EQ(testiDelleFoglie(testa), QStringList{ QStringLiteral(" = altro") });
+
+    // Without a header nothing else takes the title.
+    auto* senzaTesta = new EquazioneComposta(&pagina);
+    senzaTesta->SetPadre(&pagina);
+    OBJInput* riga = senzaTesta->aggiungiInput(QStringLiteral("a = "));
+    senzaTesta->impostaTitolo(QStringLiteral(" = titolo"));
+    EXPECT_EQ(testiDelleFoglie(riga), (QStringList{ "a = ", "0.0" }));
+    EXPECT_EQ(senzaTesta->titolo(), QStringLiteral(" = titolo"));
 }
 
 TEST_F(Composte, KindCommandsAreOfferedInsideASetOnly)

@@ -1,5 +1,6 @@
 #include "FoglioDiLavoro.h"
 
+#include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
 #include "model/simbolo.h"
 #include "stream/ScrittoreDocumento.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// A formula that draws the same small picture as the sample compound: a segment from
-// (0.01, 0.1) to (0.1, 0.01) and a circle of radius 0.1 about (0.01, 0.1).
+// A formula that draws the same small picture as the sample compound (a segment from
+// (0.01, 0.1) to (0.1, 0.01) and a circle of radius 0.1 about (0.01, 0.1)), or fails half-way.
 class FormulaConSchema : public formula {
 public:
     using formula::formula;
@@ -91,26 +92,29 @@ TEST(MappaDisegno, ExtentsGrowByTheScaledPointAndNeverShrink)
 
 TEST(MappaDisegno, OneScaleForBothAxesCentredInTheFrame)
 {
-    // Wide extents: the middle half of the width decides the scale (160 px for 4 units).
-    MappaDisegno largo;
-    largo.xmin = -2;
-    largo.xmax = 2;
-    largo.ymin = 1;
-    largo.ymax = 6;
-    largo.adatta(QRect(10, 20, 320, 250));
-    EXPECT_EQ(largo.mappa(-2, 1), QPoint(90, 245));
-    EXPECT_EQ(largo.mappa(2, 6), QPoint(250, 45));
-    EXPECT_EQ(largo.mappa(0, 3.5), QPoint(170, 145));
-
-    // Tall extents: the height decides, the lowest y on the bottom edge, the highest on the top.
-    MappaDisegno alto;
-    alto.xmin = -1;
-    alto.xmax = 1;
-    alto.ymin = 0;
-    alto.ymax = 10;
-    alto.adatta(QRect(10, 20, 320, 250));
-    EXPECT_EQ(alto.mappa(-1, 0), QPoint(145, 270));
-    EXPECT_EQ(alto.mappa(1, 10), QPoint(195, 20));
+    struct Caso {
+        const char* nome;
+        double xmin, xmax, ymin, ymax;
+        QPointF mondo1, mondo2;
+        QPoint pixel1, pixel2;
+    };
+    const Caso casi[] = {
+        // The middle half of the width decides the scale (160 px for 4 units); y is centred.
+        { "wide", -2, 2, 1, 6, { -2, 1 }, { 2, 6 }, { 90, 245 }, { 250, 45 } },
+        // The height decides: the lowest y on the bottom edge, the highest on the top.
+        { "tall", -1, 1, 0, 10, { -1, 0 }, { 1, 10 }, { 145, 270 }, { 195, 20 } },
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        MappaDisegno m;
+        m.xmin = c.xmin;
+        m.xmax = c.xmax;
+        m.ymin = c.ymin;
+        m.ymax = c.ymax;
+        m.adatta(QRect(10, 20, 320, 250));
+        EXPECT_EQ(m.mappa(c.mondo1.x(), c.mondo1.y()), c.pixel1);
+        EXPECT_EQ(m.mappa(c.mondo2.x(), c.mondo2.y()), c.pixel2);
+    }
 
     // A picture of no width still maps to finite pixels.
     MappaDisegno punto;
@@ -122,7 +126,8 @@ TEST(MappaDisegno, OneScaleForBothAxesCentredInTheFrame)
 TEST(Disegno2D, SamplePictureExtents)
 {
     FoglioConDisegno foglio;
-    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(foglio.formulaConSchema()));
+    auto* campione = VeskPanel::creaFiglio<provaComp>(&foglio.pagina, &foglio.pagina, foglio.insieme);
+    ASSERT_TRUE(foglio.rilasciaSulSegnaposto(campione));
     foglio.dipingi();
     const MappaDisegno& m = foglio.disegno->mappa();
     EXPECT_NEAR(m.xmin, -0.099, 1e-12);
@@ -131,6 +136,10 @@ TEST(Disegno2D, SamplePictureExtents)
     EXPECT_NEAR(m.ymax, 0.22, 1e-12);
     ASSERT_EQ(foglio.disegno->numeroSimboli(), 1);
     EXPECT_EQ(foglio.disegno->simboloN(0)->numeroPrimitive(), 2);
+    // A compound has no symbol: its name line shows its title.
+    auto* titolo = qobject_cast<Testo*>(foglio.disegno->figlio(1)->figlio(0));
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->s(), QStringLiteral("equazione composta"));
 }
 
 TEST(Disegno2D, WithoutSymbolsOnlyTheFrameIsPainted)

@@ -1,0 +1,103 @@
+// What a plot of a motion law costs: the displacement over a full turn, one angle at a time,
+// on a law of many rows (each evaluation walks the rows up to the angle's one).
+#include "formulas/EquazioneOutput.h"
+#include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
+#include "formulas/formula.h"
+#include "mechanics/TleggeMoto.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "operators/dominio.h"
+#include "operators/nomeVar.h"
+#include "platform/Canvas.h"
+#include "stream/Documento.h"
+#include "text/numero.h"
+#include "text/testoListBox.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <class T>
+T* ultimoMembro(insiemeCalcolato* insieme)
+{
+    for (int i = insieme->numeroMembri() - 1; i >= 0; --i) {
+        if (auto* m = qobject_cast<T*>(insieme->membro(i)))
+            return m;
+    }
+    return nullptr;
+}
+
+// Rows of equal width over 0..360 degrees, rising and falling in turn, the three laws in turn.
+TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angolo)
+{
+    pagina.setAllineaVerticale(true);
+    nuovoDocumento(&pagina);
+    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    insieme->eseguiComando(131, insieme);
+    angolo = ultimoMembro<formula>(insieme);
+    angolo->eseguiComando(formula::comandoVariabileReale, angolo);
+    qobject_cast<numero*>(qobject_cast<dominio*>(angolo->oggettoMat())->estremoSuperiore())->setS(QStringLiteral("360"));
+
+    insieme->eseguiComando(133, insieme);
+    TleggeMoto* legge = ultimoMembro<TleggeMoto>(insieme);
+    TTabInput* tabella = legge->tabellaSegmenti();
+    const QStringList leggi = {QStringLiteral("trapezia modificata"), QStringLiteral("sinusoide modificata"),
+        QStringLiteral("trapezia generalizzata")};
+    const QStringList frazioni = {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.125"};
+    const double passo = 360.0 / righe;
+    for (int r = 1; r <= righe; ++r) {
+        tabella->aggiungiRiga();
+        const QString valori[] = {QString::number((r - 1) * passo), QString::number(r * passo),
+            QString::number(r % 2), QString::number((r + 1) % 2)};
+        for (int c = 1; c <= 4; ++c)
+            qobject_cast<numero*>(tabella->cella(r, c))->setS(valori[c - 1]);
+        auto* cellaLegge = qobject_cast<testoListBox*>(tabella->cella(r, 5));
+        cellaLegge->setS(leggi.at(r % 3));
+        tabella->testoModificato(cellaLegge, cellaLegge->s());
+        if (r % 3 == 2) {
+            auto* lista = tabella->cella(r, 6);
+            for (int i = 0; i < 7; ++i)
+                qobject_cast<numero*>(qobject_cast<OBJInput*>(lista->figlio(i))->espressione())->setS(frazioni.at(i));
+        }
+    }
+    qobject_cast<numero*>(legge->input(2)->espressione())->setS(QStringLiteral("60"));
+    auto* riferimento = qobject_cast<nomeVar*>(
+        legge->sostituisciConNomeClasse(legge->input(1)->espressione(), QStringLiteral("nomeVar")));
+    riferimento->collega(legge, angolo);
+
+    QImage misura(1, 1, QImage::Format_RGB32);
+    Canvas canvas(&misura);
+    pagina.cicloPagina(canvas);
+    return legge;
+}
+
+void BM_CurvaDiAlzata(benchmark::State& stato)
+{
+    TPannelloEsterno pagina;
+    formula* angolo = nullptr;
+    TleggeMoto* legge = costruisciLegge(pagina, int(stato.range(0)), angolo);
+    EquazioneOutput* x = legge->output(0);
+    listaParametri parametri;
+    parametri.impostaParametro(angolo, Valore(359.0));
+    Valore ultimo;
+    x->valore(&parametri, ultimo);
+    if (!ultimo.isNumero()) {
+        stato.SkipWithError("the law has no value at 359 degrees");
+        return;
+    }
+    for (auto _ : stato) {
+        for (int gradi = 0; gradi < 360; ++gradi) {
+            parametri.impostaParametro(angolo, Valore(double(gradi)));
+            Valore v;
+            x->valore(&parametri, v);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+    stato.SetComplexityN(stato.range(0));
+}
+
+BENCHMARK(BM_CurvaDiAlzata)->RangeMultiplier(4)->Range(4, 256)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "formulas/EquazioneComposta.h"
+
+using LeggeDiMoto = EquazioneComposta;  // until the motion-law panel lands
+
+class Testo;
+
+// A rocker cam with a roller follower driven by a motion law: from the cam centre, the lever
+// pivot, the lever length, the roller radius and width and the inertia on the lever axis it
+// computes, at the law's cam angle, the roller centre, the profile point, the pressure angle,
+// the profile's radius of curvature, the contact pressure and the contact force. The law is
+// linked by dropping the motion-law panel on the cam.
+class TCamma : public EquazioneComposta {
+    Q_OBJECT
+    Q_PROPERTY(EquazioneComposta* leggeDiMoto READ leggeDiMoto WRITE setLeggeDiMoto)
+public:
+    Q_INVOKABLE explicit TCamma(TPannelloEsterno* owner);
+
+    static const QString titoloCamma;
+
+    LeggeDiMoto* leggeDiMoto() const { return m_legge.data(); }
+    void setLeggeDiMoto(LeggeDiMoto* legge);
+
+    void inserisciFigliStd() override;
+    void Loaded() override;
+    // The law's line follows a renamed law.
+    void aggiornaNomi() override;
+    void aggiornaRelazioni() override;
+    void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
+    void caricaSchema(listaParametri* parametri, cadOBJ* oggetto) override;
+
+    // A motion law dropped anywhere on the cam drives it; formulas go to the inputs as on
+    // any compound equation.
+    bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    void rilascia(Componente* sorgente, QPoint punto) override;
+
+private:
+    void registraRelazioneLegge();
+    void mostraLegge();
+
+    QPointer<LeggeDiMoto> m_legge;
+    QPointer<Testo> m_testoLegge;
+};

@@ -1,0 +1,134 @@
+#include "mechanics/TleggeMoto.h"
+
+#include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
+#include "formulas/colonna.h"
+#include "formulas/listaOBJInput.h"
+#include "mechanics/CalcoloLeggeMoto.h"
+#include "mechanics/LeggiDisponibili.h"
+
+namespace {
+
+constexpr int larghezzaColonna = 25;
+constexpr int frazioniGeneralizzata = 7;
+
+// The segment table as the calculation reads it, for one parameter list. A panel without
+// its table has no rows.
+class RigheDellaTabella : public RigheSegmenti {
+public:
+    RigheDellaTabella(TTabInput* tabella, listaParametri* parametri)
+        : m_tabella(tabella), m_parametri(parametri)
+    {
+    }
+
+    int numeroRighe() const override { return m_tabella ? m_tabella->numeroRighe() : 0; }
+
+    Valore valoreCella(int riga, int colonna) const override
+    {
+        Valore v = Valore::null();
+        m_tabella->valoreCella(riga, colonna, v, m_parametri);
+        return v;
+    }
+
+    QList<Valore> valoriParametri(int riga) const override
+    {
+        QList<Valore> valori;
+        auto* lista = qobject_cast<listaOBJInput*>(m_tabella->cella(riga, ColonnaSegmenti::parametri));
+        if (!lista)
+            return valori;
+        for (int i = 1; i <= lista->numeroInput(); ++i) {
+            Valore v = Valore::null();
+            lista->input(i)->valore(m_parametri, v);
+            valori.append(v);
+        }
+        return valori;
+    }
+
+private:
+    TTabInput* m_tabella;
+    listaParametri* m_parametri;
+};
+
+} // namespace
+
+TleggeMoto::TleggeMoto(TPannelloEsterno* owner)
+    : EquazioneComposta(owner)
+    , m_segmento(LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata))
+    , m_nomiLeggi(std::make_shared<const QStringList>(LeggiDisponibili::nomi()))
+{
+}
+
+TleggeMoto::~TleggeMoto() = default;
+
+TTabInput* TleggeMoto::tabellaSegmenti() const
+{
+    return tabella(1);
+}
+
+void TleggeMoto::Loaded()
+{
+    EquazioneComposta::Loaded();
+    if (TTabInput* t = tabellaSegmenti())
+        t->impostaElencoColonna(ColonnaSegmenti::tipoLegge, m_nomiLeggi);
+}
+
+void TleggeMoto::inserisciFigliStd()
+{
+    EquazioneComposta::inserisciFigliStd();
+    TTabInput* t = aggiungiTabella();
+    t->aggiungiColonna(QStringLiteral(" gradi i "), larghezzaColonna, colonna::tb_numero);
+    t->aggiungiColonna(QStringLiteral(" gradi f "), larghezzaColonna, colonna::tb_numero);
+    t->aggiungiColonna(QStringLiteral(" alzata i "), larghezzaColonna, colonna::tb_numero);
+    t->aggiungiColonna(QStringLiteral(" alzata f "), larghezzaColonna, colonna::tb_numero);
+    t->aggiungiColonna(QStringLiteral(" tipo legge "), larghezzaColonna, colonna::tb_txListBox);
+    t->aggiungiColonna(QStringLiteral(" parametri "), larghezzaColonna, colonna::tb_oggettoTabella);
+    t->impostaElencoColonna(ColonnaSegmenti::tipoLegge, m_nomiLeggi);
+    aggiungiInput(QStringLiteral("angolo = "));
+    aggiungiInput(QStringLiteral("velocità angolare = "));
+    aggiungiOutput(QStringLiteral("x"), QStringLiteral("spostamento"));
+    aggiungiOutput(QStringLiteral("v"), QStringLiteral("velocità"));
+    aggiungiOutput(QStringLiteral("a"), QStringLiteral("accelerazione"));
+}
+
+void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
+{
+    Valore angolo = Valore::null(), giri = Valore::null();
+    valoreInput(parametri, 1, angolo);
+    valoreInput(parametri, 2, giri);
+    RigheDellaTabella righe(tabellaSegmenti(), parametri);
+    risultato = CalcoloLeggeMoto(m_segmento, righe).calcola(angolo, giri);
+}
+
+void TleggeMoto::testoModificato(veskOBJ* oggetto, const QString& testo)
+{
+    const auto legge = LeggiDisponibili::leggeDelNome(testo);
+    if (legge != LeggiDisponibili::nessuna)
+        adattaParametri(oggetto, legge);
+    EquazioneComposta::testoModificato(oggetto, testo);
+}
+
+void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, int legge)
+{
+    TTabInput* t = tabellaSegmenti();
+    int riga = 0, colonna = 0;
+    if (!t || !t->trovaCella(cellaLegge, riga, colonna))
+        return;
+    auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonna + 1));
+    if (!lista)
+        return;
+    switch (legge) {
+    case LeggiDisponibili::trapeziaModificata:
+    case LeggiDisponibili::sinusoideModificata:
+        lista->cancellaFigli();
+        break;
+    case LeggiDisponibili::trapeziaGeneralizzata:
+        if (lista->numeroInput() == frazioniGeneralizzata)
+            break;
+        lista->cancellaFigli();
+        for (int i = 1; i <= frazioniGeneralizzata; ++i)
+            lista->aggiungiInput(QStringLiteral("  C%1 = ").arg(i));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "formulas/EquazioneComposta.h"
+#include "mechanics/tratto.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class TTabInput;
+
+// A cam follower's lift as a function of the cam angle: one segment per row of its table
+// (start and end angle, start and end lift, the law, the law's parameters), the cam angle and
+// speed as inputs, and displacement, velocity and acceleration as its three outputs. When the
+// angle refers to a real variable the outputs are functions of it, to plot or tabulate.
+class TleggeMoto : public EquazioneComposta {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TleggeMoto(TPannelloEsterno* owner);
+    ~TleggeMoto() override;
+
+    // The law list is not stored: the law column gets it again.
+    void Loaded() override;
+    void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
+    void inserisciFigliStd() override;
+    // Choosing a law in a row gives the row's parameter cell the inputs that law needs.
+    void testoModificato(veskOBJ* oggetto, const QString& testo) override;
+
+    const std::shared_ptr<const QStringList>& nomiLeggi() const { return m_nomiLeggi; }
+    // The one segment object every row is evaluated with.
+    tratto* segmento() const { return m_segmento.get(); }
+    TTabInput* tabellaSegmenti() const;
+
+private:
+    void adattaParametri(veskOBJ* cellaLegge, int legge);
+
+    std::unique_ptr<tratto> m_segmento;
+    std::shared_ptr<const QStringList> m_nomiLeggi;
+};

@@ -1,0 +1,296 @@
+#include "FoglioDiLavoro.h"
+#include "TestiDelleFoglie.h"
+#include "formulas/EquazioneOutput.h"
+#include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
+#include "formulas/listaOBJInput.h"
+#include "mechanics/CalcoloLeggeMoto.h"
+#include "mechanics/SinusoideModificata.h"
+#include "mechanics/TleggeMoto.h"
+#include "mechanics/trapeziaGeneralizzata.h"
+#include "mechanics/trapeziaModificata.h"
+#include "stream/Documento.h"
+#include "stream/ScrittoreDocumento.h"
+#include "text/FunzioniValore.h"
+#include "text/testoListBox.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A motion law made by the computed set's command, its rows typed the way a user types them.
+struct FoglioConLegge : FoglioDiLavoro {
+    TleggeMoto* legge = nullptr;
+
+    FoglioConLegge()
+    {
+        insieme->eseguiComando(133, insieme);
+        // Its output lines join the set after it.
+        for (int i = 0; i < insieme->numeroMembri() && !legge; ++i)
+            legge = qobject_cast<TleggeMoto*>(insieme->membro(i));
+    }
+
+    TTabInput* tabella() const { return legge->tabellaSegmenti(); }
+
+    void scriviCella(int riga, int colonna, const QString& testo)
+    {
+        qobject_cast<numero*>(tabella()->cella(riga, colonna))->setS(testo);
+    }
+
+    // Chooses a law in the row's drop-down, as closing the drop-down reports it.
+    void scegliLegge(int riga, const QString& nome)
+    {
+        auto* cella = qobject_cast<testoListBox*>(tabella()->cella(riga, ColonnaSegmenti::tipoLegge));
+        cella->setS(nome);
+        tabella()->testoModificato(cella, nome);
+    }
+
+    int aggiungiSegmento(const QString& gi, const QString& gf, const QString& hi, const QString& hf,
+        const QString& nome = QStringLiteral("trapezia modificata"))
+    {
+        tabella()->aggiungiRiga();
+        const int riga = tabella()->numeroRighe() - 1;
+        scriviCella(riga, 1, gi);
+        scriviCella(riga, 2, gf);
+        scriviCella(riga, 3, hi);
+        scriviCella(riga, 4, hf);
+        scegliLegge(riga, nome);
+        return riga;
+    }
+
+    listaOBJInput* parametri(int riga) const
+    {
+        return qobject_cast<listaOBJInput*>(tabella()->cella(riga, ColonnaSegmenti::parametri));
+    }
+
+    void impostaFrazioni(int riga, const QStringList& c)
+    {
+        for (int i = 0; i < c.size(); ++i)
+            qobject_cast<numero*>(parametri(riga)->input(i + 1)->espressione())->setS(c.at(i));
+    }
+
+    void impostaInput(int n, const QString& testo)
+    {
+        qobject_cast<numero*>(legge->input(n)->espressione())->setS(testo);
+    }
+
+    // The three outputs' values, as the computed set asks them.
+    QList<Valore> uscite(listaParametri* parametri = nullptr)
+    {
+        ciclo();
+        QList<Valore> valori;
+        for (int i = 0; i < legge->numeroOutput(); ++i) {
+            Valore v;
+            legge->output(i)->valore(parametri, v);
+            valori.append(v);
+        }
+        return valori;
+    }
+};
+
+void attesi(const QList<Valore>& valori, std::initializer_list<double> attesi)
+{
+    ASSERT_EQ(valori.size(), 3);
+    int i = 0;
+    for (double x : attesi) {
+        ASSERT_TRUE(valori.at(i).isNumero()) << "output " << i << ": " << valori.at(i).descrizione().toStdString();
+        EXPECT_NEAR(valori.at(i).comeReale(), x, 1e-9) << "output " << i;
+        ++i;
+    }
+}
+
+bool tuttiNull(const QList<Valore>& valori)
+{
+    return valori.size() == 3 && valori[0].isNull() && valori[1].isNull() && valori[2].isNull();
+}
+
+TEST(LeggeMoto, IlComandoCreaTabellaIngressiEUscite)
+{
+    FoglioConLegge foglio;
+    ASSERT_NE(foglio.legge, nullptr);
+    EXPECT_EQ(foglio.legge->padre(), foglio.insieme->padre());
+    TTabInput* t = foglio.tabella();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->numeroRighe(), 1);
+    QStringList titoli;
+    for (int c = 1; c <= t->numeroColonne(); ++c)
+        titoli << t->colonnaN(c)->titolo();
+    EXPECT_EQ(titoli, (QStringList{" gradi i ", " gradi f ", " alzata i ", " alzata f ", " tipo legge ", " parametri "}));
+    EXPECT_EQ(t->tipoColonna(5), colonna::tb_txListBox);
+    EXPECT_EQ(t->tipoColonna(6), colonna::tb_oggettoTabella);
+    EXPECT_EQ(*t->colonnaN(5)->elenco(), (QStringList{"trapezia modificata", "sinusoide modificata",
+                                              "trapezia generalizzata", "legge per valvola"}));
+
+    ASSERT_EQ(foglio.legge->numeroInput(), 2);
+    EXPECT_EQ(testiDelleFoglie(foglio.legge->input(1)), (QStringList{"angolo = ", "0.0"}));
+    EXPECT_EQ(testiDelleFoglie(foglio.legge->input(2)), (QStringList{"velocità angolare = ", "0.0"}));
+    ASSERT_EQ(foglio.legge->numeroOutput(), 3);
+    QStringList nomi;
+    for (int i = 0; i < 3; ++i)
+        nomi << testiDelleFoglie(foglio.legge->output(i)->nome()).join(QString());
+    EXPECT_EQ(nomi, (QStringList{"x", "v", "a"}));
+
+    // A new row offers the first law and an empty parameter cell.
+    foglio.tabella()->aggiungiRiga();
+    EXPECT_EQ(qobject_cast<testoListBox*>(t->cella(1, 5))->s(), "trapezia modificata");
+    EXPECT_EQ(foglio.parametri(1)->numeroInput(), 0);
+}
+
+TEST(LeggeMoto, SenzaFigliStandardNonHaValore)
+{
+    // The context menu's plain creation: no table, no inputs, no outputs.
+    FoglioDiLavoro foglio;
+    TleggeMoto legge(&foglio.pagina);
+    legge.Loaded();
+    Valore v;
+    legge.valore(nullptr, v);
+    ASSERT_TRUE(v.isArray());
+    EXPECT_EQ(v.numeroElementi(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(v.elemento(i).isNull());
+}
+
+TEST(LeggeMoto, LaLeggeSceltaDecideGliIngressiDeiParametri)
+{
+    FoglioConLegge foglio;
+    const int riga = foglio.aggiungiSegmento("0", "120", "0", "10");
+    foglio.scegliLegge(riga, QStringLiteral("Trapezia Generalizzata"));
+    listaOBJInput* lista = foglio.parametri(riga);
+    ASSERT_EQ(lista->numeroInput(), 7);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(lista->input(i)->etichetta()->s(), QStringLiteral("  C%1 = ").arg(i));
+
+    // Choosing it again keeps the lines and what was typed in them.
+    foglio.impostaFrazioni(riga, {"0.125"});
+    OBJInput* primo = lista->input(1);
+    foglio.scegliLegge(riga, QStringLiteral("trapezia generalizzata"));
+    EXPECT_EQ(lista->input(1), primo);
+    EXPECT_EQ(testiDelleFoglie(primo).last(), "0.125");
+
+    foglio.scegliLegge(riga, QStringLiteral("legge per valvola"));
+    EXPECT_EQ(lista->numeroInput(), 7);
+    foglio.scegliLegge(riga, QStringLiteral("sinusoide modificata"));
+    EXPECT_EQ(lista->numeroInput(), 0);
+}
+
+TEST(LeggeMoto, UnaRigaPrimaDentroEDopo)
+{
+    FoglioConLegge foglio;
+    foglio.aggiungiSegmento("0", "120", "0", "10");
+    foglio.impostaInput(2, "60");
+    const struct {
+        const char* angolo;
+        double x, v, a;
+    } casi[] = {{"60", 5, 60, 0}, {"130", 10, 0, 0}, {"-5", 0, 0, 0}};
+    for (const auto& caso : casi) {
+        foglio.impostaInput(1, QString::fromUtf8(caso.angolo));
+        SCOPED_TRACE(caso.angolo);
+        attesi(foglio.uscite(), {caso.x, caso.v, caso.a});
+    }
+    EXPECT_EQ(FoglioDiLavoro::risultato(foglio.legge->output(0)), " = 0");
+
+    foglio.impostaInput(2, "0");
+    EXPECT_TRUE(tuttiNull(foglio.uscite()));
+    EXPECT_EQ(FoglioDiLavoro::risultato(foglio.legge->output(0)), " = err");
+}
+
+TEST(LeggeMoto, BuchiRigheNonValideEFrazioni)
+{
+    FoglioConLegge foglio;
+    foglio.aggiungiSegmento("0", "90", "0", "10");
+    foglio.aggiungiSegmento("100", "100", "10", "20"); // no range: skipped
+    const int generalizzata = foglio.aggiungiSegmento("180", "270", "10", "0", "trapezia generalizzata");
+    foglio.impostaFrazioni(generalizzata, {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.124999"});
+    foglio.aggiungiSegmento("300", "360", "0", "4");
+    foglio.impostaInput(2, "60");
+
+    foglio.impostaInput(1, "135"); // in the gap after the first row
+    attesi(foglio.uscite(), {10, 0, 0});
+    foglio.impostaInput(1, "225"); // fractions summing to 0.999999: the row is skipped
+    attesi(foglio.uscite(), {10, 0, 0});
+
+    foglio.impostaFrazioni(generalizzata, {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.125"});
+    attesi(foglio.uscite(), {5, -2.0 * 10 * 360 / 90, 0});
+    foglio.impostaInput(1, "280");
+    attesi(foglio.uscite(), {0, 0, 0});
+
+    // A fraction without a value rejects the row; nothing escapes the calculation.
+    foglio.impostaFrazioni(generalizzata, {"0.125", ""});
+    foglio.impostaInput(1, "225");
+    QSignalSpy errori(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
+    attesi(foglio.uscite(), {10, 0, 0});
+    EXPECT_EQ(errori.count(), 0);
+}
+
+TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioni)
+{
+    FoglioConLegge foglio;
+    foglio.aggiungiSegmento("0", "120", "0", "10");
+    foglio.impostaInput(2, "60");
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
+    foglio.ciclo();
+    veskOBJ* numeroAngolo = foglio.legge->input(1)->espressione();
+    const QPoint centro((numeroAngolo->rettangolo().Left + numeroAngolo->rettangolo().Right) / 2,
+        (numeroAngolo->rettangolo().Top + numeroAngolo->rettangolo().Bottom) / 2);
+    ASSERT_TRUE(foglio.legge->trascinaSopra(t, centro));
+    foglio.legge->rilascia(t, centro);
+    foglio.ciclo();
+    ASSERT_TRUE(foglio.legge->haParametri());
+    EXPECT_EQ(foglio.legge->tipo(), EquazioneComposta::tipoFunzione);
+
+    // The lift curve: the outputs follow t, resting before and after the row.
+    trapeziaModificata riferimento;
+    riferimento.setGradiF(120);
+    riferimento.setAlzataF(10);
+    riferimento.setPeriodo(1);
+    riferimento.calcolaCoefficienti();
+    listaParametri parametri;
+    for (double angolo : {-10.0, 0.0, 30.0, 60.0, 90.0, 120.0, 200.0}) {
+        SCOPED_TRACE(angolo);
+        parametri.impostaParametro(t, Valore(angolo));
+        riferimento.setAngolo(std::clamp(angolo, 0.0, 120.0));
+        const bool fuori = angolo < 0 || angolo > 120;
+        attesi(foglio.uscite(&parametri), {riferimento.spostamento(), fuori ? 0 : riferimento.velocita(),
+                                               fuori ? 0 : riferimento.accelerazione()});
+    }
+}
+
+TEST(LeggeMoto, RilettaCalcolaGliStessiValori)
+{
+    FoglioConLegge foglio;
+    foglio.aggiungiSegmento("0", "90", "0", "10", "sinusoide modificata");
+    const int riga = foglio.aggiungiSegmento("120", "240", "10", "2", "trapezia generalizzata");
+    foglio.impostaFrazioni(riga, {"0.05", "0.1", "0.15", "0.3", "0.2", "0.1", "0.1"});
+    foglio.impostaInput(1, "150");
+    foglio.impostaInput(2, "120");
+    const QList<Valore> prima = foglio.uscite();
+    ASSERT_TRUE(prima[0].isNumero() && prima[1].isNumero() && prima[2].isNumero());
+    EXPECT_NE(prima[1].comeReale(), 0);
+
+    const QByteArray dati = scriviDocumento(&foglio.pagina);
+    FoglioDiLavoro riletto;
+    caricaDocumento(dati, &riletto.pagina);
+    riletto.ciclo();
+    auto* legge = qobject_cast<TleggeMoto*>(riletto.pagina.cercaComponente(foglio.legge->Name()));
+    ASSERT_NE(legge, nullptr);
+    // The law list is no part of the file: the law column offers it again.
+    EXPECT_EQ(*legge->tabellaSegmenti()->colonnaN(ColonnaSegmenti::tipoLegge)->elenco(), *legge->nomiLeggi());
+    for (int i = 0; i < 3; ++i) {
+        Valore v;
+        legge->output(i)->valore(nullptr, v);
+        EXPECT_TRUE(variantiUguali(v, prima[i])) << i << ": " << v.descrizione().toStdString();
+        EXPECT_EQ(FoglioDiLavoro::risultato(legge->output(i)), FoglioDiLavoro::risultato(foglio.legge->output(i)));
+    }
+    EXPECT_EQ(scriviDocumento(&riletto.pagina), dati);
+
+    // Choosing a law in the reread table still reaches the panel.
+    auto* cella = qobject_cast<testoListBox*>(legge->tabellaSegmenti()->cella(1, ColonnaSegmenti::tipoLegge));
+    cella->setS(QStringLiteral("trapezia generalizzata"));
+    legge->tabellaSegmenti()->testoModificato(cella, cella->s());
+    EXPECT_EQ(qobject_cast<listaOBJInput*>(legge->tabellaSegmenti()->cella(1, ColonnaSegmenti::parametri))->numeroInput(), 7);
+}
+
+} // namespace
