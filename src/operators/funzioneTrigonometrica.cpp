@@ -1,5 +1,6 @@
 #include "operators/funzioneTrigonometrica.h"
 
+#include "model/EchoDebug.h"
 #include "model/SegnaModifica.h"
 #include "operators/AritmeticaValori.h"
 #include "text/ErroreCalcolo.h"
@@ -76,6 +77,7 @@ void funzioneTrigonometrica::valore(listaParametri* parametri, Valore& risultato
         x = argomento.comeReale();
     } catch (const ErroreCalcolo&) {
         // An operand with no numeric reading (a vector, a text) has no function value.
+        echoDebug(this, QStringLiteral("funzioneTrigonometrica.funzioneDiCalcolo"), QStringLiteral("** EVariantError ***"));
         risultato = Valore::null();
         return;
     }

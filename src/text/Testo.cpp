@@ -223,11 +223,20 @@ void Testo::fineModifica()
         pannello->testoModificato(this, m_s);
     if (!questo)
         return;
-    if (validaTesto(testo) != 0)
+    if (const int errore = validaTesto(testo); errore != 0) {
+        // A refused text must not turn into 0.0 without a word.
+        if (TPannelloEsterno* pagina = owner())
+            pagina->segnalaErroreCalcolo(motivoRifiuto(testo, errore));
         testo = QStringLiteral("0.0");
+    }
     setS(testo);
     if (pannello && questo)
         pannello->testoModificato(this, m_s);
+}
+
+QString Testo::motivoRifiuto(const QString& testo, int posizione) const
+{
+    return QStringLiteral("\"%1\" non accettato (errore al carattere %2): al suo posto 0.0").arg(testo).arg(posizione);
 }
 
 void Testo::annullaModifica()

@@ -38,6 +38,8 @@ public:
     // Stores what the edit box holds (text the leaf rejects becomes "0.0") and closes it;
     // nothing when this text is not being edited.
     virtual void fineModifica();
+    // What the status line says when validaTesto refused testo at posizione.
+    virtual QString motivoRifiuto(const QString& testo, int posizione) const;
     // Closes the editor and keeps the text as it was (Escape).
     void annullaModifica();
 
