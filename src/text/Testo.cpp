@@ -31,14 +31,22 @@ Testo::Testo(TPannelloEsterno* owner)
 
 Testo::~Testo()
 {
+    if (!chiudiEditor())
+        return;
+    if (VeskPanel* pannello = contenitore())
+        pannello->togliModifiche(inModifica);
+}
+
+bool Testo::chiudiEditor()
+{
     StatoModifica* stato = statoModifica();
     if (!stato || stato->oggetto != this)
-        return;
+        return false;
+    // Maybe from inside the editor's own key event: it is not touched again.
     stato->casella.reset();
     stato->tendina.reset();
     stato->oggetto = nullptr;
-    if (VeskPanel* pannello = contenitore())
-        pannello->togliModifiche(inModifica);
+    return true;
 }
 
 Testo* Testo::creaTesto(TPannelloEsterno* owner, const QString& testo, Componente* padre)
@@ -241,14 +249,8 @@ QString Testo::motivoRifiuto(const QString& testo, int posizione) const
 
 void Testo::annullaModifica()
 {
-    StatoModifica* stato = statoModifica();
-    if (!stato || stato->oggetto != this)
-        return;
-    // The editor is destroyed here, maybe from inside its own key event: it is not touched again.
-    stato->casella.reset();
-    stato->tendina.reset();
-    stato->oggetto = nullptr;
-    chiudiStatoPannello(contenitore());
+    if (chiudiEditor())
+        chiudiStatoPannello(contenitore());
 }
 
 void Testo::perditaFuocoEditor()

@@ -60,6 +60,8 @@ protected:
 
 private:
     void perditaFuocoEditor();
+    // Closes the editor open over this text, without storing; false when none is.
+    bool chiudiEditor();
 
     QString m_s = QStringLiteral("__");
 };
