@@ -77,7 +77,8 @@ void funzioneTrigonometrica::valore(listaParametri* parametri, Valore& risultato
         x = argomento.comeReale();
     } catch (const ErroreCalcolo&) {
         // An operand with no numeric reading (a vector, a text) has no function value.
-        echoDebug(this, QStringLiteral("funzioneTrigonometrica.funzioneDiCalcolo"), QStringLiteral("** EVariantError ***"));
+        echoDebug(this, QStringLiteral("funzioneTrigonometrica.funzioneDiCalcolo"),
+                  QStringLiteral("** EVariantError ***"));
         risultato = Valore::null();
         return;
     }

@@ -127,7 +127,9 @@ TEST_F(FlussoOperatori, APointEmbedsItsOperandsAfterItsStyleAndReadsBothForms)
         SCOPED_TRACE(forma.nome);
         TPannelloEsterno altra;
         caricaDocumento(forma.dati, &altra);
-        auto* letto = qobject_cast<Pxy*>(qobject_cast<VeskPanel*>(altra.cercaComponente(pannello->Name()))->oggettoMat());
+        auto* lettoPannello = qobject_cast<VeskPanel*>(altra.cercaComponente(pannello->Name()));
+        ASSERT_NE(lettoPannello, nullptr);
+        auto* letto = qobject_cast<Pxy*>(lettoPannello->oggettoMat());
         ASSERT_NE(letto, nullptr);
         EXPECT_EQ(letto->numeroFigli(), 5);
         EXPECT_EQ(testoDelleFoglie(letto), QStringLiteral("(3 , 4)"));

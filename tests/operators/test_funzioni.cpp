@@ -96,8 +96,8 @@ TEST_F(Funzioni, Trigonometry)
         { "sin of a text", 160, Valore(QStringLiteral("abc")), Valore::null(), true },
     };
     QStringList echi;
-    const int token = EchoDebug::installaDestinazione([&echi](const Componente* o, const QString& posizione, const QString& m) {
-        echi << QString::fromLatin1(o->metaObject()->className()) + u'|' + posizione + u'|' + m;
+    const int token = EchoDebug::installaDestinazione([&echi](const Componente* o, const QString& dove, const QString& m) {
+        echi << QString::fromLatin1(o->metaObject()->className()) + u'|' + dove + u'|' + m;
     });
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -107,8 +107,8 @@ TEST_F(Funzioni, Trigonometry)
         ASSERT_TRUE(pannello->eseguiComando(c.tipo, f));
         fisso(f->operando(), c.operando);
         EXPECT_TRUE(stessoValore(c.atteso, valoreDi(f)));
-        EXPECT_EQ(echi, c.echo ? QStringList { QStringLiteral("funzioneTrigonometrica|funzioneTrigonometrica.funzioneDiCalcolo|** EVariantError ***") }
-                               : QStringList());
+        const QString riga = QStringLiteral("funzioneTrigonometrica|funzioneTrigonometrica.funzioneDiCalcolo|** EVariantError ***");
+        EXPECT_EQ(echi, c.echo ? QStringList { riga } : QStringList());
         pannello->cancella(f);
     }
     EchoDebug::rimuoviDestinazione(token);
