@@ -6,9 +6,10 @@
 #include "operators/nomeVar.h"
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
+#include "stream/ClassiDocumento.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    registraClassiDocumento();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,8 +11,8 @@
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "text/numero.h"
-#include "text/testoListBox.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

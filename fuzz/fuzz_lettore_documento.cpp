@@ -1,8 +1,9 @@
 // libFuzzer entry: any bytes fed to the document reader must end in a document or an
 // ErroreStream, never in a crash, a hang or a runaway allocation.
 #include "model/TPannelloEsterno.h"
+#include "stream/ClassiDocumento.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t quanti)
     static char* argv[] = { nome, nullptr };
     static std::unique_ptr<QGuiApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+        auto app = std::make_unique<QGuiApplication>(argc, argv);
+        registraClassiDocumento();
+        return app;
     }();
 
     TPannelloEsterno pagina;

@@ -2,7 +2,7 @@
 
 #include "model/TPannelloEsterno.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <QFile>

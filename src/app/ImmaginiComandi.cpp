@@ -1,5 +1,7 @@
 #include "app/ImmaginiComandi.h"
 
+#include "model/CodiciComando.h"
+
 #include <QFont>
 #include <QMap>
 #include <QPainter>
@@ -115,61 +117,61 @@ const QMap<int, Disegno>& disegni()
     static const QMap<int, Disegno> tabella = [] {
         QMap<int, Disegno> t;
         // A free button: an empty grey square.
-        t[29] = [](QPainter& p) {
+        t[Comando::PulsanteLibero] = [](QPainter& p) {
             p.setPen(QColor(150, 150, 150));
             p.setBrush(QColor(205, 205, 205));
             p.drawRect(QRectF(2.5, 2.5, 15, 15));
         };
-        t[109] = operazione([](QPainter& p) {
+        t[Comando::Somma] = operazione([](QPainter& p) {
             p.drawLine(QPointF(7.7, 10), QPointF(12.3, 10));
             p.drawLine(QPointF(10, 7.7), QPointF(10, 12.3));
         });
-        t[113] = operazione([](QPainter& p) { p.drawLine(QPointF(7.7, 10), QPointF(12.3, 10)); });
-        t[114] = operazione([](QPainter& p) {
+        t[Comando::Differenza] = operazione([](QPainter& p) { p.drawLine(QPointF(7.7, 10), QPointF(12.3, 10)); });
+        t[Comando::Prodotto] = operazione([](QPainter& p) {
             p.drawLine(QPointF(8.2, 8.2), QPointF(11.8, 11.8));
             p.drawLine(QPointF(11.8, 8.2), QPointF(8.2, 11.8));
         });
-        t[131] = operazione([](QPainter& p) {
+        t[Comando::NuovaFormula] = operazione([](QPainter& p) {
             p.drawLine(QPointF(7.8, 8.6), QPointF(12.2, 8.6));
             p.drawLine(QPointF(7.8, 11.4), QPointF(12.2, 11.4));
         });
-        t[115] = [](QPainter& p) {
+        t[Comando::Quoziente] = [](QPainter& p) {
             quadratino(p, 7, 1.5, 6);
             quadratino(p, 7, 12.5, 6);
             p.setPen(penna(Qt::black, 1.8));
             p.drawLine(QPointF(3, 10), QPointF(17, 10));
         };
-        t[121] = scritta(QStringLiteral("Trig"), 9, false, true);
-        t[123] = scritta(QStringLiteral("(x,y)"), 10, true);
-        t[139] = [](QPainter& p) {
+        t[Comando::FunzioneTrigonometrica] = scritta(QStringLiteral("Trig"), 9, false, true);
+        t[Comando::CoppiaXY] = scritta(QStringLiteral("(x,y)"), 10, true);
+        t[Comando::Integrale] = [](QPainter& p) {
             testo(p, QRectF(0, 0, 9, 20), QStringLiteral("\u222B"), 17);
             testo(p, QRectF(7, 3, 13, 15), QStringLiteral("dx"), 10, true);
         };
-        t[140] = scritta(QStringLiteral("Max"), 10, false, true);
-        t[148] = [](QPainter& p) { potenza(p, QStringLiteral("2")); };
-        t[149] = [](QPainter& p) { potenza(p, QStringLiteral("3")); };
-        t[150] = [](QPainter& p) {
+        t[Comando::Massimo] = scritta(QStringLiteral("Max"), 10, false, true);
+        t[Comando::Quadrato] = [](QPainter& p) { potenza(p, QStringLiteral("2")); };
+        t[Comando::Cubo] = [](QPainter& p) { potenza(p, QStringLiteral("3")); };
+        t[Comando::RadiceQuadrata] = [](QPainter& p) {
             p.setPen(penna(Qt::black, 1.2));
             const QPointF radice[] = { { 2, 11 }, { 4, 10 }, { 6.5, 17 }, { 9.5, 3 }, { 18.5, 3 } };
             p.drawPolyline(radice, 5);
             testo(p, QRectF(9, 4, 10, 15), QStringLiteral("x"), 13, true);
         };
-        t[151] = scritta(QStringLiteral("\u03C0"), 17);
+        t[Comando::PiGreco] = scritta(QStringLiteral("\u03C0"), 17);
         const char* trigonometriche[] = { "sin", "cos", "tan", "asin", "acos", "atan" };
         for (int i = 0; i < 6; ++i) {
             const QString nome = QString::fromLatin1(trigonometriche[i]);
-            t[160 + i] = scritta(nome, nome.size() > 3 ? 9.5 : 12);
+            t[Comando::Seno + i] = scritta(nome, nome.size() > 3 ? 9.5 : 12);
         }
         // An object that holds another: the wrapping container.
-        t[205] = [](QPainter& p) {
+        t[Comando::Contenitore] = [](QPainter& p) {
             p.setPen(penna(inchiostro, 1.2));
             p.drawRoundedRect(QRectF(2, 4, 16, 12), 3, 3);
             quadratino(p, 7.5, 7.5);
         };
-        t[30] = scritta(QStringLiteral("x=R"), 11, true);
-        t[36] = scritta(QStringLiteral("x=5"), 11, true);
+        t[Comando::VariabileReale] = scritta(QStringLiteral("x=R"), 11, true);
+        t[Comando::Equazione] = scritta(QStringLiteral("x=5"), 11, true);
         // A motion law: rise, dwell, return.
-        t[133] = [](QPainter& p) {
+        t[Comando::NuovaLeggeMoto] = [](QPainter& p) {
             assi(p);
             QPainterPath legge(QPointF(3, 16));
             legge.cubicTo(QPointF(6, 16), QPointF(5, 5), QPointF(8, 5));
@@ -179,7 +181,7 @@ const QMap<int, Disegno>& disegni()
             p.drawPath(legge);
         };
         // A chart: a plotted line over axes.
-        t[135] = [](QPainter& p) {
+        t[Comando::NuovoGrafico] = [](QPainter& p) {
             assi(p);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(120, 150, 220));
@@ -192,7 +194,7 @@ const QMap<int, Disegno>& disegni()
             p.drawPolyline(linea, 5);
         };
         // A cam with its roller and rocker.
-        t[137] = [](QPainter& p) {
+        t[Comando::NuovaCamma] = [](QPainter& p) {
             const QPointF centro(8, 12.5);
             QPolygonF profilo;
             for (int k = 0; k < 72; ++k) {
@@ -216,7 +218,7 @@ const QMap<int, Disegno>& disegni()
             p.setBrush(Qt::NoBrush);
         };
         // A function block: a curve made of pieces.
-        t[141] = [](QPainter& p) {
+        t[Comando::NuovoBloccoFunzioni] = [](QPainter& p) {
             assi(p);
             QPainterPath curva(QPointF(3, 14));
             curva.quadTo(QPointF(6, 3), QPointF(9, 9));
@@ -226,7 +228,7 @@ const QMap<int, Disegno>& disegni()
             p.drawPath(curva);
         };
         // A test compound equation: a brace over two equations.
-        t[99] = [](QPainter& p) {
+        t[Comando::NuovaProvaComp] = [](QPainter& p) {
             testo(p, QRectF(0, 0, 7, 20), QStringLiteral("{"), 19);
             p.setPen(penna(inchiostro, 1));
             p.setBrush(QColor(230, 236, 255));
@@ -238,24 +240,24 @@ const QMap<int, Disegno>& disegni()
             }
             p.setBrush(Qt::NoBrush);
         };
-        t[116] = [](QPainter& p) { griglia(p, 17); };
-        t[117] = [](QPainter& p) {
+        t[Comando::Tabella] = [](QPainter& p) { griglia(p, 17); };
+        t[Comando::AggiungiRiga] = [](QPainter& p) {
             griglia(p, 12);
             segnoPiu(p, QPointF(16, 14.5), verde);
         };
-        t[118] = [](QPainter& p) {
+        t[Comando::TogliRiga] = [](QPainter& p) {
             griglia(p, 12);
             segnoMeno(p, QPointF(16, 14.5), rosso);
         };
-        t[119] = [](QPainter& p) {
+        t[Comando::Colonna] = [](QPainter& p) {
             griglia(p, 17);
             p.fillRect(QRectF(13.3, 4, 4.7, 12), QColor(250, 210, 120, 200));
         };
-        t[143] = [](QPainter& p) {
+        t[Comando::RaddoppiaPunti] = [](QPainter& p) {
             puntiCurva(p, 6);
             segnoPiu(p, QPointF(16, 4), verde);
         };
-        t[144] = [](QPainter& p) {
+        t[Comando::DimezzaPunti] = [](QPainter& p) {
             puntiCurva(p, 3);
             segnoMeno(p, QPointF(16, 4), rosso);
         };

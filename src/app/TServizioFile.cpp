@@ -1,7 +1,7 @@
 #include "app/TServizioFile.h"
 
 #include "app/DialoghiUtente.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CodiciComando.h"
+
 #include <QFrame>
 #include <QList>
 #include <QPointer>
@@ -48,5 +50,5 @@ private:
     QPointer<TPannelloEsterno> m_pagina;
     QList<TIcona*> m_pulsanti;
     int m_dimIco = 22;
-    int m_iconaVuota = 29;
+    int m_iconaVuota = Comando::PulsanteLibero;
 };

@@ -10,8 +10,8 @@
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 EquazioneComposta::EquazioneComposta(TPannelloEsterno* owner)
     : VeskPanel(owner)
@@ -30,12 +30,12 @@ void EquazioneComposta::inserisciFigliStd()
 {
     TPannelloEsterno* pagina = owner();
     auto* testa = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
-    testa->SetStile(tabellaStili::voce(1));
+    testa->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     // The title stands third, where subclasses with a longer heading put it too.
     Testo::creaTesto(pagina, QString(), testa);
     Testo::creaTesto(pagina, QString(), testa);
     Testo::creaTesto(pagina, m_titolo, testa);
-    SetStile(tabellaStili::voce(18));
+    SetStile(tabellaStili::voce(Stile::VertCentr));
 }
 
 void EquazioneComposta::aggiornaRelazioni()

@@ -1,6 +1,6 @@
 #include "formulas/FormatoRisultato.h"
 
-#include "text/FunzioniValore.h"
+#include "values/FunzioniValore.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <QString>
 

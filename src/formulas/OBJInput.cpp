@@ -1,13 +1,13 @@
 #include "formulas/OBJInput.h"
 
-#include "text/StileTesto.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 OBJInput::OBJInput(TPannelloEsterno* owner)
     : veskOBJ(owner)
 {
-    SetStile(tabellaStili::voce(1));
+    SetStile(tabellaStili::voce(Stile::OrizzCentr));
 }
 
 OBJInput* OBJInput::crea(TPannelloEsterno* owner, Componente* padre, const QString& etichetta)

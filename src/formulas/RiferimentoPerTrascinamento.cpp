@@ -7,7 +7,7 @@ namespace {
 
 bool eBersaglioDiRiferimento(const veskOBJ* o)
 {
-    return o && (o->inherits("numero") || o->inherits("operazione"));
+    return o && o->eOperando();
 }
 
 } // namespace

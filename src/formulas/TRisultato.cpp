@@ -2,7 +2,7 @@
 
 #include "formulas/FormatoRisultato.h"
 #include "model/VeskPanel.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 TRisultato::TRisultato(TPannelloEsterno* owner)
     : Testo(owner)

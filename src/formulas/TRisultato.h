@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/RisultatoAggiornabile.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 // The text at the end of a formula line that shows the formula's value: " = 2.5", " = err" or
 // "=(1,2)". The computed set rewrites it after every recalculation; the user never types it.

@@ -9,7 +9,7 @@ TTabInput::TTabInput(TPannelloEsterno* owner)
 
 void TTabInput::testoModificato(veskOBJ* oggetto, const QString& testo)
 {
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
     TveskTab::testoModificato(oggetto, testo);
 }
 

@@ -5,15 +5,15 @@
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 #include <algorithm>
 
 TveskTab::TveskTab(TPannelloEsterno* owner)
     : VeskPanel(owner)
 {
-    SetStile(tabellaStili::voce(15));
+    SetStile(tabellaStili::voce(Stile::OrizzCentrBordo));
 }
 
 void TveskTab::inserisciComandi()
@@ -126,7 +126,7 @@ colonna* TveskTab::aggiungiColonna(const QString& titolo, int larghezza, colonna
     nuova->setTipo(tipo);
     nuova->setTitolo(titolo);
     nuova->impostaLarghezza(larghezza);
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
     return nuova;
 }
 
@@ -137,7 +137,7 @@ void TveskTab::aggiungiRiga()
         if (auto* col = qobject_cast<colonna*>(c))
             col->aggiungiCella();
     }
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 void TveskTab::impostaElencoColonna(int numeroColonna, std::shared_ptr<const QStringList> elenco)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formulas/colonna.h"
+#include "model/CodiciComando.h"
 #include "model/VeskPanel.h"
 
 #include <QStringList>
@@ -14,10 +15,10 @@
 class TveskTab : public VeskPanel {
     Q_OBJECT
 public:
-    static constexpr int comandoTabella = 116;
-    static constexpr int comandoAggiungiRiga = 117;
-    static constexpr int comandoTogliRiga = 118;
-    static constexpr int comandoColonna = 119;
+    static constexpr int comandoTabella = Comando::Tabella;
+    static constexpr int comandoAggiungiRiga = Comando::AggiungiRiga;
+    static constexpr int comandoTogliRiga = Comando::TogliRiga;
+    static constexpr int comandoColonna = Comando::Colonna;
 
     Q_INVOKABLE explicit TveskTab(TPannelloEsterno* owner);
 

@@ -3,15 +3,15 @@
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
 #include "model/SegnaModifica.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
-#include "text/numero.h"
-#include "text/testoListBox.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 
 colonna::colonna(TPannelloEsterno* owner)
     : veskOBJ(owner)
 {
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 void colonna::setTitolo(const QString& titolo)
@@ -64,9 +64,9 @@ Componente* colonna::aggiungiCella()
 void colonna::creaFigli()
 {
     m_titolo = QStringLiteral("titolo");
-    Testo::creaTesto(owner(), m_titolo, this)->SetStile(tabellaStili::voce(28));
-    SetStile(tabellaStili::voce(16));
-    segnaModifica(this, true, true, true, true);
+    Testo::creaTesto(owner(), m_titolo, this)->SetStile(tabellaStili::voce(Stile::TitoloTabella));
+    SetStile(tabellaStili::voce(Stile::ColonnaTabella));
+    segnaModifica(this, tutteLeModifiche);
     m_tipo = tb_Testo;
 }
 

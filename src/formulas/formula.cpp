@@ -7,8 +7,8 @@
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "operators/dominio.h"
-#include "text/StileTesto.h"
-#include "text/numero.h"
+#include "platform/StileTesto.h"
+#include "model/numero.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void formula::cambiaTipo(tipoFormula tipo)
     if (tipo == m_tipo)
         return;
     m_tipo = tipo;
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
     svuotaCache();
     switch (tipo) {
     case tf_niente:
@@ -131,9 +131,9 @@ void formula::inserisciFigliStd()
     setOggettoMat(numero::creaNumero(pagina, this));
     m_risultato = veskOBJ::creaFiglio<TRisultato>(pagina, this);
     m_risultato->setS(QString());
-    m_risultato->SetStile(tabellaStili::voce(27));
+    m_risultato->SetStile(tabellaStili::voce(Stile::RisultatoFormula));
     m_tipo = tf_equazione;
-    SetStile(tabellaStili::voce(24));
+    SetStile(tabellaStili::voce(Stile::OrizzCentrPannello));
 }
 
 void formula::aggiornaRelazioni()

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "formulas/TRisultato.h"
+#include "model/CodiciComando.h"
 #include "model/VeskPanel.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 // One line of the worksheet that defines a named quantity: an equation, a function of real
 // variables, a real variable over an interval, or a line whose value another panel supplies.
@@ -26,8 +27,8 @@ public:
     };
     Q_ENUM(tipoFormula)
 
-    static constexpr int comandoVariabileReale = 30;
-    static constexpr int comandoEquazione = 36;
+    static constexpr int comandoVariabileReale = Comando::VariabileReale;
+    static constexpr int comandoEquazione = Comando::Equazione;
 
     Q_INVOKABLE explicit formula(TPannelloEsterno* owner);
 

@@ -3,7 +3,7 @@
 #include "formulas/TTabInput.h"
 #include "model/EchoDebug.h"
 #include "model/simbolo.h"
-#include "operators/AritmeticaValori.h"
+#include "values/AritmeticaValori.h"
 
 provaComp::provaComp(TPannelloEsterno* owner)
     : EquazioneComposta(owner)

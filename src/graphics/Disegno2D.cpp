@@ -7,8 +7,8 @@
 #include "model/insiemeCalcolato.h"
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 #include <exception>
 
@@ -106,7 +106,7 @@ void Disegno2D::Loaded()
     if (!segnaposto())
         nuovoSegnaposto();
     allineaSimboli();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 QList<Componente*> Disegno2D::GetChildren() const
@@ -212,5 +212,5 @@ void Disegno2D::rilascia(Componente* sorgente, QPoint punto)
     }
     nuovoSegnaposto();
     allineaSimboli();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }

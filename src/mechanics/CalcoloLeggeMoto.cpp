@@ -2,7 +2,7 @@
 
 #include "mechanics/LeggiDisponibili.h"
 #include "mechanics/trapeziaGeneralizzata.h"
-#include "text/ErroreCalcolo.h"
+#include "values/ErroreCalcolo.h"
 
 namespace {
 

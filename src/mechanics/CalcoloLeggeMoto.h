@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mechanics/tratto.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <QList>
 

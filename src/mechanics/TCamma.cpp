@@ -8,8 +8,8 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/simbolo.h"
-#include "text/FunzioniValore.h"
-#include "text/Testo.h"
+#include "values/FunzioniValore.h"
+#include "model/Testo.h"
 
 #include <exception>
 
@@ -92,7 +92,7 @@ void TCamma::setLeggeDiMoto(LeggeDiMoto* legge)
     if (inCaricamento())
         return;
     mostraLegge();
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 void TCamma::registraRelazioneLegge()

@@ -1,6 +1,6 @@
 #include "mechanics/tratto.h"
 
-#include "text/ErroreCalcolo.h"
+#include "values/ErroreCalcolo.h"
 
 #include <cmath>
 

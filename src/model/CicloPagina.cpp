@@ -1,10 +1,11 @@
 #include "model/Impaginazione.h"
+#include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,10 @@ QSize TPannelloEsterno::estensioneDisegno() const
     return QSize(destra, basso);
 }
 
-void TPannelloEsterno::segnaTuttiModificati(bool ridisegna, bool dimensioni, bool valore, bool relazioni)
+void TPannelloEsterno::segnaTuttiModificati(Modifiche marchi)
 {
     for (Componente* c : componenti())
-        segnaModifica(c, ridisegna, dimensioni, valore, relazioni);
+        segnaModifica(c, marchi);
     this->ridisegna();
 }
 
@@ -45,7 +46,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
     // A panel inside a table column that lost its window is a sign of a broken document.
     for (Componente* c : componenti()) {
         auto* pannello = qobject_cast<Controllo*>(c);
-        if (pannello && c->padre() && c->padre()->inherits("colonna") && !pannello->genitoreVisivo())
+        if (pannello && c->padre() && RegistroClassi::eDiClasse(c->padre(), QStringLiteral("colonna")) && !pannello->genitoreVisivo())
             host().beep();
     }
 
@@ -80,9 +81,9 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
             y += c->Height();
             if (qobject_cast<VeskPanel*>(c)) {
                 switch (c->stile()->allineamentoOrizzontale) {
-                case 0: c->setLeft(larghezzaPagina - c->Width()); break;
-                case 1: c->setLeft(margineX); break;
-                case 2: c->setLeft((larghezzaPagina - c->Width()) / 2); break;
+                case alBordoDestro: c->setLeft(larghezzaPagina - c->Width()); break;
+                case alBordoSinistro: c->setLeft(margineX); break;
+                case centratoInColonna: c->setLeft((larghezzaPagina - c->Width()) / 2); break;
                 default: break;
                 }
             }

@@ -4,13 +4,13 @@
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
-#include "stream/ErroreStream.h"
-#include "stream/FlussoValori.h"
-#include "text/StileTesto.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
+#include "platform/StileTesto.h"
 
 Componente::Componente(TPannelloEsterno* owner)
     : m_owner(owner)
-    , m_stile(tabellaStili::voce(0))
+    , m_stile(tabellaStili::voce(Stile::Oggetto))
 {
     if (m_owner)
         m_owner->registraComponente(this);
@@ -52,7 +52,7 @@ void Componente::SetStile(const classeOBJ* stile)
     if (stile == m_stile)
         return;
     m_stile = stile;
-    segnaModifica(this, true, true, false, false);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void Componente::SetStile(int indice)

@@ -3,7 +3,7 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "model/Impaginazione.h"
 
+#include "model/RegistroClassi.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
 void calcolaDimensioni(Componente* elemento, Canvas& canvas)
 {
     auto* pannello = qobject_cast<VeskPanel*>(elemento);
-    if (pannello && pannello->inherits("TveskTab")) {
+    if (pannello && RegistroClassi::eDiClasse(pannello, QStringLiteral("TveskTab"))) {
         misuraTabella(pannello, canvas);
         return;
     }
@@ -145,18 +146,18 @@ void disponi(Componente* elemento)
         const QSize d = dimensioneDi(figlio);
         if (inRiga) {
             switch (figlio->stile()->allineamentoVerticale) {
-            case 2: cy = by + (box.height() - d.height()) / 2; break;
-            case 3:
-            case 5: cy = by; break;
-            case 4:
-            case 6: cy = by + box.height() - d.height(); break;
+            case centratoInRiga: cy = by + (box.height() - d.height()) / 2; break;
+            case inAlto:
+            case inAltoBis: cy = by; break;
+            case inBasso:
+            case inBassoBis: cy = by + box.height() - d.height(); break;
             default: break;
             }
         } else {
             switch (figlio->stile()->allineamentoOrizzontale) {
-            case 0: cx = bx + box.width() - d.width(); break;
-            case 1: cx = bx; break;
-            case 2: cx = bx - (d.width() - box.width()) / 2; break;
+            case alBordoDestro: cx = bx + box.width() - d.width(); break;
+            case alBordoSinistro: cx = bx; break;
+            case centratoInColonna: cx = bx - (d.width() - box.width()) / 2; break;
             default: break;
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QtGlobal>
 
 // Change marks shared by math objects and panels. The bit values are part of how the
@@ -14,4 +15,7 @@ enum Modifica : quint32 {
     inModifica = 128,   // panels only: an in-place edit is open
 };
 
-constexpr quint32 tutteLeModifiche = daMisurare | daRidisegnare | valoreDaRicalcolare | relazioniDaAggiornare;
+Q_DECLARE_FLAGS(Modifiche, Modifica)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Modifiche)
+
+constexpr Modifiche tutteLeModifiche = daMisurare | daRidisegnare | valoreDaRicalcolare | relazioniDaAggiornare;

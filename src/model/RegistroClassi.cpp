@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QMetaObject>
-#include <mutex>
 
 namespace {
 
@@ -12,12 +11,6 @@ QHash<QString, const QMetaObject*>& tabella()
 {
     static QHash<QString, const QMetaObject*> classi;
     return classi;
-}
-
-void assicuraRegistrazione()
-{
-    static std::once_flag fatto;
-    std::call_once(fatto, [] { registraClassiDocumento(); });
 }
 
 } // namespace
@@ -31,13 +24,18 @@ void registra(const QMetaObject* meta)
 
 const QMetaObject* metaOggetto(const QString& nomeClasse)
 {
-    assicuraRegistrazione();
     return tabella().value(nomeClasse, nullptr);
 }
 
 bool conosce(const QString& nomeClasse)
 {
     return metaOggetto(nomeClasse) != nullptr;
+}
+
+bool eDiClasse(const QObject* oggetto, const QString& nomeClasse)
+{
+    const QMetaObject* meta = metaOggetto(nomeClasse);
+    return meta && oggetto && oggetto->metaObject()->inherits(meta);
 }
 
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)

@@ -3,12 +3,13 @@
 #include <QString>
 
 class Componente;
+class QObject;
 class TPannelloEsterno;
 struct QMetaObject;
 
-// Maps the class names stored in documents to their constructors. Every document class
-// registers itself once; creation by name is how the reader and the editing commands make
-// objects without knowing their classes.
+// Maps the class names stored in documents to their constructors. The document stream, which
+// knows every class, fills it once at start-up (registraClassiDocumento); creation by name is how
+// the reader and the editing commands make objects without knowing their classes.
 namespace RegistroClassi {
 
 void registra(const QMetaObject* meta);
@@ -19,11 +20,11 @@ void registra()
 }
 
 bool conosce(const QString& nomeClasse);
+// Whether the object is of that registered class or derives from it: how the model asks about
+// classes that live above it. An unregistered name answers false.
+bool eDiClasse(const QObject* oggetto, const QString& nomeClasse);
 const QMetaObject* metaOggetto(const QString& nomeClasse);
 // A new component of that class owned by the page, or none for an unknown class.
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
 
 } // namespace RegistroClassi
-
-// Registers every class a document may hold; defined next to the class list.
-void registraClassiDocumento();

@@ -6,21 +6,14 @@
 
 namespace {
 
-quint32 maschera(bool ridisegna, bool dimensioni, bool valore, bool relazioni)
+void segnaPannello(VeskPanel* pannello, Modifiche marchi)
 {
-    return (ridisegna ? daRidisegnare : 0u) | (dimensioni ? daMisurare : 0u)
-        | (valore ? valoreDaRicalcolare : 0u) | (relazioni ? relazioniDaAggiornare : 0u);
-}
-
-void segnaPannello(VeskPanel* pannello, bool r, bool d, bool v, bool rel)
-{
-    const quint32 marchi = maschera(r, d, v, rel);
-    pannello->aggiungiModifiche(marchi);
+    pannello->aggiungiModifiche(marchi.toInt());
     pannello->ridisegna();
-    pannello->notificaModifica(r, d, v, rel);
+    pannello->notificaModifica(marchi);
     if (Componente* p = pannello->padre())
-        segnaModifica(p, r, d, v, rel);
-    if (!v && !rel)
+        segnaModifica(p, marchi);
+    if (!(marchi & (valoreDaRicalcolare | relazioniDaAggiornare)))
         return;
 
     // From the first dependant that lacked a mark on, every later one is visited too.
@@ -29,30 +22,32 @@ void segnaPannello(VeskPanel* pannello, bool r, bool d, bool v, bool rel)
     for (const QPointer<VeskPanel>& dipendente : dipendenti) {
         if (!dipendente)
             continue;
-        if ((dipendente->modifiche() & marchi) != marchi)
+        if ((dipendente->modifiche() & marchi.toInt()) != marchi.toInt())
             cambiato = true;
         if (cambiato)
-            segnaModifica(dipendente, r, d, v, rel);
+            segnaModifica(dipendente, marchi);
     }
     if (VeskPanel* gruppo = pannello->gruppoPannello())
-        segnaModifica(gruppo, r, d, v, rel);
+        segnaModifica(gruppo, marchi);
     pannello->svuotaCache();
 }
 
 } // namespace
 
-void segnaModifica(Componente* x, bool ridisegna, bool dimensioni, bool valore, bool relazioni)
+void segnaModifica(Componente* x, Modifiche marchi)
 {
+    // Only the four change marks travel; the state bits are the component's own business.
+    marchi &= tutteLeModifiche;
     if (!x || x->inDistruzione())
         return;
     if (qobject_cast<veskOBJ*>(x)) {
-        x->aggiungiModifiche(maschera(ridisegna, dimensioni, valore, relazioni));
+        x->aggiungiModifiche(marchi.toInt());
         if (Componente* p = x->padre())
-            segnaModifica(p, ridisegna, dimensioni, valore, relazioni);
+            segnaModifica(p, marchi);
         return;
     }
     if (auto* pannello = qobject_cast<VeskPanel*>(x)) {
-        segnaPannello(pannello, ridisegna, dimensioni, valore, relazioni);
+        segnaPannello(pannello, marchi);
         return;
     }
     if (auto* controllo = qobject_cast<Controllo*>(x))

@@ -2,8 +2,8 @@
 
 #include "model/TNome.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 TDescrizione::TDescrizione(TPannelloEsterno* owner)
     : veskOBJ(owner)
@@ -14,7 +14,7 @@ void TDescrizione::creaFigli()
 {
     creaFiglio<veskOBJ>(owner(), this);
     Testo::creaTesto(owner(), QStringLiteral(" : "), this);
-    Testo::creaTesto(owner(), QString(), this)->SetStile(tabellaStili::voce(26));
+    Testo::creaTesto(owner(), QString(), this)->SetStile(tabellaStili::voce(Stile::DescrizioneVariabile));
 }
 
 void TDescrizione::setIndiceOggetto(int i)
@@ -34,7 +34,7 @@ void TDescrizione::setIndiceOggetto(int i)
         nome->mostraNome(simbolo);
     if (auto* descrizione = qobject_cast<Testo*>(figlio(2)))
         descrizione->setS(membro->descrizione());
-    SetStile(tabellaStili::voce(19));
+    SetStile(tabellaStili::voce(Stile::OrizzCentrGiustSin));
 }
 
 bool TDescrizione::completa() const

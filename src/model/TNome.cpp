@@ -3,8 +3,8 @@
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 TNome::TNome(TPannelloEsterno* owner)
     : veskOBJ(owner)
@@ -36,7 +36,7 @@ void TNome::impostaNome(const QString& nome, const QString& indice)
     mostraNome(this);
     // The parameter displays of the readers show this name: a relation rebuild redraws them.
     if (m_nome != nomePrima || m_indice != indicePrima)
-        segnaModifica(this, true, true, false, true);
+        segnaModifica(this, daRidisegnare | daMisurare | relazioniDaAggiornare);
 }
 
 void TNome::mostraNome(veskOBJ* target) const
@@ -44,12 +44,12 @@ void TNome::mostraNome(veskOBJ* target) const
     if (!target)
         return;
     target->cancellaFigli();
-    target->SetStile(tabellaStili::voce(1));
+    target->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     TPannelloEsterno* pagina = target->owner();
     if (!m_nome.isEmpty())
-        Testo::creaTesto(pagina, m_nome, target)->SetStile(tabellaStili::voce(9));
+        Testo::creaTesto(pagina, m_nome, target)->SetStile(tabellaStili::voce(Stile::NomeVariabile));
     if (!m_indice.isEmpty())
-        Testo::creaTesto(pagina, m_indice, target)->SetStile(tabellaStili::voce(23));
+        Testo::creaTesto(pagina, m_indice, target)->SetStile(tabellaStili::voce(Stile::IndiceNomeVariabile));
 }
 
 bool TNome::nomeMostrato(const veskOBJ* target) const

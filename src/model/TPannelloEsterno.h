@@ -93,7 +93,7 @@ public:
     // the margins around it.
     QSize estensioneDisegno() const;
     // Marks every component of the document with the given changes (a zoom, a load).
-    void segnaTuttiModificati(bool ridisegna, bool dimensioni, bool valore, bool relazioni);
+    void segnaTuttiModificati(Modifiche marchi);
 
     // --- published properties ---
     bool allineaOrizzontale() const { return m_allineamento & 1; }

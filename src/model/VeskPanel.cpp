@@ -2,6 +2,10 @@
 
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
+#include "model/FormatoAppunti.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
@@ -10,10 +14,6 @@
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "stream/ErroreStream.h"
-#include "stream/FlussoValori.h"
-#include "stream/LettoreDocumento.h"
-#include "stream/ScrittoreDocumento.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -42,7 +42,7 @@ VeskPanel::~VeskPanel()
     if (pagina)
         pagina->dimenticaSelezione(this);
     if (pagina && !pagina->inDistruzioneDocumento()) {
-        segnaModifica(this, true, true, true, true);
+        segnaModifica(this, tutteLeModifiche);
         segnaInizioDistruzione();
         SetPadre(nullptr);
     }
@@ -160,10 +160,13 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
         bool conTipo;
     };
     static const Sostituzione tabella[] = {
-        { 109, 109, "operazioneBase", true }, { 113, 115, "operazioneBase", true },
-        { 121, 121, "funzioneTrigonometrica", false }, { 123, 123, "Pxy", false },
-        { 140, 140, "ottimizza", false }, { 148, 150, "funzioneUnaria", true },
-        { 151, 151, "costante", false },
+        { Comando::Somma, Comando::Somma, "operazioneBase", true },
+        { Comando::Differenza, Comando::Quoziente, "operazioneBase", true },
+        { Comando::FunzioneTrigonometrica, Comando::FunzioneTrigonometrica, "funzioneTrigonometrica", false },
+        { Comando::CoppiaXY, Comando::CoppiaXY, "Pxy", false },
+        { Comando::Massimo, Comando::Massimo, "ottimizza", false },
+        { Comando::Quadrato, Comando::RadiceQuadrata, "funzioneUnaria", true },
+        { Comando::PiGreco, Comando::PiGreco, "costante", false },
     };
     for (const Sostituzione& s : tabella) {
         if (comando < s.primo || comando > s.ultimo)
@@ -178,7 +181,8 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
         }
         return nuovo != nullptr;
     }
-    if (comando >= 160 && comando <= 165 && bersaglio->inherits("funzioneTrigonometrica")) {
+    if (comando >= Comando::Seno && comando <= Comando::Arcotangente
+        && RegistroClassi::eDiClasse(bersaglio, QStringLiteral("funzioneTrigonometrica"))) {
         bersaglio->setProperty("tipo", QVariant(comando));
         return true;
     }
@@ -191,7 +195,7 @@ namespace {
 veskOBJ* operandoModificabile(Componente* oggetto)
 {
     auto* o = qobject_cast<veskOBJ*>(oggetto);
-    return o && (o->inherits("operazione") || o->inherits("numero")) ? o : nullptr;
+    return o && o->eOperando() ? o : nullptr;
 }
 
 } // namespace
@@ -201,14 +205,14 @@ void VeskPanel::taglia(Componente* oggetto)
     if (!oggetto)
         return;
     if (veskOBJ* bersaglio = operandoModificabile(oggetto))
-        Appunti::metti(scriviFrammento(bersaglio));
+        Appunti::metti(FormatoAppunti::scrivi(bersaglio));
     cancella(oggetto);
 }
 
 void VeskPanel::copia(Componente* oggetto)
 {
     if (veskOBJ* bersaglio = operandoModificabile(oggetto))
-        Appunti::metti(scriviFrammento(bersaglio));
+        Appunti::metti(FormatoAppunti::scrivi(bersaglio));
 }
 
 void VeskPanel::incolla(Componente* oggetto)
@@ -225,7 +229,7 @@ void VeskPanel::incolla(Componente* oggetto)
     const int indice = indiceInPadre(bersaglio);
     Componente* letto = nullptr;
     try {
-        letto = leggiFrammento(frammento, pagina, this);
+        letto = FormatoAppunti::leggi(frammento, pagina, this);
     } catch (const ErroreStream&) {
         // Whatever else put bytes under our type, it is not something we can paste.
         return;
@@ -241,7 +245,7 @@ void VeskPanel::incolla(Componente* oggetto)
         setOggettoMat(nuovo);
     delete bersaglio;
     aggiornaTutteLeParentesi();
-    segnaModifica(nuovo, true, true, true, true);
+    segnaModifica(nuovo, tutteLeModifiche);
 }
 
 void VeskPanel::cancella(Componente* oggetto)
@@ -255,7 +259,7 @@ void VeskPanel::cancella(Componente* oggetto)
     veskOBJ* bersaglio = operandoModificabile(oggetto);
     if (!bersaglio)
         return;
-    segnaModifica(bersaglio, true, true, true, true);
+    segnaModifica(bersaglio, tutteLeModifiche);
     sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
     aggiornaTutteLeParentesi();
 }
@@ -307,7 +311,7 @@ void VeskPanel::SetPadre(Componente* p)
                 figlio->impostaGruppoGrezzo(gruppo());
         }
     }
-    segnaModifica(this, true, false, false, false);
+    segnaModifica(this, daRidisegnare);
 }
 
 void VeskPanel::Loaded()
@@ -393,7 +397,7 @@ void VeskPanel::tastoRilasciato(int codiceTasto)
     if (codiceTasto == tastoF3) {
         if (auto* sopra = qobject_cast<veskOBJ*>(attivo->padre())) {
             pagina->impostaOggettoAttivoDiretto(sopra);
-            segnaModifica(this, true, false, false, false);
+            segnaModifica(this, daRidisegnare);
             pagina->menuContestuale().bersaglio = sopra;
             attivo = sopra;
         }
@@ -550,7 +554,7 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
     aggiornaTutteLeParentesi();
     // The old object may have been a variable's name: the panel's relations, parameters and
     // value are rebuilt, as after a cut.
-    segnaModifica(nuovo, true, true, true, true);
+    segnaModifica(nuovo, tutteLeModifiche);
     return nuovo;
 }
 

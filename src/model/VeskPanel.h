@@ -1,9 +1,10 @@
 #pragma once
 
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 #include "model/Controllo.h"
+#include "model/Modifiche.h"
 #include "model/veskOBJ.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <memory>
 
@@ -46,7 +47,7 @@ public:
     virtual void inserisciFigliStd() {}
     void leggiAltre(LettoreValori& lettore) override;
     void scriviAltre(ScrittoreValori& scrittore) override;
-    virtual void notificaModifica(bool, bool, bool, bool) {}
+    virtual void notificaModifica(Modifiche) {}
     virtual void primaDiPaint(Canvas&) {}
     virtual void dopoPaint(Canvas&) {}
     virtual void aggiornaRelazioni() {}

@@ -1,5 +1,6 @@
 #include "model/insiemeCalcolato.h"
 
+#include "model/CodiciComando.h"
 #include "model/EchoDebug.h"
 #include "model/RegistroClassi.h"
 #include "model/RisultatoAggiornabile.h"
@@ -7,8 +8,8 @@
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 #include <exception>
 
@@ -17,20 +18,21 @@ const QString insiemeCalcolato::titolo = QStringLiteral("    elenco dei simboli 
 insiemeCalcolato::insiemeCalcolato(TPannelloEsterno* owner)
     : VeskPanel(owner)
 {
-    SetStile(tabellaStili::voce(20));
+    SetStile(tabellaStili::voce(Stile::VertCentrGiustSin));
 }
 
 void insiemeCalcolato::inserisciComandi()
 {
     if (!owner())
         return;
-    for (int c : { 131, 133, 135, 141, 99 })
+    for (int c : { Comando::NuovaFormula, Comando::NuovaLeggeMoto, Comando::NuovoGrafico, Comando::NuovoBloccoFunzioni,
+                   Comando::NuovaProvaComp })
         owner()->barraOggetti().aggiungiComando(c, this);
 }
 
 void insiemeCalcolato::inserisciFigliStd()
 {
-    Testo::creaTesto(owner(), titolo, this)->SetStile(tabellaStili::voce(4));
+    Testo::creaTesto(owner(), titolo, this)->SetStile(tabellaStili::voce(Stile::TitoloLiv3));
 }
 
 bool insiemeCalcolato::eseguiComando(int comando, Componente* oggetto)
@@ -40,8 +42,9 @@ bool insiemeCalcolato::eseguiComando(int comando, Componente* oggetto)
         int comando;
         const char* classe;
     } nuoviMembri[] = {
-        { 131, "formula" }, { 133, "TleggeMoto" }, { 135, "grafico" },
-        { 137, "TCamma" },  { 141, "TFBlocchi" },  { 99, "provaComp" },
+        { Comando::NuovaFormula, "formula" },    { Comando::NuovaLeggeMoto, "TleggeMoto" },
+        { Comando::NuovoGrafico, "grafico" },    { Comando::NuovaCamma, "TCamma" },
+        { Comando::NuovoBloccoFunzioni, "TFBlocchi" }, { Comando::NuovaProvaComp, "provaComp" },
     };
     for (const auto& voce : nuoviMembri) {
         if (voce.comando != comando)
@@ -62,9 +65,10 @@ bool insiemeCalcolato::trascinaSopra(Componente* sorgente, QPoint)
     auto* pannello = qobject_cast<VeskPanel*>(sorgente);
     if (!pannello || pannello == this || indiceMembro(pannello) >= 0)
         return false;
-    if (pannello->inherits("EquazioneOutput"))
+    if (RegistroClassi::eDiClasse(pannello, QStringLiteral("EquazioneOutput")))
         return false;
-    return pannello->inherits("formula") || pannello->inherits("EquazioneComposta");
+    return RegistroClassi::eDiClasse(pannello, QStringLiteral("formula"))
+        || RegistroClassi::eDiClasse(pannello, QStringLiteral("EquazioneComposta"));
 }
 
 void insiemeCalcolato::rilascia(Componente* sorgente, QPoint punto)
@@ -94,7 +98,7 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
     pannello->impostaGruppoGrezzo(this);
     // A panel made outside any set was never recalculated: its relations and result are
     // due now that a set recalculates it.
-    segnaModifica(pannello, true, true, true, true);
+    segnaModifica(pannello, tutteLeModifiche);
 
     auto* nome = qobject_cast<TNome*>(pannello->nome());
     if (!nome)
@@ -109,11 +113,11 @@ void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
     if (!pannello)
         return;
     inserisciMembro(numeroMembri() + 1, pannello);
-    if (!pannello->inherits("EquazioneComposta"))
+    if (!RegistroClassi::eDiClasse(pannello, QStringLiteral("EquazioneComposta")))
         return;
     const auto interni = pannello->figli();
     for (Componente* c : interni) {
-        if (c->inherits("formula"))
+        if (RegistroClassi::eDiClasse(c, QStringLiteral("formula")))
             inserisciMembro(numeroMembri() + 1, qobject_cast<VeskPanel*>(c));
     }
 }

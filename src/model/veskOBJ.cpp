@@ -5,8 +5,8 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 veskOBJ::veskOBJ(TPannelloEsterno* owner)
     : Componente(owner)
@@ -36,12 +36,12 @@ void veskOBJ::SetPadre(Componente* p)
         return;
     if (padre()) {
         staccaDalPadre();
-        segnaModifica(this, true, false, false, false);
+        segnaModifica(this, daRidisegnare);
     }
     impostaPadreGrezzo(p);
     if (p) {
         p->figliModificabili().append(this);
-        segnaModifica(this, true, false, false, false);
+        segnaModifica(this, daRidisegnare);
     }
 }
 
@@ -130,7 +130,7 @@ void veskOBJ::setDimensioni(int w, int h)
         return;
     impostaLarghezza(w);
     impostaAltezza(h);
-    segnaModifica(this, true, true, false, false);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 VeskPanel* veskOBJ::contenitore() const

@@ -38,6 +38,9 @@ public:
     virtual void aggiornaRelazioni();
     virtual void aggiornaNomi();
     virtual bool selezionabile() const { return false; }
+    // A whole operand of an expression (a number or an operation): what cut, copy and delete
+    // act on and what a reference may point at.
+    virtual bool eOperando() const { return false; }
     virtual void mouseSopra(int, int) {}
     virtual void doppioClick() {}
     virtual void tasto(const QString&) {}

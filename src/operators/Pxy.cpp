@@ -1,9 +1,9 @@
 #include "operators/Pxy.h"
 
 #include "model/AlberoOperazioni.h"
-#include "stream/FlussoValori.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/FlussoValori.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 namespace {
 

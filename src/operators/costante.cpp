@@ -1,6 +1,8 @@
 #include "operators/costante.h"
 
-#include "text/Testo.h"
+#include "model/CodiciComando.h"
+#include "model/Testo.h"
+#include "platform/StileTesto.h"
 
 #include <numbers>
 
@@ -11,12 +13,12 @@ costante::costante(TPannelloEsterno* owner)
 
 void costante::creaFigli()
 {
-    Testo::creaTesto(owner(), QStringLiteral("p"), this)->SetStile(21);
+    Testo::creaTesto(owner(), QStringLiteral("p"), this)->SetStile(Stile::Simboli);
 }
 
 void costante::inserisciComandi()
 {
-    offriComandi({ 205 });
+    offriComandi({ Comando::Contenitore });
 }
 
 void costante::valore(listaParametri*, Valore& risultato)

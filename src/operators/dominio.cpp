@@ -1,7 +1,8 @@
 #include "operators/dominio.h"
 
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
+#include "platform/StileTesto.h"
 
 namespace {
 constexpr int parentesiQuadre = 2;
@@ -10,7 +11,7 @@ constexpr int parentesiQuadre = 2;
 dominio::dominio(TPannelloEsterno* owner)
     : operazione(owner)
 {
-    SetStile(1);
+    SetStile(Stile::OrizzCentr);
 }
 
 void dominio::Loaded()

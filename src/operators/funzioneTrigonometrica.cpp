@@ -2,10 +2,11 @@
 
 #include "model/EchoDebug.h"
 #include "model/SegnaModifica.h"
-#include "operators/AritmeticaValori.h"
-#include "text/ErroreCalcolo.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "platform/StileTesto.h"
+#include "values/AritmeticaValori.h"
+#include "values/ErroreCalcolo.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ QString nomeFunzione(int tipo)
 funzioneTrigonometrica::funzioneTrigonometrica(TPannelloEsterno* owner)
     : operazione(owner)
 {
-    SetStile(10);
+    SetStile(Stile::Operazione);
 }
 
 void funzioneTrigonometrica::creaFigli()
@@ -55,7 +56,7 @@ void funzioneTrigonometrica::setTipo(int tipo)
         if (auto* nome = qobject_cast<Testo*>(testoNome()))
             nome->setS(nomeFunzione(tipo));
     }
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
 }
 
 int funzioneTrigonometrica::priorita() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CodiciComando.h"
 #include "operators/operazione.h"
 
 // sin, cos, tan, asin, acos or atan of one operand, in radians: the function's name in
@@ -8,7 +9,14 @@ class funzioneTrigonometrica : public operazione {
     Q_OBJECT
     Q_PROPERTY(int tipo READ tipo WRITE setTipo)
 public:
-    enum : int { seno = 160, coseno = 161, tangente = 162, arcoseno = 163, arcocoseno = 164, arcotangente = 165 };
+    enum : int {
+        seno = Comando::Seno,
+        coseno = Comando::Coseno,
+        tangente = Comando::Tangente,
+        arcoseno = Comando::Arcoseno,
+        arcocoseno = Comando::Arcocoseno,
+        arcotangente = Comando::Arcotangente,
+    };
 
     Q_INVOKABLE explicit funzioneTrigonometrica(TPannelloEsterno* owner);
 

@@ -1,10 +1,11 @@
 #include "operators/funzioneUnaria.h"
 
 #include "model/SegnaModifica.h"
-#include "operators/AritmeticaValori.h"
+#include "platform/StileTesto.h"
+#include "values/AritmeticaValori.h"
 #include "platform/Canvas.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,7 +28,7 @@ void impostaTesto(veskOBJ* oggetto, const QString& testo)
 funzioneUnaria::funzioneUnaria(TPannelloEsterno* owner)
     : operazione(owner)
 {
-    SetStile(1);
+    SetStile(Stile::OrizzCentr);
 }
 
 void funzioneUnaria::Loaded()
@@ -45,7 +46,7 @@ void funzioneUnaria::creaFigli()
 
 void funzioneUnaria::inserisciComandi()
 {
-    offriComandi({ 205 });
+    offriComandi({ Comando::Contenitore });
 }
 
 void funzioneUnaria::setTipo(int tipo)
@@ -73,7 +74,7 @@ void funzioneUnaria::setTipo(int tipo)
     }
     m_tipo = tipo;
     // A new kind computes something else: a value cached under the old kind must go.
-    segnaModifica(this, false, false, true, false);
+    segnaModifica(this, valoreDaRicalcolare);
 }
 
 int funzioneUnaria::priorita() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CodiciComando.h"
 #include "operators/operazione.h"
 
 // Square, cube or square root of one operand, in a row: sign text (the radical, in the
@@ -8,7 +9,7 @@ class funzioneUnaria : public operazione {
     Q_OBJECT
     Q_PROPERTY(int tipo READ tipo WRITE setTipo)
 public:
-    enum : int { quadrato = 148, cubo = 149, radiceQuadrata = 150 };
+    enum : int { quadrato = Comando::Quadrato, cubo = Comando::Cubo, radiceQuadrata = Comando::RadiceQuadrata };
 
     Q_INVOKABLE explicit funzioneUnaria(TPannelloEsterno* owner);
 

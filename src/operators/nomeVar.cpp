@@ -4,13 +4,13 @@
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 nomeVar::nomeVar(TPannelloEsterno* owner)
     : operazione(owner)
 {
-    SetStile(10);
+    SetStile(Stile::Operazione);
 }
 
 nomeVar::~nomeVar()
@@ -18,13 +18,13 @@ nomeVar::~nomeVar()
     Componente* p = padre();
     TPannelloEsterno* pagina = owner();
     if (m_formula && p && !p->inDistruzione() && pagina && !pagina->inDistruzioneDocumento())
-        segnaModifica(p, true, true, true, true);
+        segnaModifica(p, tutteLeModifiche);
 }
 
 void nomeVar::creaFigli()
 {
-    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(9);
-    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(23);
+    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(Stile::NomeVariabile);
+    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(Stile::IndiceNomeVariabile);
 }
 
 void nomeVar::setPTFormula(VeskPanel* formula)
@@ -32,7 +32,7 @@ void nomeVar::setPTFormula(VeskPanel* formula)
     m_formula = formula;
     if (!formula)
         return;
-    segnaModifica(this, true, true, true, true);
+    segnaModifica(this, tutteLeModifiche);
     // A document brings the name's texts back as the stored children.
     if (!inCaricamento())
         mostraNome();
@@ -58,7 +58,7 @@ void nomeVar::mostraNome()
     if (!nome)
         return;
     // Rebuilding the same texts would only make the panel measure itself again.
-    if (nome->nomeMostrato(this) && stile() == tabellaStili::voce(1))
+    if (nome->nomeMostrato(this) && stile() == tabellaStili::voce(Stile::OrizzCentr))
         return;
     nome->mostraNome(this);
 }

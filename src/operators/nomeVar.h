@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+class VeskPanel;
+Q_MOC_INCLUDE("model/VeskPanel.h")
+
 // A variable's name inside an expression: it shows the name (and subscript index) of the
 // panel that defines the variable, ties the two panels in the recalculation graph, and takes
 // its value from that panel, or from the parameter list when the variable is a parameter of

@@ -10,9 +10,9 @@ operazione::operazione(TPannelloEsterno* owner)
 
 void operazione::SetPadre(Componente* p)
 {
-    segnaModifica(this, true, true, true, false);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
     veskOBJ::SetPadre(p);
-    segnaModifica(this, true, true, true, false);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
 }
 
 int operazione::posizioneTraIFigli(int posizione) const

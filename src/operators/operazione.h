@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/veskOBJ.h"
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <initializer_list>
 
@@ -16,6 +16,7 @@ public:
     // before and after the move.
     void SetPadre(Componente* p) override;
     bool selezionabile() const override { return true; }
+    bool eOperando() const override { return true; }
 
 protected:
     // The child at a position of the layout without brackets, past the "(" when the

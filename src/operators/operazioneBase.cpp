@@ -2,11 +2,12 @@
 
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
-#include "operators/AritmeticaValori.h"
+#include "platform/StileTesto.h"
+#include "values/AritmeticaValori.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ void operazioneBase::creaFigli()
 
 void operazioneBase::inserisciComandi()
 {
-    offriComandi({ 205 });
+    offriComandi({ Comando::Contenitore });
 }
 
 void operazioneBase::setTipo(int tipo)
@@ -71,9 +72,9 @@ void operazioneBase::setTipo(int tipo)
         return;
     if (auto* segno = qobject_cast<Testo*>(testoOperatore()))
         segno->setS(testoDelSegno(tipo));
-    SetStile(tipo == quoziente ? 11 : 1);
+    SetStile(tipo == quoziente ? Stile::Divisione : Stile::OrizzCentr);
     // A new kind computes something else: a value cached under the old kind must go.
-    segnaModifica(this, false, false, true, false);
+    segnaModifica(this, valoreDaRicalcolare);
 }
 
 int operazioneBase::priorita() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CodiciComando.h"
 #include "operators/operazione.h"
 
 // Sum, difference, product or quotient of two operands. Sum, difference and product stand in a
@@ -9,7 +10,12 @@ class operazioneBase : public operazione {
     Q_OBJECT
     Q_PROPERTY(int tipo READ tipo WRITE setTipo)
 public:
-    enum : int { somma = 109, differenza = 113, prodotto = 114, quoziente = 115 };
+    enum : int {
+        somma = Comando::Somma,
+        differenza = Comando::Differenza,
+        prodotto = Comando::Prodotto,
+        quoziente = Comando::Quoziente,
+    };
 
     Q_INVOKABLE explicit operazioneBase(TPannelloEsterno* owner);
 

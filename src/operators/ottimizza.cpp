@@ -1,6 +1,7 @@
 #include "operators/ottimizza.h"
 
-#include "text/numero.h"
+#include "model/CodiciComando.h"
+#include "model/numero.h"
 
 ottimizza::ottimizza(TPannelloEsterno* owner)
     : operazione(owner)
@@ -14,5 +15,5 @@ void ottimizza::creaFigli()
 
 void ottimizza::inserisciComandi()
 {
-    offriComandi({ 205 });
+    offriComandi({ Comando::Contenitore });
 }

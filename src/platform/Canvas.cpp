@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -102,7 +102,7 @@ Canvas::Canvas(QPainter* painter)
         m_painter->setPen(m_penna);
         m_painter->setBrush(Qt::NoBrush);
     }
-    applicaStile(*tabellaStili::voce(0), 100);
+    applicaStile(*tabellaStili::voce(Stile::Oggetto), 100);
 }
 
 Canvas::Canvas(QPaintDevice* dispositivo)

@@ -1,3 +1,6 @@
+#include "stream/ClassiDocumento.h"
+
+#include "model/FormatoAppunti.h"
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -27,13 +30,16 @@
 #include "operators/operazione.h"
 #include "operators/operazioneBase.h"
 #include "operators/ottimizza.h"
-#include "text/Testo.h"
-#include "text/numero.h"
-#include "text/testoListBox.h"
+#include "stream/LettoreDocumento.h"
+#include "stream/ScrittoreDocumento.h"
+#include "model/Testo.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 
 // The classes a document may hold, by the names documents store.
 void registraClassiDocumento()
 {
+    FormatoAppunti::installa(scriviFrammento, leggiFrammento);
     RegistroClassi::registra<TPannelloEsterno>();
     RegistroClassi::registra<VeskPanel>();
     RegistroClassi::registra<insiemeCalcolato>();

@@ -1,6 +1,6 @@
 #include "CodificaLatin1.h"
 
-#include "ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

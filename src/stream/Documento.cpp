@@ -12,11 +12,11 @@ void caricaDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
         leggiDocumento(dati, pagina);
     } catch (...) {
         pagina->impostaCaricamentoInCorso(false);
-        pagina->segnaTuttiModificati(true, true, true, true);
+        pagina->segnaTuttiModificati(tutteLeModifiche);
         throw;
     }
     pagina->impostaCaricamentoInCorso(false);
-    pagina->segnaTuttiModificati(true, true, true, true);
+    pagina->segnaTuttiModificati(tutteLeModifiche);
 }
 
 void nuovoDocumento(TPannelloEsterno* pagina)

@@ -3,7 +3,7 @@
 #include "model/Componente.h"
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/LettoreBinario.h"
 #include "stream/RealeEsteso.h"
 #include "stream/ScrittoreBinario.h"

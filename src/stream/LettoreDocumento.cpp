@@ -2,7 +2,7 @@
 
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/LettoreBinario.h"
 #include "stream/ProprietaPubblicate.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/Componente.h"
 #include "model/TPannelloEsterno.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <QMetaClassInfo>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlussoValori.h"
+#include "model/FlussoValori.h"
 #include "ValoreFlusso.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "ValoreFlusso.h"
 
 #include "CodificaLatin1.h"
-#include "ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <limits>
 

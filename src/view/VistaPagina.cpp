@@ -1,10 +1,11 @@
 #include "view/VistaPagina.h"
 
+#include "model/DisegnoPagina.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
-#include "text/StatoModifica.h"
-#include "text/Testo.h"
+#include "model/StatoModifica.h"
+#include "model/Testo.h"
 #include "view/CasellaTestoInPosto.h"
 #include "view/TastiVirtuali.h"
 #include "view/TendinaInPosto.h"
@@ -18,21 +19,6 @@
 #include <cmath>
 
 namespace {
-
-void disegnaControllo(Controllo* controllo, QPainter& painter)
-{
-    painter.save();
-    painter.translate(controllo->Left(), controllo->Top());
-    painter.setClipRect(QRect(0, 0, controllo->Width(), controllo->Height()), Qt::IntersectClip);
-    if (auto* pannello = qobject_cast<VeskPanel*>(controllo)) {
-        Canvas canvas(&painter);
-        pannello->Paint(canvas);
-    }
-    const auto figli = controllo->controlli();
-    for (Controllo* figlio : figli)
-        disegnaControllo(figlio, painter);
-    painter.restore();
-}
 
 // Where every control stands, in page coordinates: a change means the layout moved things.
 void raccogliGeometrie(const Controllo* controllo, QList<QRect>& geometrie)
@@ -70,15 +56,6 @@ VistaPagina::~VistaPagina()
             inCorso->fineModifica();
     }
     m_pagina->impostaHost(nullptr);
-}
-
-void VistaPagina::disegnaPagina(TPannelloEsterno* pagina, QPainter& painter)
-{
-    if (!pagina->stampaInCorso())
-        painter.fillRect(QRect(QPoint(0, 0), pagina->geometria().size()), pagina->colore());
-    const auto controlli = pagina->controlli();
-    for (Controllo* c : controlli)
-        disegnaControllo(c, painter);
 }
 
 void VistaPagina::paintEvent(QPaintEvent* evento)

@@ -33,9 +33,6 @@ public:
     void daiFuoco(VeskPanel* pannello) override;
     std::unique_ptr<EditorInPosto> apriEditor(const RichiestaEditor& richiesta) override;
 
-    // Paints the page into any device: the screen, an image, a printer.
-    static void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter);
-
     QSize sizeHint() const override;
 
 protected:

@@ -4,9 +4,9 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 
 #include "app/IconeStandard.h"
 #include "app/ImmaginiComandi.h"
+#include "model/CodiciComando.h"
 
 #include <QImage>
 #include <QMap>
@@ -22,9 +23,16 @@ int pixelDisegnati(const QImage& immagine)
 }
 
 // Every command the worksheet's objects and panels put on the object bar.
-const QList<int> comandiOfferti = { 29,  30,  36,  99,  109, 113, 114, 115, 116, 117, 118, 119, 121,
-                                    123, 131, 133, 135, 137, 139, 140, 141, 143, 144, 148, 149, 150,
-                                    151, 160, 161, 162, 163, 164, 165, 205 };
+const QList<int> comandiOfferti = {
+    Comando::PulsanteLibero, Comando::VariabileReale, Comando::Equazione, Comando::NuovaProvaComp,
+    Comando::Somma, Comando::Differenza, Comando::Prodotto, Comando::Quoziente, Comando::Tabella,
+    Comando::AggiungiRiga, Comando::TogliRiga, Comando::Colonna, Comando::FunzioneTrigonometrica,
+    Comando::CoppiaXY, Comando::NuovaFormula, Comando::NuovaLeggeMoto, Comando::NuovoGrafico,
+    Comando::NuovaCamma, Comando::Integrale, Comando::Massimo, Comando::NuovoBloccoFunzioni,
+    Comando::RaddoppiaPunti, Comando::DimezzaPunti, Comando::Quadrato, Comando::Cubo, Comando::RadiceQuadrata,
+    Comando::PiGreco, Comando::Seno, Comando::Coseno, Comando::Tangente, Comando::Arcoseno,
+    Comando::Arcocoseno, Comando::Arcotangente, Comando::Contenitore,
+};
 
 TEST(Immagini, EveryCommandHasAPictureOfItsOwn)
 {

@@ -2,7 +2,7 @@
 #include "StampaQt.h"
 
 #include "app/TServizioFile.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "model/insiemeCalcolato.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stream/ErroreStream.h"
-#include "stream/FlussoValori.h"
+#include "model/ErroreStream.h"
+#include "model/FlussoValori.h"
 
 #include <QList>
 #include <QVariant>

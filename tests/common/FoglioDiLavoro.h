@@ -8,7 +8,7 @@
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QImage>
 

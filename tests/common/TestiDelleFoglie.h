@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Componente.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <QStringList>
 

@@ -15,7 +15,7 @@
 #include "platform/EditorSenzaFinestra.h"
 #include "stream/FormaTesto.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/StatoModifica.h"
+#include "model/StatoModifica.h"
 
 #include <QLineF>
 #include <gtest/gtest.h>
@@ -238,7 +238,7 @@ TEST_F(Composte, OutputsWithoutTheirElementShowErr)
     };
     for (const Caso& caso : casi) {
         c->valoreFisso = caso.valore;
-        segnaModifica(c, true, true, true, false);
+        segnaModifica(c, daRidisegnare | daMisurare | valoreDaRicalcolare);
         ciclo();
         EXPECT_EQ(risultati(c), caso.attesi) << caso.nome;
     }
@@ -343,7 +343,7 @@ TEST_F(Composte, KindCommandsAreOfferedInsideASetOnly)
     EXPECT_TRUE(p->eseguiComando(formula::comandoVariabileReale, nullptr));
     EXPECT_EQ(p->tipo(), EquazioneComposta::tipoSospeso);
     EXPECT_EQ(p->output(0)->tipo(), formula::tf_EquazioneControllata);
-    segnaModifica(p, true, true, true, true);
+    segnaModifica(p, tutteLeModifiche);
     ciclo();
     EXPECT_EQ(p->tipo(), EquazioneComposta::tipoEquazione);
 }

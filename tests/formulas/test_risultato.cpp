@@ -8,7 +8,8 @@
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/numero.h"
+#include "model/numero.h"
+#include "platform/StileTesto.h"
 
 #include <QImage>
 #include <QMetaProperty>
@@ -64,7 +65,7 @@ struct Risultati : ::testing::Test {
         n->setS(numeroScritto);
         p->setOggettoMat(n);
         p->risultato = veskOBJ::creaFiglio<TRisultato>(&pagina, p);
-        p->risultato->SetStile(27);
+        p->risultato->SetStile(Stile::RisultatoFormula);
         return p;
     }
     // Makes the expression an operation, so that a bare number does not hide the result.
@@ -76,7 +77,7 @@ struct Risultati : ::testing::Test {
     }
     QString aggiorna(PannelloConRisultato* p)
     {
-        segnaModifica(p, false, false, true, false);
+        segnaModifica(p, valoreDaRicalcolare);
         p->risultato->aggiornaRisultato();
         return p->risultato->s();
     }

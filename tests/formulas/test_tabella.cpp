@@ -6,7 +6,7 @@
 #include "formulas/OBJInput.h"
 #include "model/BarraComandi.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/testoListBox.h"
+#include "model/testoListBox.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "graphics/Disegno2D.h"
 #include "model/simbolo.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/ErroreCalcolo.h"
+#include "values/ErroreCalcolo.h"
 
 #include <gtest/gtest.h>
 

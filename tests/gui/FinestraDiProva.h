@@ -9,7 +9,7 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <QDir>
 #include <QImage>

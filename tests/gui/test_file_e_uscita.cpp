@@ -4,7 +4,7 @@
 #include "app/TIcona.h"
 #include "app/TPopUpMenu_1.h"
 #include "app/TvskTaskBar.h"
-#include "app/ScalaPagina.h"
+#include "model/ScalaPagina.h"
 #include "app/TServizioFile.h"
 #include "stream/ScrittoreDocumento.h"
 

@@ -5,7 +5,7 @@
 #include "model/insiemeCalcolato.h"
 #include "operators/nomeVar.h"
 #include "operators/operazioneBase.h"
-#include "text/numero.h"
+#include "model/numero.h"
 #include "view/VistaPagina.h"
 
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
-#include "text/StatoModifica.h"
-#include "text/Testo.h"
-#include "text/numero.h"
-#include "text/testoListBox.h"
+#include "model/StatoModifica.h"
+#include "model/Testo.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 #include "view/VistaPagina.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "mechanics/trapeziaModificata.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/FunzioniValore.h"
-#include "text/testoListBox.h"
+#include "values/FunzioniValore.h"
+#include "model/testoListBox.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

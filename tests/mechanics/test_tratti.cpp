@@ -2,7 +2,7 @@
 #include "mechanics/leggeValvola.h"
 #include "mechanics/trapeziaGeneralizzata.h"
 #include "mechanics/trapeziaModificata.h"
-#include "text/ErroreCalcolo.h"
+#include "values/ErroreCalcolo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "model/EchoDebug.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <gtest/gtest.h>
 

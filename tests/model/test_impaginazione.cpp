@@ -3,7 +3,7 @@
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ TEST_F(Impaginazione, SideBySidePanelsWhenAlignedHorizontally)
 TEST_F(Impaginazione, ARowCentresItsChildrenVertically)
 {
     auto* riga = VeskPanel::creaFiglio<Blocco>(&pagina, &pagina, nullptr);
-    riga->SetStile(tabellaStili::voce(24));
+    riga->SetStile(tabellaStili::voce(Stile::OrizzCentrPannello));
     Foglia* primo = foglia(riga, 10, 13);
     Foglia* alto = foglia(riga, 20, 20);
     Foglia* ultimo = foglia(riga, 30, 13);
@@ -100,9 +100,9 @@ TEST_F(Impaginazione, ARowCentresItsChildrenVertically)
 TEST_F(Impaginazione, ASubscriptSitsOnTheBottomLineAndAColumnCentres)
 {
     auto* colonna = VeskPanel::creaFiglio<Blocco>(&pagina, &pagina, nullptr);
-    colonna->SetStile(tabellaStili::voce(11));
+    colonna->SetStile(tabellaStili::voce(Stile::Divisione));
     auto* riga = veskOBJ::creaFiglio<veskOBJ>(&pagina, colonna);
-    riga->SetStile(tabellaStili::voce(1));
+    riga->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     foglia(riga, 8, 16, 9);
     Foglia* indice = foglia(riga, 4, 8, 23);
     Foglia* sotto = foglia(colonna, 5, 10);

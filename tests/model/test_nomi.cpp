@@ -1,11 +1,12 @@
 #include "TestiDelleFoglie.h"
 
+#include "formulas/formula.h"
 #include "model/RegistroClassi.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST_F(Insieme, DropAcceptanceAndNewMembersFromCommands)
     EXPECT_EQ(insieme->eseguiComando(131, insieme), true);
     VeskPanel* nuovo = insieme->membro(insieme->numeroMembri() - 1);
     ASSERT_NE(nuovo, nullptr);
-    EXPECT_TRUE(nuovo->inherits("formula"));
+    EXPECT_TRUE(qobject_cast<formula*>(nuovo));
     EXPECT_EQ(nuovo->padre(), insieme->padre());
     EXPECT_FALSE(insieme->trascinaSopra(nuovo, {}));  // already a member
 

@@ -2,8 +2,8 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 #include <gtest/gtest.h>
 
@@ -145,10 +145,10 @@ TEST_F(Albero, SettingTheSameStyleOrSizeMarksNothing)
 {
     auto* o = veskOBJ::creaFiglio<veskOBJ>(&pagina, pannello);
     o->togliModifiche(tutteLeModifiche);
-    o->SetStile(tabellaStili::voce(0));
+    o->SetStile(tabellaStili::voce(Stile::Oggetto));
     o->setDimensioni(0, 0);
     EXPECT_EQ(o->modifiche(), 0u);
-    o->SetStile(tabellaStili::voce(9));
+    o->SetStile(tabellaStili::voce(Stile::NomeVariabile));
     EXPECT_TRUE(o->haModifica(daMisurare));
     EXPECT_EQ(o->indiceStile(), 9);
 }

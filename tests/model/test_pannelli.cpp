@@ -7,7 +7,7 @@
 #include "model/veskOBJ.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,7 +53,7 @@ TEST_F(Pagina, ValueIsCachedWithoutParametersAndRecomputedWithThem)
     p->valore(nullptr, v);
     EXPECT_EQ(v.intero(), 1);
 
-    segnaModifica(p, false, false, true, false);
+    segnaModifica(p, valoreDaRicalcolare);
     EXPECT_TRUE(p->cache().isVuoto());
     p->valore(nullptr, v);
     EXPECT_EQ(v.intero(), 2);
@@ -203,7 +203,7 @@ TEST_F(Pagina, CustomDataRoundTripRestoresPadreDescriptionStyleAndPosition)
     auto* b = VeskPanel::creaFiglio<VeskPanel>(&pagina, a, nullptr);
     auto* c = VeskPanel::creaFiglio<VeskPanel>(&pagina, a, nullptr);
     c->setDescrizione(QStringLiteral("lato"));
-    c->SetStile(tabellaStili::voce(24));
+    c->SetStile(tabellaStili::voce(Stile::OrizzCentrPannello));
 
     FlussoInMemoria flusso;
     a->scriviAltre(flusso);

@@ -29,7 +29,7 @@ struct Catena : ::testing::Test {
 
 TEST_F(Catena, ValueMarkReachesObjectsPanelDependantsAndSet)
 {
-    segnaModifica(foglia, false, false, true, false);
+    segnaModifica(foglia, valoreDaRicalcolare);
     for (Componente* x : { static_cast<Componente*>(foglia), static_cast<Componente*>(radice),
                            static_cast<Componente*>(a), static_cast<Componente*>(b),
                            static_cast<Componente*>(c), static_cast<Componente*>(insieme) })
@@ -39,7 +39,7 @@ TEST_F(Catena, ValueMarkReachesObjectsPanelDependantsAndSet)
 
 TEST_F(Catena, RedrawMarkStopsAtThePanel)
 {
-    segnaModifica(foglia, true, false, false, false);
+    segnaModifica(foglia, daRidisegnare);
     EXPECT_TRUE(a->haModifica(daRidisegnare));
     EXPECT_FALSE(b->haModifica(daRidisegnare));
     EXPECT_FALSE(insieme->haModifica(daRidisegnare));
@@ -50,7 +50,7 @@ TEST_F(Catena, DependantAlreadyMarkedStillPassesTheMarkOnFromTheFirstThatLackedI
     // b already carries the mark, so the walk from a does not revisit b; c is reached only
     // through b's own walk, which does not happen: this is the documented shortcut.
     b->aggiungiModifiche(valoreDaRicalcolare);
-    segnaModifica(a, false, false, true, false);
+    segnaModifica(a, valoreDaRicalcolare);
     EXPECT_FALSE(c->haModifica(valoreDaRicalcolare));
 
     // A second dependant after one that lacked the mark is visited even if marked.
@@ -58,14 +58,14 @@ TEST_F(Catena, DependantAlreadyMarkedStillPassesTheMarkOnFromTheFirstThatLackedI
     b->togliModifiche(tutteLeModifiche);
     a->aggiungiDipendente(c);
     c->aggiungiModifiche(valoreDaRicalcolare);
-    segnaModifica(a, false, false, true, false);
+    segnaModifica(a, valoreDaRicalcolare);
     EXPECT_TRUE(b->haModifica(valoreDaRicalcolare));
 }
 
 TEST_F(Catena, CyclicDependantsTerminate)
 {
     c->aggiungiDipendente(a);
-    segnaModifica(a, false, false, true, true);
+    segnaModifica(a, valoreDaRicalcolare | relazioniDaAggiornare);
     EXPECT_TRUE(c->haModifica(relazioniDaAggiornare));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Catena, DestroyedObjectIsNotMarked)
         ~Sonda() override
         {
             segnaInizioDistruzione();
-            segnaModifica(this, true, true, true, true);
+            segnaModifica(this, tutteLeModifiche);
         }
     };
     auto* sonda = veskOBJ::creaFiglio<Sonda>(&pagina, radice);
@@ -89,7 +89,7 @@ TEST_F(Catena, PanelMarkRequestsARepaint)
 {
     HostSenzaFinestra host;
     pagina.impostaHost(&host);
-    segnaModifica(foglia, true, false, false, false);
+    segnaModifica(foglia, daRidisegnare);
     EXPECT_GE(host.richiesteRidisegno, 1);
     pagina.impostaHost(nullptr);
 }

@@ -4,10 +4,10 @@
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/HostFinestra.h"
-#include "text/FunzioniValore.h"
-#include "text/Testo.h"
-#include "text/Valore.h"
-#include "text/numero.h"
+#include "values/FunzioniValore.h"
+#include "model/Testo.h"
+#include "values/Valore.h"
+#include "model/numero.h"
 
 #include <gtest/gtest.h>
 

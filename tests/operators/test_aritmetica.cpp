@@ -1,7 +1,7 @@
 #include "EspressioniDiProva.h"
 
 #include "operators/operazioneBase.h"
-#include "text/ErroreCalcolo.h"
+#include "values/ErroreCalcolo.h"
 
 #include <limits>
 

@@ -1,7 +1,9 @@
 #include "EspressioniDiProva.h"
 
 #include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
 #include "operators/operazione.h"
+#include "platform/StileTesto.h"
 
 namespace {
 
@@ -19,17 +21,19 @@ TEST_F(Comandi, EachCommandOnANumberMakesItsOperator)
         int numeri;  // fresh "0.0" operands among the children
         QList<int> offerti;
     } casi[] = {
-        { 109, "operazioneBase", 109, 1, "0.0 + 0.0", 3, 2, { 205 } },
-        { 113, "operazioneBase", 113, 1, "0.0 - 0.0", 3, 2, { 205 } },
-        { 114, "operazioneBase", 114, 1, "0.0 \u00B7 0.0", 3, 2, { 205 } },
-        { 115, "operazioneBase", 115, 11, "0.00.0", 3, 2, { 205 } },
-        { 121, "funzioneTrigonometrica", 160, 10, "sin 0.0", 2, 1, { 160, 161, 162, 163, 164, 165 } },
-        { 123, "Pxy", -1, 0, "(0.0 , 0.0)", 5, 2, {} },
-        { 140, "ottimizza", -1, 0, "0.0", 1, 1, { 205 } },
-        { 148, "funzioneUnaria", 148, 1, "0.0\u00B2", 3, 1, { 205 } },
-        { 149, "funzioneUnaria", 149, 1, "0.0\u00B3", 3, 1, { 205 } },
-        { 150, "funzioneUnaria", 150, 1, "\u00D60.0", 3, 1, { 205 } },
-        { 151, "costante", -1, 0, "p", 1, 0, { 205 } },
+        { Comando::Somma, "operazioneBase", Comando::Somma, Stile::OrizzCentr, "0.0 + 0.0", 3, 2, { Comando::Contenitore } },
+        { Comando::Differenza, "operazioneBase", Comando::Differenza, Stile::OrizzCentr, "0.0 - 0.0", 3, 2, { Comando::Contenitore } },
+        { Comando::Prodotto, "operazioneBase", Comando::Prodotto, Stile::OrizzCentr, "0.0 \u00B7 0.0", 3, 2, { Comando::Contenitore } },
+        { Comando::Quoziente, "operazioneBase", Comando::Quoziente, Stile::Divisione, "0.00.0", 3, 2, { Comando::Contenitore } },
+        { Comando::FunzioneTrigonometrica, "funzioneTrigonometrica", Comando::Seno, Stile::Operazione, "sin 0.0", 2, 1,
+          { Comando::Seno, Comando::Coseno, Comando::Tangente, Comando::Arcoseno, Comando::Arcocoseno,
+            Comando::Arcotangente } },
+        { Comando::CoppiaXY, "Pxy", -1, Stile::Oggetto, "(0.0 , 0.0)", 5, 2, {} },
+        { Comando::Massimo, "ottimizza", -1, Stile::Oggetto, "0.0", 1, 1, { Comando::Contenitore } },
+        { Comando::Quadrato, "funzioneUnaria", Comando::Quadrato, Stile::OrizzCentr, "0.0\u00B2", 3, 1, { Comando::Contenitore } },
+        { Comando::Cubo, "funzioneUnaria", Comando::Cubo, Stile::OrizzCentr, "0.0\u00B3", 3, 1, { Comando::Contenitore } },
+        { Comando::RadiceQuadrata, "funzioneUnaria", Comando::RadiceQuadrata, Stile::OrizzCentr, "\u00D60.0", 3, 1, { Comando::Contenitore } },
+        { Comando::PiGreco, "costante", -1, Stile::Oggetto, "p", 1, 0, { Comando::Contenitore } },
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.comando);

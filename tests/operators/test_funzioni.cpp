@@ -7,8 +7,8 @@
 #include "operators/funzioneUnaria.h"
 #include "operators/operazioneBase.h"
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
-#include "text/ErroreCalcolo.h"
+#include "platform/StileTesto.h"
+#include "values/ErroreCalcolo.h"
 
 #include <cmath>
 #include <numbers>

@@ -140,7 +140,7 @@ TEST_F(NomiVariabili, TwoNamesOfOnePanelRegisterTheRelationOnce)
     nomeAlPostoDi(somma->operandoSinistro());
     nomeAlPostoDi(somma->operandoDestro());
     for (int giro = 0; giro < 2; ++giro) {
-        segnaModifica(lettore, false, false, true, true);
+        segnaModifica(lettore, valoreDaRicalcolare | relazioniDaAggiornare);
         pagina.cicloPagina(canvas);
         ASSERT_EQ(lettore->precedenti().size(), 1);
         EXPECT_EQ(lettore->precedenti().first(), definente);
@@ -187,7 +187,7 @@ TEST_F(NomiVariabili, DestroyedPanelGivesNullAndTheLastNameStays)
     EXPECT_TRUE(v.isNull());
 
     lettore->aggiornaNomi();
-    segnaModifica(lettore, false, false, true, true);
+    segnaModifica(lettore, valoreDaRicalcolare | relazioniDaAggiornare);
     pagina.cicloPagina(canvas);
     ASSERT_EQ(nome->numeroFigli(), 2);
     EXPECT_EQ(testo(nome, 0)->s(), QStringLiteral("x"));

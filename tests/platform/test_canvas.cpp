@@ -1,6 +1,6 @@
 #include <cmath>
 #include "platform/Canvas.h"
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -249,8 +249,8 @@ TEST(Canvas, FontsKeepTheirPixelSizeOnAHighResolutionDevice)
     stampante.setDotsPerMeterY(11811);
     Canvas suSchermo(&schermo);
     Canvas suStampante(&stampante);
-    suSchermo.applicaStile(*tabellaStili::voce(0), 100);
-    suStampante.applicaStile(*tabellaStili::voce(0), 100);
+    suSchermo.applicaStile(*tabellaStili::voce(Stile::Oggetto), 100);
+    suStampante.applicaStile(*tabellaStili::voce(Stile::Oggetto), 100);
     EXPECT_EQ(suStampante.estensioneTesto(QStringLiteral("Ab")), suSchermo.estensioneTesto(QStringLiteral("Ab")));
     EXPECT_EQ(suStampante.font().pixelSize(), 17); // 13 points at 96 pixels per inch
     EXPECT_EQ(suStampante.painter(), nullptr);

@@ -5,12 +5,12 @@
 #include "model/insiemeCalcolato.h"
 #include "platform/Appunti.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/LettoreDocumento.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ struct Foglio {
         espressione->setS(QStringLiteral("2"));
         membro->setOggettoMat(espressione);
         membro->setDescrizione(QStringLiteral("lato"));
-        membro->SetStile(tabellaStili::voce(24));
+        membro->SetStile(tabellaStili::voce(Stile::OrizzCentrPannello));
         insieme->ricostruisciDescrizioni();
     }
 };
@@ -56,7 +56,7 @@ TEST(Documento, TheTextLeafExampleIsWrittenAndReadByteForByte)
     testo->setName(QStringLiteral("x5"));
     testo->SetPadre(contenitore);
     testo->setS(QStringLiteral("ab"));
-    testo->SetStile(3);
+    testo->SetStile(Stile::TitoloLiv2);
     EXPECT_EQ(scriviFrammento(testo).mid(4), atteso);
 
     // The same record nested in a document reads back into a text leaf under x4.

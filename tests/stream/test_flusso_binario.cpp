@@ -1,5 +1,5 @@
 #include "stream/CodificaLatin1.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/LettoreBinario.h"
 #include "stream/RealeEsteso.h"
 #include "stream/ScrittoreBinario.h"

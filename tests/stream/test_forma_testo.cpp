@@ -2,11 +2,11 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
+#include "model/ErroreStream.h"
 #include "stream/FormaTesto.h"
 #include "stream/ScrittoreBinario.h"
 #include "stream/ScrittoreDocumento.h"
-#include "text/numero.h"
+#include "model/numero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,19 @@
 #include "Comandi.h"
 
-#include "app/StampaPagina.h"
-
 #include "TestoValore.h"
 
+#include "model/DisegnoPagina.h"
+#include "model/ErroreStream.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
+#include "model/Testo.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "stream/ErroreStream.h"
 #include "stream/FormaTesto.h"
-#include "text/FunzioniValore.h"
-#include "text/Testo.h"
-#include "view/VistaPagina.h"
+#include "values/FunzioniValore.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
@@ -184,16 +181,7 @@ int comandoRender(const QStringList& argomenti, UsciteCli io)
     const auto pagina = caricaEImpagina(file.at(0), io, zoom);
     if (!pagina)
         return esitoFallito;
-    const QSize dimensione = pagina->estensioneDisegno().expandedTo(QSize(1, 1));
-    pagina->setWidth(dimensione.width());
-    pagina->setHeight(dimensione.height());
-    QImage immagine(dimensione, QImage::Format_RGB32);
-    immagine.fill(Qt::white);
-    {
-        QPainter painter(&immagine);
-        VistaPagina::disegnaPagina(pagina.get(), painter);
-    }
-    return immagine.save(file.at(1), "PNG") ? esitoFatto : scritturaFallita(file.at(1), io);
+    return immagineDellaPagina(pagina.get()).save(file.at(1), "PNG") ? esitoFatto : scritturaFallita(file.at(1), io);
 }
 
 int comandoPdf(const QStringList& argomenti, UsciteCli io)

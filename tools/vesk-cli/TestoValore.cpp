@@ -1,6 +1,6 @@
 #include "TestoValore.h"
 
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 #include <QStringList>
 

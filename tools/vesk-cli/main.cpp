@@ -1,6 +1,8 @@
 // vesk-cli: recalculate, query, render and convert documents without a display.
 #include "Comandi.h"
 
+#include "stream/ClassiDocumento.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <cstdio>
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(soloMessaggiGravi);
     QGuiApplication app(argc, argv);
+    registraClassiDocumento();
     QTextStream out(stdout);
     QTextStream err(stderr);
     UsciteCli io { out, err };

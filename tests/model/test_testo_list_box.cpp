@@ -1,7 +1,7 @@
 #include "Foglio.h"
 
-#include "text/numero.h"
-#include "text/testoListBox.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 // A typed decimal number; its value is the number its text stands for.
 class numero : public Testo {
@@ -12,6 +12,7 @@ public:
     static numero* creaNumero(TPannelloEsterno* owner, Componente* padre);
 
     bool selezionabile() const override { return true; }
+    bool eOperando() const override { return true; }
     void inserisciComandi() override;
     void sostituisciTesto(const QString& vecchio, const QString& nuovo) override;
     void valore(listaParametri* parametri, Valore& risultato) override;

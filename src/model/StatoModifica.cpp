@@ -1,7 +1,7 @@
-#include "text/StatoModifica.h"
+#include "model/StatoModifica.h"
 
 #include "model/TPannelloEsterno.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 StatoModifica::StatoModifica(QObject* parent)
     : QObject(parent)

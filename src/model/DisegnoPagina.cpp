@@ -1,11 +1,12 @@
-#include "app/StampaPagina.h"
+#include "model/DisegnoPagina.h"
 
-#include "app/ScalaPagina.h"
+#include "model/ErroreStream.h"
+#include "model/ScalaPagina.h"
 #include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
 #include "platform/Canvas.h"
-#include "stream/ErroreStream.h"
-#include "view/VistaPagina.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPagedPaintDevice>
 
@@ -52,7 +53,43 @@ int millimetriInPunti(double millimetri, int puntiPerPollice)
     return int(std::nearbyint(millimetri * puntiPerPollice / millimetriPerPollice));
 }
 
+void disegnaControllo(Controllo* controllo, QPainter& painter)
+{
+    painter.save();
+    painter.translate(controllo->Left(), controllo->Top());
+    painter.setClipRect(QRect(0, 0, controllo->Width(), controllo->Height()), Qt::IntersectClip);
+    if (auto* pannello = qobject_cast<VeskPanel*>(controllo)) {
+        Canvas canvas(&painter);
+        pannello->Paint(canvas);
+    }
+    const auto figli = controllo->controlli();
+    for (Controllo* figlio : figli)
+        disegnaControllo(figlio, painter);
+    painter.restore();
+}
+
 } // namespace
+
+void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter)
+{
+    if (!pagina->stampaInCorso())
+        painter.fillRect(QRect(QPoint(0, 0), pagina->geometria().size()), pagina->colore());
+    const auto controlli = pagina->controlli();
+    for (Controllo* c : controlli)
+        disegnaControllo(c, painter);
+}
+
+QImage immagineDellaPagina(TPannelloEsterno* pagina)
+{
+    const QSize dimensione = pagina->estensioneDisegno().expandedTo(QSize(1, 1));
+    pagina->setWidth(dimensione.width());
+    pagina->setHeight(dimensione.height());
+    QImage immagine(dimensione, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    QPainter painter(&immagine);
+    disegnaPagina(pagina, painter);
+    return immagine;
+}
 
 void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante)
 {
@@ -77,7 +114,7 @@ void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante)
         pagina->cicloPagina(canvas);
         // One sheet: whatever lies below the printable area is cut off.
         painter.setClipRect(foglio);
-        VistaPagina::disegnaPagina(pagina, painter);
+        disegnaPagina(pagina, painter);
     }
     if (!painter.end())
         throw ErroreStream(QStringLiteral("Errore di stampa"));

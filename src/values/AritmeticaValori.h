@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/Valore.h"
+#include "values/Valore.h"
 
 // The four operations of an expression on computed values.
 enum class OperazioneAritmetica { somma, differenza, prodotto, quoziente };

@@ -1,6 +1,6 @@
-#include "text/ErroreCalcolo.h"
-#include "text/FunzioniValore.h"
-#include "text/Valore.h"
+#include "values/ErroreCalcolo.h"
+#include "values/FunzioniValore.h"
+#include "values/Valore.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,16 +1,17 @@
-#include "text/numero.h"
+#include "model/numero.h"
 
+#include "model/CodiciComando.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
-#include "text/FunzioniValore.h"
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "values/FunzioniValore.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 numero::numero(TPannelloEsterno* owner)
     : Testo(owner)
 {
     impostaTestoGrezzo(QStringLiteral("0.0"));
-    SetStile(tabellaStili::voce(9));
+    SetStile(tabellaStili::voce(Stile::NomeVariabile));
 }
 
 numero* numero::creaNumero(TPannelloEsterno* owner, Componente* padre)
@@ -22,7 +23,11 @@ numero* numero::creaNumero(TPannelloEsterno* owner, Componente* padre)
 
 void numero::inserisciComandi()
 {
-    static const int comandi[] = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140 };
+    static const int comandi[] = {
+        Comando::Somma,      Comando::Differenza, Comando::Prodotto,       Comando::Quoziente,
+        Comando::FunzioneTrigonometrica, Comando::CoppiaXY, Comando::Quadrato, Comando::Cubo,
+        Comando::RadiceQuadrata, Comando::PiGreco, Comando::Integrale,  Comando::Massimo,
+    };
     if (!owner())
         return;
     for (int c : comandi)
@@ -71,5 +76,5 @@ QString numero::motivoRifiuto(const QString& testo, int posizione) const
 void numero::setS(const QString& testo)
 {
     Testo::setS(testo);
-    segnaModifica(this, true, true, true, false);
+    segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
 }

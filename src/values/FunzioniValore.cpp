@@ -1,4 +1,4 @@
-#include "text/FunzioniValore.h"
+#include "values/FunzioniValore.h"
 
 #include <QLocale>
 #include <QStringView>

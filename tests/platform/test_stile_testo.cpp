@@ -1,4 +1,4 @@
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(TabellaStili, BadIndicesAndForeignEntriesAreRejected)
     const classeOBJ copia = stile(0);
     EXPECT_EQ(tabellaStili::indiceDi(nullptr), -1);
     EXPECT_EQ(tabellaStili::indiceDi(&copia), -1) << "a copy is not an entry of the table";
-    EXPECT_EQ(tabellaStili::indiceDi(tabellaStili::voce(28) + 1), -1) << "one past the last entry";
+    EXPECT_EQ(tabellaStili::indiceDi(tabellaStili::voce(Stile::TitoloTabella) + 1), -1) << "one past the last entry";
 }
 
 TEST(TabellaStili, NamesStartWithTheirIndexThenHyphenOrBlank)

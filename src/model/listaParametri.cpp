@@ -1,9 +1,9 @@
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 
 #include "model/TNome.h"
 #include "model/VeskPanel.h"
-#include "text/StileTesto.h"
-#include "text/Testo.h"
+#include "platform/StileTesto.h"
+#include "model/Testo.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void listaParametri::mostraParametri(veskOBJ* target) const
 {
     if (!target || parametriMostrati(target))
         return;
-    target->SetStile(tabellaStili::voce(1));
+    target->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     target->cancellaFigli();
     if (vuota())
         return;

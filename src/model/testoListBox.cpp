@@ -1,12 +1,12 @@
-#include "text/testoListBox.h"
+#include "model/testoListBox.h"
 
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StatoModifica.h"
-#include "text/StileTesto.h"
+#include "model/StatoModifica.h"
+#include "platform/StileTesto.h"
 
 #include <cmath>
 
@@ -64,7 +64,7 @@ void testoListBox::iniziaModifica(const QString&)
     stato.oggetto = this;
     stato.tendina = std::move(tendina);
     registraEditor(*stato.tendina);
-    segnaModifica(this, true, false, false, false);
+    segnaModifica(this, daRidisegnare);
 }
 
 void testoListBox::fineModifica()

@@ -1,7 +1,7 @@
-#include "text/Valore.h"
+#include "values/Valore.h"
 
-#include "text/ErroreCalcolo.h"
-#include "text/FunzioniValore.h"
+#include "values/ErroreCalcolo.h"
+#include "values/FunzioniValore.h"
 
 #include <QLocale>
 #include <QStringList>

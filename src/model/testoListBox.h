@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 
 class TPannelloEsterno;
 class Testo;
-Q_MOC_INCLUDE("text/Testo.h")
+Q_MOC_INCLUDE("model/Testo.h")
 
 // The in-place editing of a document: at most one edit box or drop-down is open, over one
 // text leaf. The state hangs on the page, so it goes with the document's window and never

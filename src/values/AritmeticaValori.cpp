@@ -1,4 +1,4 @@
-#include "operators/AritmeticaValori.h"
+#include "values/AritmeticaValori.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "blocks/listaParametri.h"
+#include "model/listaParametri.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include <gtest/gtest.h>
 

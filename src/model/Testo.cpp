@@ -1,13 +1,13 @@
-#include "text/Testo.h"
+#include "model/Testo.h"
 
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StatoModifica.h"
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "model/StatoModifica.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void Testo::setS(const QString& testo)
     if (testo == m_s)
         return;
     m_s = testo;
-    segnaModifica(this, true, true, false, false);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void Testo::doppioClick()
@@ -117,7 +117,7 @@ void Testo::disegna(Canvas& canvas)
     applicaStile(canvas);
     veskOBJ::disegna(canvas);
     const Rettangolo& r = rettangolo();
-    if (stile()->allineamentoOrizzontale == 2) {
+    if (stile()->allineamentoOrizzontale == centratoInColonna) {
         const int centro = r.Left + (r.Right - r.Left) / 2;
         canvas.scriviTesto(centro - canvas.estensioneTesto(m_s).width() / 2, r.Top, m_s);
     } else {
@@ -174,7 +174,7 @@ void Testo::chiudiStatoPannello(VeskPanel* pannello)
 {
     if (pannello)
         pannello->togliModifiche(inModifica);
-    segnaModifica(this, true, true, false, false);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void Testo::iniziaModifica(const QString& iniziale)
@@ -203,7 +203,7 @@ void Testo::iniziaModifica(const QString& iniziale)
         if (invio)
             StatoModifica::di(questo->owner()).invioPremuto = true;
         // The box is measured again and grows with the text.
-        segnaModifica(questo, true, true, false, false);
+        segnaModifica(questo, daRidisegnare | daMisurare);
     });
     StatoModifica& stato = StatoModifica::di(owner());
     stato.invioPremuto = false;
@@ -211,7 +211,7 @@ void Testo::iniziaModifica(const QString& iniziale)
     stato.casella = std::move(casella);
     registraEditor(*stato.casella);
     // Measuring puts the box in the text's own font and width straight away.
-    segnaModifica(this, true, true, false, false);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void Testo::fineModifica()

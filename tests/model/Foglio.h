@@ -4,9 +4,9 @@
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
-#include "text/StatoModifica.h"
-#include "text/Testo.h"
-#include "text/numero.h"
+#include "model/StatoModifica.h"
+#include "model/Testo.h"
+#include "model/numero.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

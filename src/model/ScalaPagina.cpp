@@ -1,11 +1,11 @@
-#include "app/ScalaPagina.h"
+#include "model/ScalaPagina.h"
 
 #include "model/TPannelloEsterno.h"
 
 void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY)
 {
     pagina->impostaScala(scalaX, scalaY);
-    pagina->segnaTuttiModificati(true, true, false, false);
+    pagina->segnaTuttiModificati(daRidisegnare | daMisurare);
 }
 
 int scalaDiStampa(int puntiPerPolliceStampante, int pixelPerPolliceSchermo)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErroreStream.h"
+#include "model/ErroreStream.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "text/StileTesto.h"
+#include "platform/StileTesto.h"
 
 #include <array>
 #include <functional>
@@ -61,14 +61,14 @@ Tabella creaTabella()
     };
 
     // A table column keeps the width its panel gives it; a plot keeps its whole box.
-    t[16].larghezzaFissa = true;
-    t[22].larghezzaFissa = true;
-    t[22].altezzaFissa = true;
-    t[19].allineamentoOrizzontale = 1;
-    t[20].allineamentoOrizzontale = 1;
-    t[21].nomeFont = QStringLiteral("Symbol");
+    t[Stile::ColonnaTabella].larghezzaFissa = true;
+    t[Stile::Grafico].larghezzaFissa = true;
+    t[Stile::Grafico].altezzaFissa = true;
+    t[Stile::OrizzCentrGiustSin].allineamentoOrizzontale = alBordoSinistro;
+    t[Stile::VertCentrGiustSin].allineamentoOrizzontale = alBordoSinistro;
+    t[Stile::Simboli].nomeFont = QStringLiteral("Symbol");
     // A subscript sits on the bottom line of its name's row.
-    t[23].allineamentoVerticale = 6;
+    t[Stile::IndiceNomeVariabile].allineamentoVerticale = inBassoBis;
     return t;
 }
 

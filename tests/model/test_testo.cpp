@@ -1,7 +1,7 @@
 #include "Foglio.h"
 
-#include "text/StileTesto.h"
-#include "text/Valore.h"
+#include "platform/StileTesto.h"
+#include "values/Valore.h"
 
 #include <QPainter>
 
@@ -58,7 +58,7 @@ TEST_F(Foglio, NewLeavesShowTheirDefaultText)
 
     numero* n = numero::creaNumero(&pagina, pannello);
     EXPECT_EQ(n->s(), QStringLiteral("0.0"));
-    EXPECT_EQ(n->stile(), tabellaStili::voce(9));
+    EXPECT_EQ(n->stile(), tabellaStili::voce(Stile::NomeVariabile));
     EXPECT_TRUE(n->stile()->stileFont & fontCorsivo);
 }
 

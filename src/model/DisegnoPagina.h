@@ -1,0 +1,22 @@
+#pragma once
+
+class QImage;
+class QPagedPaintDevice;
+class QPainter;
+class TPannelloEsterno;
+
+// The one drawing path of a page: the screen, an image, a printer and a PDF all paint the page
+// through disegnaPagina, each after its own page cycle.
+
+// Paints the page and every control on it at its place, each clipped to its own rectangle,
+// into whatever device the painter draws on. A page being printed leaves the paper white.
+void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter);
+
+// The page laid out to the extent of its drawing and painted on white, as the window shows it.
+// The page keeps the size it is given.
+QImage immagineDellaPagina(TPannelloEsterno* pagina);
+
+// Prints the page as one sheet of the printable area (180 × 250 mm) at printer resolution.
+// The page's scales, size and printing flag are put back afterwards, also when printing
+// fails; failure throws ErroreStream with the message to show.
+void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+class Componente;
+class Controllo;
+class TPannelloEsterno;
+
+// How a component travels through the clipboard. The bytes are the document stream's, which
+// lives above the model, so the stream installs the two functions when it registers the classes.
+namespace FormatoAppunti {
+
+using Scrittura = QByteArray (*)(Componente* radice);
+using Lettura = Componente* (*)(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo);
+
+void installa(Scrittura scrittura, Lettura lettura);
+
+// Empty when no format is installed.
+QByteArray scrivi(Componente* radice);
+// None when no format is installed; throws ErroreStream on bytes that are not a fragment.
+Componente* leggi(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo);
+
+} // namespace FormatoAppunti
