@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int figliSenzaParentesi = 3;
+constexpr int parentesiTonde = 1;
 
 QString testoDelSegno(int tipo)
 {
@@ -41,8 +42,8 @@ void operazioneBase::Loaded()
 {
     operazione::Loaded();
     riconosciParentesi(figliSenzaParentesi);
-    // Documents from earlier versions wrote a product as a blank and a difference of a
-    // difference without brackets: the sign and the brackets follow today's notation.
+    // Documents from earlier versions wrote a product as a blank and left a subtracted sum or
+    // difference bare: the sign and the brackets follow today's notation.
     if (auto* segno = qobject_cast<Testo*>(testoOperatore()))
         segno->setS(testoDelSegno(m_tipo));
     aggiornaParentesi();
@@ -102,7 +103,7 @@ void operazioneBase::aggiornaParentesi()
     // Equal priorities need no brackets except here: a - (b + c) is not a - b + c.
     auto* sopra = qobject_cast<operazioneBase*>(padre());
     if (sopra && sopra->tipo() == differenza && sopra->operandoDestro() == this && priorita() == sopra->priorita()) {
-        aggiungiParentesi(1);
+        aggiungiParentesi(parentesiTonde);
         return;
     }
     operazione::aggiornaParentesi();
