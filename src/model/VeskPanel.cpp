@@ -503,8 +503,10 @@ void VeskPanel::valorePerIntervallo(double& x, listaParametri* parametri, Valore
     risultato = Valore::null();
     if (!haParametri())
         return;
-    if (m_cache.isArray() && m_cache.dimensioni() == 2) {
-        for (int i = 0; i <= m_cache.limiteSuperiore(2); ++i) {
+    // Only a table that has a row of abscissae for parameter k can answer.
+    if (m_cache.isArray() && m_cache.dimensioni() == 2 && m_cache.limiteInferiore(1) <= 0
+        && m_cache.limiteSuperiore(1) >= k + 1) {
+        for (int i = qMax(0, m_cache.limiteInferiore(2)); i <= m_cache.limiteSuperiore(2); ++i) {
             const Valore ascissa = m_cache.elemento(k + 1, i);
             if (!ascissa.isNumero())
                 continue;

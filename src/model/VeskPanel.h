@@ -115,6 +115,9 @@ public:
     const Valore& cache() const { return m_cache; }
     void svuotaCache() { m_cache = Valore(); }
     void impostaCacheNulla() { m_cache = Valore::null(); }
+    // A panel that computes a whole table of its function at once keeps it here, so that
+    // plots read their samples from it (valorePerIntervallo).
+    void impostaCache(const Valore& v) { m_cache = v; }
 
     // The interval a real variable ranges over; false for panels that are no real variable.
     virtual bool estremiDominio(Valore& minimo, Valore& massimo);

@@ -13,12 +13,14 @@
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/TRisultato.h"
+#include "formulas/TRisultatoGrafico.h"
 #include "formulas/TveskTab.h"
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "graphics/Disegno2D.h"
+#include "graphics/grafico.h"
 #include "mechanics/TCamma.h"
 #include "mechanics/TleggeMoto.h"
 #include "operators/Pxy.h"
@@ -68,6 +70,8 @@ void registraClassiDocumento()
     RegistroClassi::registra<EquazioneComposta>();
     RegistroClassi::registra<EquazioneOutput>();
     RegistroClassi::registra<provaComp>();
+    RegistroClassi::registra<TRisultatoGrafico>();
+    RegistroClassi::registra<grafico>();
     RegistroClassi::registra<Disegno2D>();
     RegistroClassi::registra<TleggeMoto>();
     RegistroClassi::registra<TCamma>();

@@ -1,4 +1,5 @@
 #include "FoglioDiLavoro.h"
+#include "GraficoDiProva.h"
 
 #include "formulas/EquazioneComposta.h"
 #include "formulas/OBJInput.h"
@@ -189,6 +190,44 @@ TEST(VeskCliFixtures, RenderAndPdfOfTheStoredWorksheet)
 
     const Esecuzione nonScrivibile = esegui({ QStringLiteral("pdf"), fixture("interop_simple.vsk"), QStringLiteral("/nonexistent/dir/a.pdf") });
     EXPECT_EQ(nonScrivibile.codice, 1);
+}
+
+TEST(VeskCliGrafici, SamplesAndRenderOfAGraph)
+{
+    // A graph of sin t over [0, 6.28] with 22 samples.
+    GraficoDiProva foglio;
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("6.28"));
+    formula* f = foglio.funzioneDi(QStringLiteral("f"), Comando::FunzioneTrigonometrica, t);
+    grafico* g = foglio.nuovoGrafico();
+    foglio.trascinaSulNome(g, f);
+    g->eseguiComando(Comando::RaddoppiaPunti, g);
+    foglio.ciclo();
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("seno.vsk"), scriviDocumento(&foglio.pagina));
+
+    QByteArray attesi = "x,y\n";
+    for (const CampioneGrafico& c : g->diagramma()->campioni())
+        attesi += QString::asprintf("%.17g,%.17g\n", c.x, c.y).toLatin1();
+    const Esecuzione campioni = esegui({ QStringLiteral("samples"), file, g->Name() });
+    ASSERT_EQ(campioni.codice, 0) << campioni.err.constData();
+    EXPECT_EQ(campioni.out, attesi);
+    EXPECT_EQ(campioni.out.count('\n'), 23);
+    EXPECT_TRUE(campioni.out.startsWith("x,y\n0,0\n"));
+
+    EXPECT_EQ(esegui({ QStringLiteral("samples"), file, f->Name() }).codice, 1) << "a formula is no graph";
+    EXPECT_EQ(esegui({ QStringLiteral("samples"), file }).codice, 2);
+
+    // The window's drawing: the frame's top line runs one pixel inside the plot's box. The
+    // picture stays beside the test program to be looked at.
+    const QString png = QCoreApplication::applicationDirPath() + QStringLiteral("/grafico_seno.png");
+    const Esecuzione r = esegui({ QStringLiteral("render"), file, png });
+    ASSERT_EQ(r.codice, 0) << r.err.constData();
+    const QImage immagine(png);
+    const QRect box = g->diagramma()->rettangolo().comeQRect().translated(g->origineNellaPagina());
+    ASSERT_TRUE(immagine.rect().contains(box));
+    for (int x = box.left() + 1; x < box.right() - 1; x += 7)
+        EXPECT_LT(qGray(immagine.pixel(x, box.top() + 1)), 128) << x;
+    EXPECT_EQ(qGray(immagine.pixel(box.left() + 1, box.top())), 255);
 }
 
 } // namespace

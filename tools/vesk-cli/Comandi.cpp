@@ -2,6 +2,7 @@
 
 #include "TestoValore.h"
 
+#include "formulas/TRisultatoGrafico.h"
 #include "model/DisegnoPagina.h"
 #include "model/ErroreStream.h"
 #include "model/TNome.h"
@@ -234,4 +235,27 @@ int comandoBinary(const QStringList& argomenti, UsciteCli io)
         io.err << errore.messaggio() << Qt::endl;
         return esitoFallito;
     }
+}
+
+int comandoSamples(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 2)
+        return esitoUso;
+    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    VeskPanel* pannello = trovaPannello(pagina.get(), argomenti.at(1));
+    auto* diagramma = pannello ? qobject_cast<TRisultatoGrafico*>(pannello->GetOBJrisultato()) : nullptr;
+    if (!diagramma) {
+        io.err << QStringLiteral("No graph named %1").arg(argomenti.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    // The points the curve passes through; a graph without a function of one variable has none.
+    io.out << "x,y\n";
+    for (const CampioneGrafico& c : diagramma->campioni()) {
+        if (c.disegnato)
+            io.out << QString::asprintf("%.17g,%.17g\n", c.x, c.y);
+    }
+    io.out.flush();
+    return esitoFatto;
 }

@@ -16,3 +16,4 @@ int comandoRender(const QStringList& argomenti, UsciteCli io);
 int comandoPdf(const QStringList& argomenti, UsciteCli io);
 int comandoText(const QStringList& argomenti, UsciteCli io);
 int comandoBinary(const QStringList& argomenti, UsciteCli io);
+int comandoSamples(const QStringList& argomenti, UsciteCli io);

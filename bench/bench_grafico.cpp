@@ -1,0 +1,95 @@
+// What a plot costs per paint: sampling the function and drawing the curve, apart.
+#include "formulas/TRisultatoGrafico.h"
+#include "formulas/formula.h"
+#include "graphics/grafico.h"
+#include "model/CodiciComando.h"
+#include "model/TPannelloEsterno.h"
+#include "model/insiemeCalcolato.h"
+#include "operators/dominio.h"
+#include "operators/funzioneTrigonometrica.h"
+#include "operators/nomeVar.h"
+#include "platform/Canvas.h"
+#include "stream/Documento.h"
+#include "model/numero.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// t = R [0 , 6.28], f = sin t, and a graph of f with n samples.
+struct SenoInGrafico {
+    TPannelloEsterno pagina;
+    grafico* g = nullptr;
+
+    explicit SenoInGrafico(int n)
+    {
+        pagina.setAllineaVerticale(true);
+        nuovoDocumento(&pagina);
+        auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+        insieme->eseguiComando(Comando::NuovaFormula, insieme);
+        auto* t = qobject_cast<formula*>(insieme->membro(0));
+        t->eseguiComando(formula::comandoVariabileReale, t);
+        auto* intervallo = qobject_cast<dominio*>(t->oggettoMat());
+        qobject_cast<numero*>(intervallo->estremoSuperiore())->setS(QStringLiteral("6.28"));
+
+        insieme->eseguiComando(Comando::NuovaFormula, insieme);
+        auto* f = qobject_cast<formula*>(insieme->membro(1));
+        f->eseguiComando(Comando::FunzioneTrigonometrica, f->oggettoMat());
+        auto* seno = qobject_cast<funzioneTrigonometrica*>(f->oggettoMat());
+        auto* nome = qobject_cast<nomeVar*>(f->sostituisciConNomeClasse(qobject_cast<veskOBJ*>(seno->figlio(1)), QStringLiteral("nomeVar")));
+        nome->collega(f, t);
+
+        g = VeskPanel::creaFiglio<grafico>(&pagina, &pagina, insieme);
+        g->nomeFunzione()->collega(g, f);
+        g->diagramma()->setRifFunzione(f);
+        g->diagramma()->setNMinPunti(n);
+        ciclo();
+    }
+
+    void ciclo()
+    {
+        QImage misura(1, 1, QImage::Format_RGB32);
+        Canvas canvas(&misura);
+        pagina.cicloPagina(canvas);
+    }
+};
+
+void BM_CampionamentoGrafico(benchmark::State& stato)
+{
+    SenoInGrafico foglio(int(stato.range(0)));
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(foglio.g->diagramma()->campioni().size());
+    stato.SetComplexityN(stato.range(0));
+}
+
+void BM_DisegnoCurvaGrafico(benchmark::State& stato)
+{
+    SenoInGrafico foglio(int(stato.range(0)));
+    TRisultatoGrafico* diagramma = foglio.g->diagramma();
+    const QList<CampioneGrafico> punti = diagramma->campioni();
+    QImage immagine(foglio.g->Width(), foglio.g->Height(), QImage::Format_RGB32);
+    QPainter painter(&immagine);
+    Canvas canvas(&painter);
+    for (auto _ : stato)
+        diagramma->disegnaCampioni(canvas, punti);
+    stato.SetComplexityN(stato.range(0));
+}
+
+void BM_PaintPannelloGrafico(benchmark::State& stato)
+{
+    SenoInGrafico foglio(int(stato.range(0)));
+    QImage immagine(foglio.g->Width(), foglio.g->Height(), QImage::Format_RGB32);
+    QPainter painter(&immagine);
+    Canvas canvas(&painter);
+    for (auto _ : stato)
+        foglio.g->Paint(canvas);
+    stato.SetComplexityN(stato.range(0));
+}
+
+BENCHMARK(BM_CampionamentoGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_DisegnoCurvaGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_PaintPannelloGrafico)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "formulas/GeometriaGrafico.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double margine = 0.05;
+constexpr double ampiezzaMinima = 1e-5;
+// Far outside any page, yet far from the ends of int: a coordinate never overflows.
+constexpr double pixelEstremo = 1 << 24;
+
+int arrotonda(double v)
+{
+    return int(std::lround(std::clamp(v, -pixelEstremo, pixelEstremo)));
+}
+
+} // namespace
+
+std::optional<RiquadroCampioni> riquadroDi(const QList<CampioneGrafico>& campioni)
+{
+    std::optional<RiquadroCampioni> r;
+    for (const CampioneGrafico& c : campioni) {
+        if (!c.disegnato)
+            continue;
+        if (!r) {
+            r = RiquadroCampioni { c.x, c.x, c.y, c.y };
+            continue;
+        }
+        if (c.x > r->xmax)
+            r->xmax = c.x;
+        if (c.x < r->xmin)
+            r->xmin = c.x;
+        if (c.y > r->ymax)
+            r->ymax = c.y;
+        if (c.y < r->ymin)
+            r->ymin = c.y;
+    }
+    return r;
+}
+
+MappaGrafico::MappaGrafico(const RiquadroCampioni& riquadro, const Rettangolo& area)
+{
+    const double dx = std::abs(riquadro.xmax - riquadro.xmin) * margine;
+    const double dy = std::abs(riquadro.ymax - riquadro.ymin) * margine;
+    const double xmin = riquadro.xmin - dx;
+    const double xmax = riquadro.xmax + dx;
+    const double ymin = riquadro.ymin - dy;
+    const double ymax = riquadro.ymax + dy;
+    double wx = xmax - xmin;
+    double wy = ymax - ymin;
+    if (std::abs(wx) < ampiezzaMinima)
+        wx = ampiezzaMinima;
+    if (std::abs(wy) < ampiezzaMinima)
+        wy = ampiezzaMinima;
+
+    // xmin maps to the left edge and ymin to the bottom edge, also when the width was
+    // widened to the minimum; offsets from the box's corner keep the precision of samples far
+    // from zero.
+    m_sx = (area.Right - area.Left) / wx;
+    m_sy = (area.Top - area.Bottom) / wy;
+    m_x0 = xmin;
+    m_y0 = ymin;
+    m_left = area.Left;
+    m_bottom = area.Bottom;
+    m_valida = std::isfinite(m_sx) && std::isfinite(m_sy) && std::isfinite(m_x0) && std::isfinite(m_y0);
+}
+
+QPoint MappaGrafico::inPixel(double x, double y) const
+{
+    return QPoint(arrotonda(m_left + m_sx * (x - m_x0)), arrotonda(m_bottom + m_sy * (y - m_y0)));
+}
+
+QList<QPolygon> tracciatoInPixel(const QList<CampioneGrafico>& campioni, const Rettangolo& area)
+{
+    QList<QPolygon> tratti;
+    const std::optional<RiquadroCampioni> riquadro = riquadroDi(campioni);
+    if (!riquadro)
+        return tratti;
+    const MappaGrafico mappa(*riquadro, area);
+    if (!mappa.valida())
+        return tratti;
+    bool aperto = false;
+    for (const CampioneGrafico& c : campioni) {
+        if (!c.disegnato) {
+            aperto = false;
+            continue;
+        }
+        if (!aperto)
+            tratti.append(QPolygon());
+        tratti.last().append(mappa.inPixel(c.x, c.y));
+        aperto = true;
+    }
+    return tratti;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "formulas/TRisultatoGrafico.h"
+#include "model/VeskPanel.h"
+#include "operators/nomeVar.h"
+
+#include <QPointer>
+
+class formula;
+
+// A panel that plots one function of the worksheet: a first line with the function's name
+// and its parameters, f ( t ), the plot below it and a blank spacer. The user picks the
+// function by dropping a formula with parameters on the name; the graph then joins that
+// formula's computed set and is recalculated and repainted with it.
+class grafico : public VeskPanel {
+    Q_OBJECT
+    Q_PROPERTY(nomeVar* nomeFunzione READ nomeFunzione WRITE setNomeFunzione)
+    Q_PROPERTY(veskOBJ* seguito READ seguito WRITE setSeguito)
+    Q_PROPERTY(veskOBJ* Fondo READ Fondo WRITE setFondo)
+public:
+    Q_INVOKABLE explicit grafico(TPannelloEsterno* owner);
+
+    nomeVar* nomeFunzione() const { return m_nomeFunzione.data(); }
+    // A new name takes the place of the old one, which is freed.
+    void setNomeFunzione(nomeVar* nome);
+    veskOBJ* seguito() const { return m_seguito.data(); }
+    void setSeguito(veskOBJ* s) { m_seguito = s; }
+    veskOBJ* Fondo() const { return m_fondo.data(); }
+    void setFondo(veskOBJ* f) { m_fondo = f; }
+    TRisultatoGrafico* diagramma() const { return qobject_cast<TRisultatoGrafico*>(m_risultato.data()); }
+
+    void inserisciComandi() override;
+    void inserisciFigliStd() override;
+    void notificaModifica(Modifiche marchi) override;
+    void aggiornaRelazioni() override;
+    void aggiornaParametri() override;
+    veskOBJ* GetOBJrisultato() const override { return m_risultato.data(); }
+    void SetOBJrisultato(veskOBJ* r) override { m_risultato = qobject_cast<TRisultato*>(r); }
+    bool eseguiComando(int comando, Componente* oggetto) override;
+
+    // Any formula with parameters may be dragged over the graph; only a drop on the name
+    // placeholder picks it.
+    bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    void rilascia(Componente* sorgente, QPoint punto) override;
+
+private:
+    static formula* funzioneAccettata(Componente* sorgente);
+    void adattaFondo();
+
+    QPointer<nomeVar> m_nomeFunzione;
+    QPointer<veskOBJ> m_seguito;
+    QPointer<veskOBJ> m_fondo;
+    QPointer<TRisultato> m_risultato;
+};

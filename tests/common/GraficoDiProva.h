@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FoglioDiLavoro.h"
+
+#include "graphics/grafico.h"
+#include "model/CodiciComando.h"
+
+// A worksheet with functions of a real variable and graphs, built the way a user builds
+// them: the variable over its interval, a command that puts a function in place of the
+// expression, the variable dropped on the function's operand, the graph made by the set's
+// command and the function dropped on the graph's name.
+struct GraficoDiProva : FoglioDiLavoro {
+    // nome = funzione (variabile), funzione a command that wraps one operand.
+    formula* funzioneDi(const QString& nome, int comandoFunzione, formula* variabile)
+    {
+        formula* f = nuovaFormula(nome);
+        f->eseguiComando(comandoFunzione, f->oggettoMat());
+        ciclo();
+        riferisci(f, primoNumero(f->oggettoMat()), variabile);
+        ciclo();
+        return f;
+    }
+
+    // nome = a op b, op the command of an operation (Comando::Somma...).
+    formula* operazioneTra(const QString& nome, int comandoOperazione, formula* a, formula* b)
+    {
+        formula* f = nuovaFormula(nome);
+        f->eseguiComando(comandoOperazione, f->oggettoMat());
+        ciclo();
+        riferisci(f, primoNumero(f->oggettoMat()), a);
+        ciclo();
+        riferisci(f, primoNumero(f->oggettoMat()), b);
+        ciclo();
+        return f;
+    }
+
+    grafico* nuovoGrafico()
+    {
+        insieme->eseguiComando(Comando::NuovoGrafico, insieme);
+        return qobject_cast<grafico*>(insieme->membro(insieme->numeroMembri() - 1));
+    }
+
+    // Drags the formula over the graph's name placeholder and drops it there.
+    void trascinaSulNome(grafico* g, formula* f)
+    {
+        ciclo();
+        const Rettangolo& r = g->nomeFunzione()->rettangolo();
+        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        g->trascinaSopra(f, centro);
+        g->rilascia(f, centro);
+        // As the page view does after a drop: the outline of the target goes.
+        pagina.impostaOggettoPuntato(nullptr);
+        ciclo();
+    }
+
+    static veskOBJ* primoNumero(Componente* c)
+    {
+        if (auto* n = qobject_cast<numero*>(c))
+            return n;
+        for (Componente* figlio : c->figli()) {
+            if (veskOBJ* trovato = primoNumero(figlio))
+                return trovato;
+        }
+        return nullptr;
+    }
+};
