@@ -5,14 +5,15 @@
 #include "formulas/TTabInput.h"
 #include "formulas/formula.h"
 #include "mechanics/TleggeMoto.h"
+#include "model/CodiciComando.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
+#include "model/numero.h"
+#include "model/testoListBox.h"
 #include "operators/dominio.h"
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
 #include "stream/Documento.h"
-#include "model/numero.h"
-#include "model/testoListBox.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -35,12 +36,12 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
     pagina.setAllineaVerticale(true);
     nuovoDocumento(&pagina);
     auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
-    insieme->eseguiComando(131, insieme);
+    insieme->eseguiComando(Comando::NuovaFormula, insieme);
     angolo = ultimoMembro<formula>(insieme);
-    angolo->eseguiComando(formula::comandoVariabileReale, angolo);
+    angolo->eseguiComando(Comando::VariabileReale, angolo);
     qobject_cast<numero*>(qobject_cast<dominio*>(angolo->oggettoMat())->estremoSuperiore())->setS(QStringLiteral("360"));
 
-    insieme->eseguiComando(133, insieme);
+    insieme->eseguiComando(Comando::NuovaLeggeMoto, insieme);
     TleggeMoto* legge = ultimoMembro<TleggeMoto>(insieme);
     TTabInput* tabella = legge->tabellaSegmenti();
     const QStringList leggi = {QStringLiteral("trapezia modificata"), QStringLiteral("sinusoide modificata"),

@@ -4,17 +4,15 @@
 #include "formulas/formula.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
+#include "model/Testo.h"
 #include "model/insiemeCalcolato.h"
 #include "operators/nomeVar.h"
 #include "platform/Canvas.h"
 #include "platform/StileTesto.h"
-#include "model/Testo.h"
 
 #include <exception>
 
 namespace {
-
-constexpr int stileArea = 15;
 
 // A compound has no symbol of its own: its name line shows its title instead ("camma a
 // bilancere con rotella"), so that it does not look like the empty name.
@@ -54,7 +52,7 @@ Disegno2D::Disegno2D(TPannelloEsterno* owner)
     // Made here rather than among the standard children: the reader runs this constructor
     // too, and the frame is never written.
     auto* area = new AreaDisegno(owner);
-    area->SetStile(stileArea);
+    area->SetStile(Stile::OrizzCentrBordo);
     area->setDimensioni(larghezzaPredefinita, altezzaPredefinita);
     area->SetPadre(this);
     m_area = area;
@@ -207,9 +205,8 @@ void Disegno2D::rilascia(Componente* sorgente, QPoint punto)
     nome->collega(this, pannello);
     if (auto* composta = qobject_cast<EquazioneComposta*>(pannello))
         mostraTitolo(nome, composta);
-    if (insiemeCalcolato* insieme = pannello->gruppo()) {
+    if (insiemeCalcolato* insieme = pannello->gruppo())
         setGruppo(insieme);
-    }
     nuovoSegnaposto();
     allineaSimboli();
     segnaModifica(this, tutteLeModifiche);

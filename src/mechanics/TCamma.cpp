@@ -1,16 +1,19 @@
 #include "mechanics/TCamma.h"
 
+#include "formulas/EquazioneOutput.h"
 #include "mechanics/GeometriaCamma.h"
 #include "mechanics/SchemaCamma.h"
-#include "formulas/EquazioneOutput.h"
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
+#include "model/Testo.h"
 #include "model/simbolo.h"
 #include "values/FunzioniValore.h"
-#include "model/Testo.h"
 
+#include <QtMath>
+
+#include <cmath>
 #include <exception>
 
 const QString TCamma::titoloCamma = QStringLiteral(" = camma a bilancere con rotella");
@@ -23,7 +26,7 @@ enum IngressoLegge { angoloCamma = 1, giriAlMinuto };
 const QString nessunaLegge = QStringLiteral("legge di moto: nessuna (trascinarne una qui)");
 
 // A law is known to the user by the symbol of its displacement line ("x" unless renamed).
-QString testoLegge(const LeggeDiMoto* legge)
+QString testoLegge(const TleggeMoto* legge)
 {
     if (!legge)
         return nessunaLegge;
@@ -83,7 +86,7 @@ void TCamma::Loaded()
     mostraLegge();
 }
 
-void TCamma::setLeggeDiMoto(LeggeDiMoto* legge)
+void TCamma::setLeggeDiMoto(TleggeMoto* legge)
 {
     if (legge == m_legge)
         return;
@@ -97,7 +100,7 @@ void TCamma::setLeggeDiMoto(LeggeDiMoto* legge)
 
 void TCamma::registraRelazioneLegge()
 {
-    if (LeggeDiMoto* legge = m_legge.data())
+    if (TleggeMoto* legge = m_legge.data())
         registraLettura(legge);
 }
 
@@ -123,11 +126,11 @@ void TCamma::aggiornaRelazioni()
 void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
     risultato = nulli();
-    LeggeDiMoto* legge = m_legge.data();
+    TleggeMoto* legge = m_legge.data();
     if (!legge)
         return;
     try {
-        Valore O, F, L, r, J, b;
+        Valore O, F, L, r, J;
         valoreInput(parametri, centroCamma, O);
         valoreInput(parametri, fulcroLeva, F);
         valoreInput(parametri, lunghezzaLeva, L);
@@ -172,7 +175,7 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         const std::optional<RisultatoCamma> c = calcolaCamma(dati);
         if (!c)
             return;
-        Valore esito = Valore::daLista({
+        risultato = Valore::daLista({
             Valore::daLista({ Valore(c->raggioCentroRullo), Valore(c->angoloCentroRullo) }),
             Valore::daLista({ Valore(c->raggioProfilo), Valore(c->angoloProfilo) }),
             Valore(c->angoloPressione),
@@ -180,7 +183,6 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             larghezzaValida ? Valore(c->pressioneContatto) : Valore::null(),
             Valore(c->forzaContatto),
         });
-        risultato = esito;
     } catch (const std::exception&) {
         // Any error of the calculation means no result, never a failed paint.
         risultato = nulli();
@@ -210,12 +212,23 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
         Rc = reale(uscita.elemento(0).elemento(0));
         beta = reale(uscita.elemento(0).elemento(1));
     }
-    disegnaSchemaCamma(*s, comePunto(O), comePunto(F), r.comeReale(), Rc, beta);
+    // The roller's polar angle is measured on the turning cam, from the line towards the
+    // pivot. The sketch stands still: the cam angle is taken off again and the angle turned
+    // to where the pivot really lies, so that the lever keeps its length in the picture.
+    Valore angolo;
+    if (TleggeMoto* legge = m_legge.data())
+        legge->valoreInput(parametri, angoloCamma, angolo);
+    if (verificaMatrice(angolo, 1, 1))
+        beta -= angolo.comeReale();
+    const QPointF centro = comePunto(O);
+    const QPointF fulcro = comePunto(F);
+    beta += qRadiansToDegrees(std::atan2(fulcro.y() - centro.y(), fulcro.x() - centro.x()));
+    disegnaSchemaCamma(*s, centro, fulcro, r.comeReale(), Rc, beta);
 }
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)
 {
-    if (qobject_cast<LeggeDiMoto*>(sorgente)) {
+    if (qobject_cast<TleggeMoto*>(sorgente)) {
         if (owner())
             owner()->impostaOggettoPuntato(this);
         return true;
@@ -225,7 +238,7 @@ bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)
 
 void TCamma::rilascia(Componente* sorgente, QPoint punto)
 {
-    auto* legge = qobject_cast<LeggeDiMoto*>(sorgente);
+    auto* legge = qobject_cast<TleggeMoto*>(sorgente);
     if (!legge) {
         EquazioneComposta::rilascia(sorgente, punto);
         return;

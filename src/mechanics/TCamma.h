@@ -1,8 +1,7 @@
 #pragma once
 
 #include "formulas/EquazioneComposta.h"
-
-using LeggeDiMoto = EquazioneComposta;  // until the motion-law panel lands
+#include "mechanics/TleggeMoto.h"
 
 class Testo;
 
@@ -13,14 +12,14 @@ class Testo;
 // linked by dropping the motion-law panel on the cam.
 class TCamma : public EquazioneComposta {
     Q_OBJECT
-    Q_PROPERTY(EquazioneComposta* leggeDiMoto READ leggeDiMoto WRITE setLeggeDiMoto)
+    Q_PROPERTY(TleggeMoto* leggeDiMoto READ leggeDiMoto WRITE setLeggeDiMoto)
 public:
     Q_INVOKABLE explicit TCamma(TPannelloEsterno* owner);
 
     static const QString titoloCamma;
 
-    LeggeDiMoto* leggeDiMoto() const { return m_legge.data(); }
-    void setLeggeDiMoto(LeggeDiMoto* legge);
+    TleggeMoto* leggeDiMoto() const { return m_legge.data(); }
+    void setLeggeDiMoto(TleggeMoto* legge);
 
     void inserisciFigliStd() override;
     void Loaded() override;
@@ -39,6 +38,6 @@ private:
     void registraRelazioneLegge();
     void mostraLegge();
 
-    QPointer<LeggeDiMoto> m_legge;
+    QPointer<TleggeMoto> m_legge;
     QPointer<Testo> m_testoLegge;
 };

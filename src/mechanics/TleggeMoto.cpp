@@ -107,13 +107,13 @@ void TleggeMoto::testoModificato(veskOBJ* oggetto, const QString& testo)
     EquazioneComposta::testoModificato(oggetto, testo);
 }
 
-void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, int legge)
+void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, LeggiDisponibili::Legge legge)
 {
     TTabInput* t = tabellaSegmenti();
-    int riga = 0, colonna = 0;
-    if (!t || !t->trovaCella(cellaLegge, riga, colonna))
+    int riga = 0, colonnaLegge = 0;
+    if (!t || !t->trovaCella(cellaLegge, riga, colonnaLegge))
         return;
-    auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonna + 1));
+    auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonnaLegge + 1));
     if (!lista)
         return;
     switch (legge) {
@@ -128,7 +128,8 @@ void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, int legge)
         for (int i = 1; i <= frazioniGeneralizzata; ++i)
             lista->aggiungiInput(QStringLiteral("  C%1 = ").arg(i));
         break;
-    default:
+    case LeggiDisponibili::valvola:
+    case LeggiDisponibili::nessuna:
         break;
     }
 }

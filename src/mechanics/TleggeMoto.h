@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formulas/EquazioneComposta.h"
+#include "mechanics/LeggiDisponibili.h"
 #include "mechanics/tratto.h"
 
 #include <QStringList>
@@ -32,7 +33,7 @@ public:
     TTabInput* tabellaSegmenti() const;
 
 private:
-    void adattaParametri(veskOBJ* cellaLegge, int legge);
+    void adattaParametri(veskOBJ* cellaLegge, LeggiDisponibili::Legge legge);
 
     std::unique_ptr<tratto> m_segmento;
     std::shared_ptr<const QStringList> m_nomiLeggi;

@@ -14,7 +14,8 @@ public:
     // Fits the extents into area with one scale for both axes: the largest that keeps the
     // extents' height within the area's and their width within fattoreOrizzontale of its
     // width. The extents' middle lands where fitting each axis alone would put it: vertically
-    // in the middle of the area, horizontally as x = 0 goes to the middle.
+    // in the middle of the area; horizontally in the middle when the extents are symmetric
+    // about x = 0, otherwise shifted as the width-only fit (which scales about the origin) does.
     void adatta(const QRect& area);
     QPoint mappa(double x, double y) const;
 

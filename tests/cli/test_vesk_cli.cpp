@@ -4,6 +4,7 @@
 #include "formulas/EquazioneComposta.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
+#include "model/CodiciComando.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
@@ -16,8 +17,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -240,7 +244,7 @@ QByteArray documentoConComposta()
     TPannelloEsterno pagina;
     nuovoDocumento(&pagina);
     auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
-    insieme->eseguiComando(99, insieme);
+    insieme->eseguiComando(Comando::NuovaProvaComp, insieme);
     auto* composta = qobject_cast<EquazioneComposta*>(insieme->membro(0));
     const char* valori[] = { "2", "3", "4" };
     for (int n = 1; n <= 3; ++n)
@@ -298,4 +302,50 @@ TEST(VeskCli, OutputsOfACompoundAnswerByTheirSymbols)
     }
     const Esecuzione risultati = esegui({ QStringLiteral("results"), file });
     EXPECT_TRUE(risultati.out.contains("\tx\t = 10\n")) << risultati.out.constData();
+}
+
+namespace {
+
+// One page of a PDF as text, or nothing when poppler's pdftotext is missing.
+std::optional<QString> testoDellaPaginaPdf(const QString& pdf, int pagina)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programma.isEmpty())
+        return std::nullopt;
+    QProcess processo;
+    const QString numero = QString::number(pagina);
+    processo.start(programma, { QStringLiteral("-layout"), QStringLiteral("-f"), numero, QStringLiteral("-l"), numero, pdf,
+                                QStringLiteral("-") });
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().constData();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(VeskCliPdf, ALongWorksheetPrintsOnTwoSheetsWithNumberedFooters)
+{
+    // Constants k = 1001 ... 1025 under their list of symbols: taller than one sheet, shorter than two.
+    GraficoDiProva foglio;
+    for (int i = 1; i <= 25; ++i)
+        foglio.costante(QStringLiteral("k"), QString::number(1000 + i));
+    foglio.ciclo();
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("relazione.vsk"), scriviDocumento(&foglio.pagina));
+    const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));
+    const Esecuzione p = esegui({ QStringLiteral("pdf"), file, pdf });
+    ASSERT_EQ(p.codice, 0) << p.err.constData();
+
+    const std::optional<QString> primo = testoDellaPaginaPdf(pdf, 1);
+    if (!primo)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: scripts/install-deps.sh installs it";
+    const std::optional<QString> secondo = testoDellaPaginaPdf(pdf, 2);
+    EXPECT_TRUE(primo->contains(QStringLiteral("1001"))) << primo->toStdString();
+    EXPECT_TRUE(primo->contains(QStringLiteral("1010")));
+    EXPECT_FALSE(primo->contains(QStringLiteral("1025")));
+    EXPECT_TRUE(secondo->contains(QStringLiteral("1025"))) << secondo->toStdString();
+    EXPECT_FALSE(secondo->contains(QStringLiteral("1001")));
+    EXPECT_TRUE(primo->contains(QStringLiteral("pagina 1 di 2")));
+    EXPECT_TRUE(secondo->contains(QStringLiteral("pagina 2 di 2")));
+    EXPECT_TRUE(primo->contains(QStringLiteral("relazione")));
 }

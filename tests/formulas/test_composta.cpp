@@ -7,13 +7,13 @@
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
 #include "model/BarraComandi.h"
+#include "model/CodiciComando.h"
 #include "model/EchoDebug.h"
 #include "model/SegnaModifica.h"
 #include "model/MappaDisegno.h"
 #include "model/TDescrizione.h"
 #include "model/simbolo.h"
 #include "platform/EditorSenzaFinestra.h"
-#include "stream/FormaTesto.h"
 #include "stream/ScrittoreDocumento.h"
 #include "model/StatoModifica.h"
 
@@ -95,7 +95,7 @@ struct Composte : ::testing::Test, FoglioDiLavoro {
 
 TEST_F(Composte, TheSetsCommandMakesTheSampleWithItsLines)
 {
-    insieme->eseguiComando(99, insieme);
+    insieme->eseguiComando(Comando::NuovaProvaComp, insieme);
     auto* p = qobject_cast<provaComp*>(insieme->membro(0));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->padre(), &pagina);

@@ -1,13 +1,26 @@
+#include "app/FileDocumento.h"
 #include "app/FinestraPrincipale.h"
+#include "app/TPopUpMenu_1.h"
+#include "formulas/EquazioneOutput.h"
 #include "formulas/formula.h"
+#include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
+#include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
+#include "mechanics/TleggeMoto.h"
+#include "model/CodiciComando.h"
+#include "model/insiemeCalcolato.h"
+#include "model/numero.h"
+#include "model/simbolo.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
-#include "model/insiemeCalcolato.h"
 #include "operators/nomeVar.h"
 #include "operators/operazioneBase.h"
-#include "model/numero.h"
+#include "operators/Pxy.h"
+#include "stream/Documento.h"
 #include "view/VistaPagina.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -165,6 +178,95 @@ TEST_F(FoglioInFinestra, ScreenshotOfASmallWorksheet)
     finestra.resize(900, 420);
     dipingi();
     finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/finestra_foglio.png"));
+}
+
+TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
+{
+    finestra.resize(1000, 1000);
+    // The motion law: one segment from 10 to 120 degrees, the lever swinging from 30 to 40;
+    // at cam angle 0, 60 revolutions per minute, the lever rests at 30 degrees.
+    clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
+    insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
+    dipingi();
+    auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
+    ASSERT_NE(legge, nullptr);
+    TTabInput* tabella = legge->tabellaSegmenti();
+    tabella->eseguiComando(Comando::AggiungiRiga, tabella);
+    dipingi();
+    const QStringList celle = { "10", "120", "30", "40" };
+    for (int c = 1; c <= 4; ++c)
+        scriviNumero(qobject_cast<numero*>(tabella->cella(1, c)), celle.at(c - 1));
+    scriviNumero(qobject_cast<numero*>(legge->input(1)->espressione()), QStringLiteral("0"));
+    scriviNumero(qobject_cast<numero*>(legge->input(2)->espressione()), QStringLiteral("60"));
+
+    // The cam, its inputs typed, the points made with the pair command.
+    clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
+    insieme()->eseguiComando(Comando::NuovaCamma, insieme());
+    dipingi();
+    auto* camma = qobject_cast<TCamma*>(pagina->controlli().last());
+    ASSERT_NE(camma, nullptr);
+    const QStringList punti[] = { { "0", "0" }, { "100", "0" } };
+    for (int n = 1; n <= 2; ++n) {
+        auto* segnaposto = qobject_cast<numero*>(camma->input(n)->espressione());
+        clicca(centroDi(segnaposto));
+        camma->eseguiComando(Comando::CoppiaXY, segnaposto);
+        dipingi();
+        auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
+        ASSERT_NE(p, nullptr);
+        scriviNumero(qobject_cast<numero*>(p->op1()), punti[n - 1].at(0));
+        scriviNumero(qobject_cast<numero*>(p->op2()), punti[n - 1].at(1));
+    }
+    const QStringList misure = { "80", "10", "2", "10" };
+    for (int n = 3; n <= 6; ++n)
+        scriviNumero(qobject_cast<numero*>(camma->input(n)->espressione()), misure.at(n - 3));
+    EXPECT_TRUE(camma->output(3)->risultato()->s().contains(QStringLiteral("err")));
+
+    // The law dropped on the cam drives it.
+    trascina(legge->origineNellaPagina() + QPoint(2, 2), centroDi(qobject_cast<veskOBJ*>(camma->figlio(1))));
+    dipingi();
+    ASSERT_EQ(camma->leggeDiMoto(), legge);
+
+    // A drawing from the context menu, and the cam dropped on its name.
+    camma->mouseGiu(Qt::RightButton, QPoint(2, 2));
+    finestra.menuContestuale()->voce(TPopUpMenu_1::NuovoDisegno)->trigger();
+    dipingi();
+    auto* disegno = qobject_cast<Disegno2D*>(pagina->controlli().last());
+    ASSERT_NE(disegno, nullptr);
+    trascina(camma->origineNellaPagina() + QPoint(2, 2), centroDi(disegno->segnaposto()));
+    dipingi();
+    ASSERT_EQ(disegno->numeroSimboli(), 1);
+    EXPECT_EQ(disegno->simboloN(0)->numeroPrimitive(), 4);
+
+    auto risultati = [](TCamma* c) {
+        QStringList testi;
+        for (int i = 0; i < c->numeroOutput(); ++i)
+            testi << c->output(i)->risultato()->s();
+        return testi;
+    };
+    const QStringList prima = risultati(camma);
+    EXPECT_EQ(prima.at(3), QStringLiteral(" = -60.43405139")) << prima.join(u'|').toStdString();
+    finestra.resize(1000, 1350);
+    dipingi();
+    finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/camma_disegno.png"));
+
+    // Kept beside the screenshot, to open in the program or with vesk-cli.
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/camma_disegno.vsk");
+    scriviFileDocumento(pagina, file);
+    nuovoDocumento(pagina);
+    leggiFileDocumento(pagina, file);
+    dipingi();
+    TCamma* letta = nullptr;
+    Disegno2D* disegnoLetto = nullptr;
+    for (Controllo* c : pagina->controlli()) {
+        letta = letta ? letta : qobject_cast<TCamma*>(c);
+        disegnoLetto = disegnoLetto ? disegnoLetto : qobject_cast<Disegno2D*>(c);
+    }
+    ASSERT_TRUE(letta && disegnoLetto);
+    ASSERT_NE(letta->leggeDiMoto(), nullptr);
+    EXPECT_EQ(risultati(letta), prima);
+    ASSERT_EQ(disegnoLetto->numeroSimboli(), 1);
+    EXPECT_EQ(disegnoLetto->simboloN(0)->pannello(), letta);
+    EXPECT_EQ(disegnoLetto->simboloN(0)->numeroPrimitive(), 4);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
 #include "graphics/Disegno2D.h"
 #include "mechanics/TCamma.h"
+#include "model/CodiciComando.h"
 #include "model/simbolo.h"
 #include "operators/Pxy.h"
 #include "stream/ScrittoreDocumento.h"
@@ -17,37 +19,26 @@
 
 namespace {
 
-// A motion law at rest: the lever swing s at every cam angle, no speed, no acceleration.
-class LeggeFerma : public EquazioneComposta {
-public:
-    using EquazioneComposta::EquazioneComposta;
-    double alzata = 30;
-    double accelerazione = 0;
-
-    void inserisciFigliStd() override
-    {
-        EquazioneComposta::inserisciFigliStd();
-        aggiungiInput(QStringLiteral("angolo = "));
-        aggiungiInput(QStringLiteral("velocità angolare = "));
-        aggiungiOutput(QStringLiteral("x"), QStringLiteral("spostamento"));
-        aggiungiOutput(QStringLiteral("v"), QStringLiteral("velocità"));
-        aggiungiOutput(QStringLiteral("a"), QStringLiteral("accelerazione"));
-    }
-    void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override
-    {
-        Valore giri;
-        valoreInput(parametri, 2, giri);
-        const bool ferma = !giri.isNumero() || giri.comeReale() == 0;
-        risultato = Valore::daLista({ ferma ? Valore::null() : Valore(alzata), Valore(0.0), Valore(accelerazione) });
-    }
-};
-
+// A motion law and a cam made by the set's commands. The law has one segment from 10 to 120
+// degrees, the lever swinging from 30 to 40 degrees; at cam angle 0 the lever rests at 30.
 struct FoglioConCamma : FoglioDiLavoro {
-    LeggeFerma* legge = VeskPanel::creaFiglio<LeggeFerma>(&pagina, &pagina, insieme);
-    TCamma* camma = VeskPanel::creaFiglio<TCamma>(&pagina, &pagina, insieme);
+    TleggeMoto* legge = crea<TleggeMoto>(Comando::NuovaLeggeMoto);
+    TCamma* camma = crea<TCamma>(Comando::NuovaCamma);
+
+    template <class T>
+    T* crea(int comando)
+    {
+        insieme->eseguiComando(comando, insieme);
+        return qobject_cast<T*>(pagina.controlli().last());
+    }
 
     FoglioConCamma()
     {
+        TTabInput* t = legge->tabellaSegmenti();
+        t->aggiungiRiga();
+        const QStringList celle = { "10", "120", "30", "40" };
+        for (int c = 1; c <= 4; ++c)
+            qobject_cast<numero*>(t->cella(1, c))->setS(celle.at(c - 1));
         scrivi(legge, 1, QStringLiteral("0"));
         scrivi(legge, 2, QStringLiteral("60"));
         punto(1, QStringLiteral("0"), QStringLiteral("0"));
@@ -68,7 +59,7 @@ struct FoglioConCamma : FoglioDiLavoro {
     // Makes input n of the cam the point (x, y) with the pair command.
     void punto(int n, const QString& x, const QString& y)
     {
-        camma->eseguiComando(123, camma->input(n)->espressione());
+        camma->eseguiComando(Comando::CoppiaXY, camma->input(n)->espressione());
         auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
         ASSERT_NE(p, nullptr);
         qobject_cast<numero*>(p->op1())->setS(x);
@@ -92,6 +83,11 @@ struct FoglioConCamma : FoglioDiLavoro {
         }
         return e;
     }
+    void scriviCella(int colonna, const QString& testo)
+    {
+        qobject_cast<numero*>(legge->tabellaSegmenti()->cella(1, colonna))->setS(testo);
+    }
+
     void collega()
     {
         ciclo();
@@ -186,7 +182,7 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
               FoglioConCamma::scrivi(f.camma, 1, QStringLiteral("5"));
           } },
         // cot 0 divides by zero: no result, and no error leaves the calculation.
-        { "lever at zero swing", [](FoglioConCamma& f) { f.legge->alzata = 0; } },
+        { "lever at zero swing", [](FoglioConCamma& f) { f.scriviCella(3, QStringLiteral("0")); } },
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -195,8 +191,6 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
         QString errore;
         QObject::connect(&foglio.pagina, &TPannelloEsterno::erroreCalcolo, [&](const QString& m) { errore = m; });
         caso.cambia(foglio);
-        foglio.legge->svuotaCache();
-        foglio.camma->svuotaCache();
         EXPECT_TRUE(foglio.tuttiNulli());
         EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
     }
@@ -205,7 +199,8 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
 TEST(Camma, RollerWidthGivesTheContactPressure)
 {
     FoglioConCamma foglio;
-    foglio.legge->accelerazione = 3600;
+    // Early in the rise the lever accelerates: the roller presses on the cam.
+    FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("20"));
     foglio.collega();
     const auto conLarghezza = foglio.uscite();
     ASSERT_TRUE(conLarghezza[6] && conLarghezza[7]);
@@ -257,20 +252,30 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     ASSERT_NE(camma, nullptr);
     EXPECT_NEAR(camma->r, 50434 - 10000, 1);
 
+    // At another cam angle, and with the pivot above the cam, the lever keeps its length in
+    // the picture and ends on the pivot.
+    FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("60"));
+    foglio.punto(2, QStringLiteral("0"), QStringLiteral("100"));
+    foglio.ciclo();
+    foglio.camma->caricaSchema(&nessuno, s);
+    ASSERT_EQ(s->numeroPrimitive(), 4);
+    const auto* levaGirata = dynamic_cast<const Segmento*>(s->primitiva(1));
+    ASSERT_NE(levaGirata, nullptr);
+    EXPECT_EQ(QPointF(levaGirata->x2, levaGirata->y2), QPointF(0, 100000));
+    EXPECT_NEAR(std::hypot(levaGirata->x2 - levaGirata->x1, levaGirata->y2 - levaGirata->y1), 80000, 1e-6);
+
     // Something that is no drawing symbol is left alone.
     Segmento altro(0, 0, 1, 1);
     EXPECT_NO_THROW(foglio.camma->caricaSchema(&nessuno, &altro));
 }
 
-TEST(Camma, MadeByTheSetsCommandAndReadBackWhole)
+TEST(Camma, SavedLinkedAndReadBackItComputesTheSame)
 {
-    FoglioDiLavoro foglio;
-    ASSERT_TRUE(foglio.insieme->eseguiComando(137, foglio.insieme));
-    auto* camma = qobject_cast<TCamma*>(foglio.pagina.controlli().last());
-    ASSERT_NE(camma, nullptr);
+    FoglioConCamma foglio;
+    TCamma* camma = foglio.camma;
     EXPECT_EQ(camma->gruppo(), foglio.insieme);
-    FoglioConCamma::scrivi(camma, 3, QStringLiteral("80"));
-    foglio.ciclo();
+    foglio.collega();
+    const auto prima = foglio.uscite();
     const QByteArray dati = scriviDocumento(&foglio.pagina);
 
     TPannelloEsterno pagina;
@@ -283,8 +288,13 @@ TEST(Camma, MadeByTheSetsCommandAndReadBackWhole)
     EXPECT_EQ(letta->numeroOutput(), 6);
     EXPECT_EQ(letta->titolo(), TCamma::titoloCamma);
     EXPECT_EQ(qobject_cast<numero*>(letta->input(3)->espressione())->s(), QStringLiteral("80"));
+    ASSERT_EQ(letta->leggeDiMoto(), pagina.cercaComponente(foglio.legge->Name()));
     QImage misura(1, 1, QImage::Format_RGB32);
     Canvas canvas(&misura);
     pagina.cicloPagina(canvas);
     EXPECT_EQ(scriviDocumento(&pagina), dati);
+    Valore v;
+    letta->valore(nullptr, v);
+    EXPECT_EQ(v.descrizione(), [&] { Valore w; camma->valore(nullptr, w); return w.descrizione(); }());
+    EXPECT_TRUE(prima[0]);
 }

@@ -1,4 +1,4 @@
-#include "FoglioDiLavoro.h"
+#include "GraficoDiProva.h"
 #include "TestiDelleFoglie.h"
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
@@ -9,10 +9,11 @@
 #include "mechanics/TleggeMoto.h"
 #include "mechanics/trapeziaGeneralizzata.h"
 #include "mechanics/trapeziaModificata.h"
+#include "model/CodiciComando.h"
+#include "model/testoListBox.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
 #include "values/FunzioniValore.h"
-#include "model/testoListBox.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -22,12 +23,12 @@
 namespace {
 
 // A motion law made by the computed set's command, its rows typed the way a user types them.
-struct FoglioConLegge : FoglioDiLavoro {
+struct FoglioConLegge : GraficoDiProva {
     TleggeMoto* legge = nullptr;
 
     FoglioConLegge()
     {
-        insieme->eseguiComando(133, insieme);
+        insieme->eseguiComando(Comando::NuovaLeggeMoto, insieme);
         // Its output lines join the set after it.
         for (int i = 0; i < insieme->numeroMembri() && !legge; ++i)
             legge = qobject_cast<TleggeMoto*>(insieme->membro(i));
@@ -225,7 +226,7 @@ TEST(LeggeMoto, BuchiRigheNonValideEFrazioni)
     EXPECT_EQ(errori.count(), 0);
 }
 
-TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioni)
+TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
 {
     FoglioConLegge foglio;
     foglio.aggiungiSegmento("0", "120", "0", "10");
@@ -247,14 +248,31 @@ TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioni)
     riferimento.setAlzataF(10);
     riferimento.setPeriodo(1);
     riferimento.calcolaCoefficienti();
+    auto alzata = [&](double angolo) {
+        riferimento.setAngolo(std::clamp(angolo, 0.0, 120.0));
+        return riferimento.spostamento();
+    };
     listaParametri parametri;
     for (double angolo : {-10.0, 0.0, 30.0, 60.0, 90.0, 120.0, 200.0}) {
         SCOPED_TRACE(angolo);
         parametri.impostaParametro(t, Valore(angolo));
-        riferimento.setAngolo(std::clamp(angolo, 0.0, 120.0));
         const bool fuori = angolo < 0 || angolo > 120;
-        attesi(foglio.uscite(&parametri), {riferimento.spostamento(), fuori ? 0 : riferimento.velocita(),
+        const double s = alzata(angolo);
+        attesi(foglio.uscite(&parametri), {s, fuori ? 0 : riferimento.velocita(),
                                                fuori ? 0 : riferimento.accelerazione()});
+    }
+
+    // A graph of x draws that curve over t's interval.
+    grafico* g = foglio.nuovoGrafico();
+    foglio.trascinaSulNome(g, foglio.legge->output(0));
+    ASSERT_EQ(g->diagramma()->rifFunzione(), foglio.legge->output(0));
+    const QList<CampioneGrafico> campioni = g->diagramma()->campioni();
+    ASSERT_GE(campioni.size(), 11);
+    EXPECT_DOUBLE_EQ(campioni.first().x, 0);
+    EXPECT_DOUBLE_EQ(campioni.last().x, 360);
+    for (const CampioneGrafico& c : campioni) {
+        EXPECT_TRUE(c.disegnato) << c.x;
+        EXPECT_NEAR(c.y, alzata(c.x), 1e-9) << c.x;
     }
 }
 

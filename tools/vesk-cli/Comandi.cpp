@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
@@ -197,7 +198,7 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
     try {
-        stampaPagina(pagina.get(), pdf);
+        stampaPagina(pagina.get(), pdf, QFileInfo(argomenti.at(0)).baseName());
     } catch (const ErroreStream&) {
         return scritturaFallita(argomenti.at(1), io);
     }
