@@ -151,7 +151,9 @@ void FinestraPrincipale::collegaServizio()
     m_servizio->OnNewFile = [pagina](const QString&) { nuovoDocumento(pagina); };
     m_servizio->OnLoad = [pagina](const QString& nomeFile) { leggiFileDocumento(pagina, nomeFile); };
     m_servizio->OnSave = [pagina](const QString& nomeFile) { scriviFileDocumento(pagina, nomeFile); };
-    m_servizio->OnPrint = [this](const QString&) { stampaPagina(m_pagina.get(), m_servizio->stampante()); };
+    m_servizio->OnPrint = [this](const QString&) {
+        stampaPagina(m_pagina.get(), m_servizio->stampante(), m_servizio->nomeDocumento());
+    };
     // The view takes the size the laid-out page needs at its next paint.
     m_servizio->OnSetZoomPerc = [pagina](int percentuale) { applicaScala(pagina, percentuale, percentuale); };
 

@@ -96,7 +96,9 @@ bool TServizioFile::richiama()
         return false;
     const QString precedente = m_fileScelto;
     impostaNomeFile(scelto);
-    if (!esegui(OnLoad, m_nomeCompleto)) {
+    // The name rule names the document for saving; on a case-sensitive file system the file it
+    // makes of "Foo.VSK" or "a.b.vsk" is another file, so reading takes the one picked.
+    if (!esegui(OnLoad, scelto)) {
         // The page shows the previous document again; its name must come back with it, or
         // the next save would write it over the file that could not be read.
         impostaNomeFile(precedente);

@@ -37,6 +37,12 @@ public:
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
+    // A compound whose tables take only drops of its own making answers true here and gets
+    // its tables' drags in the two calls below; by default a table handles them itself.
+    virtual bool gestisceTrascinamentiTabella() const { return false; }
+    virtual bool trascinaSopraTabella(TTabInput*, Componente*, QPoint) { return false; }
+    virtual void rilasciaSuTabella(TTabInput*, Componente*, QPoint) {}
+
     int tipo() const { return m_tipo; }
     // Makes every output a controlled equation (kind 1) or a controlled function (kind 2).
     virtual void impostaTipo(int tipo);

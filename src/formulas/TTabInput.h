@@ -11,6 +11,9 @@ public:
 
     // Marks the table changed, then tells the compound.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
+    // Drags go to the compound when it asks for them, else to the table's own handling.
+    bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    void rilascia(Componente* sorgente, QPoint punto) override;
     // The cell's own value, read directly: numbers, texts and drop-down choices have one; list
     // and formula cells, and cells that do not exist, give Null. Row 0 gives the title.
     void valoreCella(int riga, int colonna, Valore& risultato, listaParametri* parametri) override;

@@ -1,15 +1,18 @@
 #include "model/DisegnoPagina.h"
 
 #include "model/ErroreStream.h"
+#include "model/PagineDiStampa.h"
 #include "model/ScalaPagina.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "platform/Canvas.h"
+#include "platform/StileTesto.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPagedPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,30 +56,69 @@ int millimetriInPunti(double millimetri, int puntiPerPollice)
     return int(std::nearbyint(millimetri * puntiPerPollice / millimetriPerPollice));
 }
 
-void disegnaControllo(Controllo* controllo, QPainter& painter)
+// `area` is the band of the page being drawn, in the coordinates the control is placed in:
+// controls wholly above or below it are not drawn at all, so a printed sheet holds no
+// clipped-away text. A control of no height still counts as one line of the page.
+void disegnaControllo(Controllo* controllo, QPainter& painter, const QRect& area)
 {
+    const QRect posto(controllo->Left(), controllo->Top(), controllo->Width(), controllo->Height());
+    const int fine = posto.top() + std::max(posto.height(), 1);
+    if (posto.top() >= area.top() + area.height() || fine <= area.top())
+        return;
     painter.save();
-    painter.translate(controllo->Left(), controllo->Top());
-    painter.setClipRect(QRect(0, 0, controllo->Width(), controllo->Height()), Qt::IntersectClip);
+    painter.translate(posto.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), posto.size()), Qt::IntersectClip);
     if (auto* pannello = qobject_cast<VeskPanel*>(controllo)) {
         Canvas canvas(&painter);
         pannello->Paint(canvas);
     }
+    const QRect areaNelControllo = area.translated(-posto.topLeft());
     const auto figli = controllo->controlli();
     for (Controllo* figlio : figli)
-        disegnaControllo(figlio, painter);
+        disegnaControllo(figlio, painter, areaNelControllo);
     painter.restore();
+}
+
+// The spans a sheet may not break inside, top to bottom in page units. A panel that fits on a
+// sheet is one span; a taller one (a set holding the whole worksheet) gives its children's
+// spans, so sheets break between its members rather than through one.
+void spanDaNonSpezzare(const Controllo* controllo, int origine, int altezzaFoglio, QList<std::pair<int, int>>& span)
+{
+    const int alto = origine + controllo->Top();
+    const auto& figli = controllo->controlli();
+    if (controllo->Height() <= altezzaFoglio || figli.isEmpty()) {
+        span.append({ alto, alto + controllo->Height() });
+        return;
+    }
+    for (const Controllo* figlio : figli)
+        spanDaNonSpezzare(figlio, alto, altezzaFoglio, span);
+}
+
+// The footer of a printed sheet in the result style: the document's name on the left, the
+// sheet's number on the right.
+void disegnaPiede(QPainter& painter, int scalaY, QSize foglio, const QString& nomeDocumento, int numero, int totale)
+{
+    Canvas canvas(&painter);
+    canvas.applicaStile(*tabellaStili::voce(Stile::RisultatoFormula), scalaY);
+    const QString numerazione = QStringLiteral("pagina %1 di %2").arg(numero).arg(totale);
+    const QSize estensione = canvas.estensioneTesto(numerazione);
+    const int y = foglio.height() - estensione.height();
+    canvas.scriviTesto(0, y, nomeDocumento);
+    canvas.scriviTesto(foglio.width() - estensione.width(), y, numerazione);
 }
 
 } // namespace
 
-void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter)
+void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter, const QRect& area)
 {
     if (!pagina->stampaInCorso())
         painter.fillRect(QRect(QPoint(0, 0), pagina->geometria().size()), pagina->colore());
+    // Without an area every control is drawn, also one placed beyond the page's own size.
+    constexpr int ovunque = 1 << 28;
+    const QRect daDisegnare = area.isNull() ? QRect(QPoint(-ovunque, -ovunque), QPoint(ovunque, ovunque)) : area;
     const auto controlli = pagina->controlli();
     for (Controllo* c : controlli)
-        disegnaControllo(c, painter);
+        disegnaControllo(c, painter, daDisegnare);
 }
 
 QImage immagineDellaPagina(TPannelloEsterno* pagina)
@@ -91,11 +133,12 @@ QImage immagineDellaPagina(TPannelloEsterno* pagina)
     return immagine;
 }
 
-void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante)
+void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante, const QString& nomeDocumento)
 {
     QPainter painter;
     if (!painter.begin(&stampante))
         throw ErroreStream(QStringLiteral("Impossibile avviare la stampa"));
+    bool foglioAccettato = true;
     {
         RipristinoPagina ripristino(pagina);
         pagina->impostaStampaInCorso(true);
@@ -103,8 +146,7 @@ void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante)
         const int dpiY = stampante.logicalDpiY();
         const int ppi = Canvas::pixelPerPollice();
         applicaScala(pagina, scalaDiStampa(dpiX, ppi), scalaDiStampa(dpiY, ppi));
-        const QRect foglio(0, 0, millimetriInPunti(larghezzaStampabile, dpiX),
-                           millimetriInPunti(altezzaStampabile, dpiY));
+        const QSize foglio(millimetriInPunti(larghezzaStampabile, dpiX), millimetriInPunti(altezzaStampabile, dpiY));
         pagina->setLeft(0);
         pagina->setTop(0);
         pagina->setWidth(foglio.width());
@@ -112,10 +154,32 @@ void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante)
 
         Canvas canvas(&painter);
         pagina->cicloPagina(canvas);
-        // One sheet: whatever lies below the printable area is cut off.
-        painter.setClipRect(foglio);
-        disegnaPagina(pagina, painter);
+
+        Canvas misura(&stampante);
+        misura.applicaStile(*tabellaStili::voce(Stile::RisultatoFormula), pagina->scalaY());
+        const int altezzaPiede = misura.estensioneTesto(QString()).height();
+        // The footer line sits at the foot of the sheet, half a line below the drawing.
+        const int altezzaDisegno = std::max(1, foglio.height() - altezzaPiede * 3 / 2);
+        QList<std::pair<int, int>> span;
+        for (const Controllo* c : pagina->controlli())
+            spanDaNonSpezzare(c, 0, altezzaDisegno, span);
+        const QList<int> inizi = iniziDeiFogli(span, altezzaDisegno);
+
+        for (qsizetype n = 0; n < inizi.size(); ++n) {
+            if (n > 0 && !stampante.newPage()) {
+                foglioAccettato = false;
+                break;
+            }
+            const int fine = n + 1 < inizi.size() ? inizi.at(n + 1) : inizi.at(n) + altezzaDisegno;
+            const QRect striscia(0, inizi.at(n), foglio.width(), fine - inizi.at(n));
+            painter.save();
+            painter.translate(0, -striscia.top());
+            painter.setClipRect(striscia);
+            disegnaPagina(pagina, painter, striscia);
+            painter.restore();
+            disegnaPiede(painter, pagina->scalaY(), foglio, nomeDocumento, int(n) + 1, int(inizi.size()));
+        }
     }
-    if (!painter.end())
+    if (!painter.end() || !foglioAccettato)
         throw ErroreStream(QStringLiteral("Errore di stampa"));
 }

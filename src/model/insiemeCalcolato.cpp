@@ -4,6 +4,7 @@
 #include "model/EchoDebug.h"
 #include "model/RegistroClassi.h"
 #include "model/RisultatoAggiornabile.h"
+#include "model/SegnaModifica.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -98,6 +99,9 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
         m_membri.append(pannello);
     m_entrati.insert(pannello);
     pannello->impostaGruppoGrezzo(this);
+    // A panel made outside any set was never recalculated: its relations and result are
+    // due now that a set recalculates it.
+    segnaModifica(pannello, tutteLeModifiche);
 
     auto* nome = qobject_cast<TNome*>(pannello->nome());
     if (!nome)

@@ -8,6 +8,7 @@
 #include "model/veskOBJ.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
+#include "blocks/TFBlocchi.h"
 #include "formulas/EquazioneComposta.h"
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
@@ -75,4 +76,5 @@ void registraClassiDocumento()
     RegistroClassi::registra<Disegno2D>();
     RegistroClassi::registra<TleggeMoto>();
     RegistroClassi::registra<TCamma>();
+    RegistroClassi::registra<TFBlocchi>();
 }

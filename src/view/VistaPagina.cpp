@@ -211,12 +211,28 @@ void VistaPagina::mouseDoubleClickEvent(QMouseEvent* evento)
         pannello->doppioClickPannello();
 }
 
+void VistaPagina::keyPressEvent(QKeyEvent* evento)
+{
+    constexpr Qt::KeyboardModifiers scorciatoie = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (evento->modifiers() & scorciatoie)
+        m_tastiPremuti.remove(evento->key());
+    else
+        m_tastiPremuti.insert(evento->key());
+    QWidget::keyPressEvent(evento);
+}
+
+void VistaPagina::focusOutEvent(QFocusEvent* evento)
+{
+    m_tastiPremuti.clear();
+    QWidget::focusOutEvent(evento);
+}
+
 void VistaPagina::keyReleaseEvent(QKeyEvent* evento)
 {
     if (evento->isAutoRepeat())
         return;
     const int codice = codiceTastoVirtuale(evento->key(), evento->modifiers());
-    if (codice == 0 || !m_pannelloConFuoco) {
+    if (!m_tastiPremuti.remove(evento->key()) || codice == 0 || !m_pannelloConFuoco) {
         QWidget::keyReleaseEvent(evento);
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/HostFinestra.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QRegion>
 #include <QWidget>
 
@@ -41,7 +42,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     // Recalculates, measures and places; then asks for the size the panels need and for
@@ -52,6 +55,10 @@ private:
 
     TPannelloEsterno* m_pagina;
     QPointer<VeskPanel> m_pannelloConFuoco;
+    // Keys pressed here without Ctrl, Alt or Meta: only their release is typed on the
+    // selection. A shortcut (Ctrl+C, its C released after Ctrl) or the release of a key pressed
+    // in a dialog (the Enter that confirmed it) is no edit.
+    QSet<int> m_tastiPremuti;
     // The panel that got the button press receives the moves and the release that follow.
     QPointer<VeskPanel> m_pannelloPremuto;
     // Dragging a panel: armed by a left press, started once the pointer has moved past the

@@ -1,3 +1,4 @@
+#include "FoglioDiLavoro.h"
 #include "GraficoDiProva.h"
 
 #include "formulas/EquazioneComposta.h"
@@ -16,8 +17,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -167,6 +171,10 @@ TEST(VeskCliFixtures, EvalPrintsTheValueOfAPanelBySymbolOrName)
     EXPECT_EQ(assente.codice, 1);
     const Esecuzione malformato = esegui({ QStringLiteral("eval"), fixture("interop_simple.vsk"), QStringLiteral("a"), QStringLiteral("t=abc") });
     EXPECT_EQ(malformato.codice, 2);
+    const Esecuzione ignoto = esegui({ QStringLiteral("eval"), fixture("interop_simple.vsk"), QStringLiteral("b_1"), QStringLiteral("q=3") });
+    EXPECT_EQ(ignoto.codice, 1);
+    EXPECT_TRUE(ignoto.out.isEmpty());
+    EXPECT_EQ(ignoto.err, "b_1 has no parameter named q\n");
 }
 
 TEST(VeskCliFixtures, RenderAndPdfOfTheStoredWorksheet)
@@ -247,6 +255,41 @@ QByteArray documentoConComposta()
 
 } // namespace
 
+TEST(VeskCli, EvalSetsTheNamedVariablesAndRefusesUnknownSymbols)
+{
+    // y = t + 1, t real over [2, 5]
+    FoglioDiLavoro foglio;
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("2"), QStringLiteral("5"));
+    formula* y = foglio.nuovaFormula(QStringLiteral("y"));
+    y->eseguiComando(109, y->oggettoMat());
+    auto* somma = y->oggettoMat();
+    qobject_cast<numero*>(somma->figlio(2))->setS(QStringLiteral("1"));
+    foglio.ciclo();
+    FoglioDiLavoro::riferisci(y, qobject_cast<veskOBJ*>(somma->figlio(0)), t);
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("variabile.vsk"), scriviDocumento(&foglio.pagina));
+
+    const struct {
+        QStringList argomenti;
+        int codice;
+        QByteArray out;
+        QByteArray err;
+    } casi[] = {
+        { { QStringLiteral("y"), QStringLiteral("t=3") }, 0, "4\n", "" },
+        { { QStringLiteral("y") }, 0, "3\n", "" },
+        { { QStringLiteral("y"), QStringLiteral("q=3") }, 1, "", "y has no parameter named q\n" },
+        { { QStringLiteral("y"), QStringLiteral("t=3"), QStringLiteral("u=1"), QStringLiteral("q=3") }, 1, "",
+          "y has no parameter named q, u\n" },
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.argomenti.join(u' ').toStdString());
+        const Esecuzione e = esegui(QStringList { QStringLiteral("eval"), file } + c.argomenti);
+        EXPECT_EQ(e.codice, c.codice);
+        EXPECT_EQ(e.out, c.out);
+        EXPECT_EQ(e.err, c.err);
+    }
+}
+
 TEST(VeskCli, OutputsOfACompoundAnswerByTheirSymbols)
 {
     QTemporaryDir cartella;
@@ -259,4 +302,50 @@ TEST(VeskCli, OutputsOfACompoundAnswerByTheirSymbols)
     }
     const Esecuzione risultati = esegui({ QStringLiteral("results"), file });
     EXPECT_TRUE(risultati.out.contains("\tx\t = 10\n")) << risultati.out.constData();
+}
+
+namespace {
+
+// One page of a PDF as text, or nothing when poppler's pdftotext is missing.
+std::optional<QString> testoDellaPaginaPdf(const QString& pdf, int pagina)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programma.isEmpty())
+        return std::nullopt;
+    QProcess processo;
+    const QString numero = QString::number(pagina);
+    processo.start(programma, { QStringLiteral("-layout"), QStringLiteral("-f"), numero, QStringLiteral("-l"), numero, pdf,
+                                QStringLiteral("-") });
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().constData();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(VeskCliPdf, ALongWorksheetPrintsOnTwoSheetsWithNumberedFooters)
+{
+    // Constants k = 1001 ... 1025 under their list of symbols: taller than one sheet, shorter than two.
+    GraficoDiProva foglio;
+    for (int i = 1; i <= 25; ++i)
+        foglio.costante(QStringLiteral("k"), QString::number(1000 + i));
+    foglio.ciclo();
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("relazione.vsk"), scriviDocumento(&foglio.pagina));
+    const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));
+    const Esecuzione p = esegui({ QStringLiteral("pdf"), file, pdf });
+    ASSERT_EQ(p.codice, 0) << p.err.constData();
+
+    const std::optional<QString> primo = testoDellaPaginaPdf(pdf, 1);
+    if (!primo)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: scripts/install-deps.sh installs it";
+    const std::optional<QString> secondo = testoDellaPaginaPdf(pdf, 2);
+    EXPECT_TRUE(primo->contains(QStringLiteral("1001"))) << primo->toStdString();
+    EXPECT_TRUE(primo->contains(QStringLiteral("1010")));
+    EXPECT_FALSE(primo->contains(QStringLiteral("1025")));
+    EXPECT_TRUE(secondo->contains(QStringLiteral("1025"))) << secondo->toStdString();
+    EXPECT_FALSE(secondo->contains(QStringLiteral("1001")));
+    EXPECT_TRUE(primo->contains(QStringLiteral("pagina 1 di 2")));
+    EXPECT_TRUE(secondo->contains(QStringLiteral("pagina 2 di 2")));
+    EXPECT_TRUE(primo->contains(QStringLiteral("relazione")));
 }

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -169,6 +172,51 @@ TEST_F(FileEUscita, PrintingDrawsAtPrinterScaleAndGivesTheScreenBack)
     QFile::remove(pdf);
     finestra->azioni()->Stampa1->trigger();
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// Pages of a PDF by poppler's pdfinfo, or -1 when the tool is missing.
+int pagineDelPdf(const QString& pdf)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (programma.isEmpty())
+        return -1;
+    QProcess processo;
+    processo.start(programma, { pdf });
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    const QRegularExpressionMatch pagine
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(processo.readAllStandardOutput()));
+    return pagine.hasMatch() ? pagine.captured(1).toInt() : 0;
+}
+
+TEST_F(FileEUscita, TheDialogPrintsALongWorksheetOnSeveralSheets)
+{
+    for (int i = 0; i < 80; ++i)
+        numeroInUnPannello(QString::number(i));
+    QPrinter& stampante = finestra->servizioFile()->stampante();
+    const QString pdf = percorso(QStringLiteral("lunga.pdf"));
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(pdf);
+
+    finestra->azioni()->Stampa1->trigger();
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join(u'\n').toStdString();
+    const int pagine = pagineDelPdf(pdf);
+    if (pagine < 0)
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed: scripts/install-deps.sh installs it";
+    EXPECT_EQ(pagine, 2);
+}
+
+TEST_F(FileEUscita, APrinterThatCannotStartShowsAMessageAndKeepsTheScreen)
+{
+    finestra->azioni()->ZoomPiu1->trigger();
+    QPrinter& stampante = finestra->servizioFile()->stampante();
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(QStringLiteral("/nonexistent/dir/stampa.pdf"));
+
+    finestra->azioni()->Stampa1->trigger();
+    EXPECT_EQ(dialoghi.errori, QStringList { QStringLiteral("Impossibile avviare la stampa") });
+    EXPECT_FALSE(pagina()->stampaInCorso());
+    EXPECT_EQ(pagina()->scalaX(), 120);
+    EXPECT_EQ(pagina()->scalaY(), 120);
 }
 
 TEST(ScalaDiStampa, WholePrinterDotsPerScreenPixel)

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
@@ -141,7 +142,15 @@ int comandoEval(const QStringList& argomenti, UsciteCli io)
             continue;
         p.formula->estremiDominio(p.minimo, p.massimo);
         const QString s = simbolo(p.formula);
-        p.valore = assegnati.contains(s) ? Valore(assegnati.value(s)) : p.minimo;
+        p.valore = assegnati.contains(s) ? Valore(assegnati.take(s)) : p.minimo;
+    }
+    // A value for a symbol the panel does not depend on is a typing error, not something to ignore.
+    if (!assegnati.isEmpty()) {
+        QStringList ignoti = assegnati.keys();
+        ignoti.sort();
+        io.err << QStringLiteral("%1 has no parameter named %2").arg(argomenti.at(1), ignoti.join(QStringLiteral(", ")))
+               << Qt::endl;
+        return esitoFallito;
     }
     Valore risultato;
     try {
@@ -189,7 +198,7 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
     try {
-        stampaPagina(pagina.get(), pdf);
+        stampaPagina(pagina.get(), pdf, QFileInfo(argomenti.at(0)).baseName());
     } catch (const ErroreStream&) {
         return scritturaFallita(argomenti.at(1), io);
     }
