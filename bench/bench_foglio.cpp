@@ -1,84 +1,142 @@
-// How the worksheet scales: a chain of formulas, each reading the one before it.
-#include "CatenaDiFormule.h"
+// How the worksheet scales. Every workload runs at two sizes, ten times apart, so that the
+// growth shows next to the figure; the chain also runs as a plain loop over doubles, the
+// machine's limit for the same additions.
+#include "Generatori.h"
 
 #include "formulas/formula.h"
-#include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
-#include "operators/nomeVar.h"
-#include "operators/operazioneBase.h"
-#include "platform/Canvas.h"
-#include "stream/ClassiDocumento.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
 #include "model/numero.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <vector>
 
 namespace {
 
-void BM_CostruzioneCatena(benchmark::State& stato)
+// Making a large chain takes longer than any workload on it, so each size is made once per
+// process and shared by the repetitions (every workload leaves it a valid chain).
+TPannelloEsterno& catena(int n)
+{
+    // Left to the end of the process: tearing a page down after the application is gone
+    // would only risk a crash at exit.
+    static std::map<int, TPannelloEsterno*> costruite;
+    TPannelloEsterno*& pagina = costruite[n];
+    if (!pagina) {
+        pagina = new TPannelloEsterno;
+        caricaOCostruisciCatena(*pagina, n);
+    }
+    return *pagina;
+}
+
+numero* primoNumero(TPannelloEsterno& pagina)
+{
+    return qobject_cast<numero*>(primoInsieme(pagina)->membro(0)->oggettoMat());
+}
+
+// An edit of x0 and the page cycle that brings it on screen.
+void BM_Catena_ModificaECiclo(benchmark::State& stato)
+{
+    TPannelloEsterno& pagina = catena(int(stato.range(0)));
+    numero* primo = primoNumero(pagina);
+    int k = 0;
+    for (auto _ : stato) {
+        primo->setS(QString::number(++k % 7 + 2));
+        ciclo(pagina);
+    }
+}
+
+// The same edit and the recalculation of the set alone.
+void BM_Catena_Ricalcolo(benchmark::State& stato)
+{
+    TPannelloEsterno& pagina = catena(int(stato.range(0)));
+    numero* primo = primoNumero(pagina);
+    insiemeCalcolato* insieme = primoInsieme(pagina);
+    int k = 0;
+    for (auto _ : stato) {
+        primo->setS(QString::number(++k % 7 + 2));
+        insieme->ricalcola();
+    }
+}
+
+// The chain's additions with nothing around them.
+void BM_Catena_Nativa(benchmark::State& stato)
+{
+    std::vector<double> x(size_t(stato.range(0)));
+    double inizio = 1;
+    for (auto _ : stato) {
+        x[0] = ++inizio;
+        for (size_t i = 1; i < x.size(); ++i)
+            x[i] = x[i - 1] + 1;
+        benchmark::DoNotOptimize(x.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// fK at 100 values of t, as a plot samples it.
+void BM_Diamante_100Punti(benchmark::State& stato)
+{
+    TPannelloEsterno pagina;
+    formula* ultima = costruisciDiamante(pagina, int(stato.range(0)));
+    listaParametri parametri;
+    ultima->parametri().copiaIn(parametri);
+    for (auto _ : stato) {
+        for (int i = 0; i < 100; ++i) {
+            parametri.impostaValoreParametro(0, Valore(i / 99.0));
+            Valore v;
+            ultima->valore(&parametri, v);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+}
+
+void BM_Documento_Scrittura(benchmark::State& stato)
+{
+    TPannelloEsterno& pagina = catena(int(stato.range(0)));
+    for (auto _ : stato) {
+        const QByteArray dati = scriviDocumento(&pagina);
+        benchmark::DoNotOptimize(dati.size());
+    }
+}
+
+// Reading a document and its first page cycle, as opening a file does.
+void BM_Documento_LetturaECiclo(benchmark::State& stato)
+{
+    const QByteArray dati = documentoCatena(int(stato.range(0)));
+    for (auto _ : stato) {
+        TPannelloEsterno letta;
+        letta.setAllineaVerticale(true);
+        caricaDocumento(dati, &letta);
+        ciclo(letta);
+    }
+}
+
+void BM_Catena_Costruzione(benchmark::State& stato)
 {
     for (auto _ : stato) {
         TPannelloEsterno pagina;
         costruisciCatena(pagina, int(stato.range(0)));
     }
-    stato.SetComplexityN(stato.range(0));
 }
 
-void BM_RicalcoloDopoModificaInTesta(benchmark::State& stato)
+void BM_Catena_CicloARiposo(benchmark::State& stato)
 {
-    TPannelloEsterno pagina;
-    costruisciCatena(pagina, int(stato.range(0)));
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
-    auto* primo = qobject_cast<numero*>(insieme->membro(0)->oggettoMat());
-    int k = 0;
-    for (auto _ : stato) {
-        primo->setS(QString::number(++k % 7 + 1));
-        ciclo(pagina);
-    }
-    stato.SetComplexityN(stato.range(0));
-}
-
-void BM_CicloDiPaginaARiposo(benchmark::State& stato)
-{
-    TPannelloEsterno pagina;
-    costruisciCatena(pagina, int(stato.range(0)));
+    TPannelloEsterno& pagina = catena(int(stato.range(0)));
     for (auto _ : stato)
         ciclo(pagina);
-    stato.SetComplexityN(stato.range(0));
 }
 
-void BM_SalvataggioECaricamento(benchmark::State& stato)
-{
-    TPannelloEsterno pagina;
-    costruisciCatena(pagina, int(stato.range(0)));
-    for (auto _ : stato) {
-        const QByteArray dati = scriviDocumento(&pagina);
-        TPannelloEsterno letta;
-        caricaDocumento(dati, &letta);
-        ciclo(letta);
-        benchmark::DoNotOptimize(dati.size());
-    }
-    stato.SetComplexityN(stato.range(0));
-}
+using benchmark::kMillisecond;
 
-BENCHMARK(BM_CostruzioneCatena)->RangeMultiplier(4)->Range(64, 1024)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_RicalcoloDopoModificaInTesta)->RangeMultiplier(4)->Range(64, 1024)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_CicloDiPaginaARiposo)->RangeMultiplier(4)->Range(64, 1024)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_SalvataggioECaricamento)->RangeMultiplier(4)->Range(64, 1024)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Catena_ModificaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Catena_Ricalcolo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Catena_Nativa)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Diamante_100Punti)->Arg(10)->Arg(25)->Unit(kMillisecond);
+BENCHMARK(BM_Documento_Scrittura)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Documento_LetturaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Catena_Costruzione)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Catena_CicloARiposo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registraClassiDocumento();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

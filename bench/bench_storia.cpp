@@ -1,6 +1,6 @@
 // What the undo history costs an edit: the same edit with and without a history on the page,
 // in a chain of formulas each reading the one before it.
-#include "CatenaDiFormule.h"
+#include "Generatori.h"
 
 #include "formulas/formula.h"
 #include "model/AlberoOperazioni.h"
@@ -31,7 +31,7 @@ TPannelloEsterno& catena(int n)
     auto& pagina = pagine[n];
     if (!pagina) {
         pagina = std::make_unique<TPannelloEsterno>();
-        costruisciCatena(*pagina, n);
+        caricaOCostruisciCatena(*pagina, n);
     }
     return *pagina;
 }

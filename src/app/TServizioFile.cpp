@@ -110,7 +110,9 @@ bool TServizioFile::leggiFile(const QString& scelto)
 {
     const QString precedente = m_fileScelto;
     impostaNomeFile(scelto);
-    const bool letto = esegui(OnLoad, m_nomeCompleto);
+    // The name rule names the document for saving; on a case-sensitive file system the file it
+    // makes of "Foo.VSK" or "a.b.vsk" is another file, so reading takes the one picked.
+    const bool letto = esegui(OnLoad, scelto);
     // Either way the page holds other components than before: what was done on the old
     // ones can no longer be undone.
     Q_EMIT documentoSostituito();

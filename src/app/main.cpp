@@ -2,10 +2,27 @@
 #include "app/IconeStandard.h"
 #include "app/Programma.h"
 #include "stream/ClassiDocumento.h"
+#include "view/VistaPagina.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+
+namespace {
+
+// For timing the start-up (vesk-bench): the program ends once the page has been painted.
+class UscitaAlPrimoDisegno : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +41,10 @@ int main(int argc, char** argv)
     argomenti.process(app);
 
     FinestraPrincipale finestra;
+    if (qEnvironmentVariableIsSet("VESK_ESCI_AL_PRIMO_DISEGNO")) {
+        if (auto* vista = finestra.findChild<VistaPagina*>())
+            vista->installEventFilter(new UscitaAlPrimoDisegno(&finestra));
+    }
     finestra.show();
     // Opened once the window is up, so a file that cannot be read shows its message over it.
     if (const QStringList file = argomenti.positionalArguments(); !file.isEmpty())

@@ -18,10 +18,9 @@ QString senzaZeriFinali(QString cifre)
     return cifre;
 }
 
+// Only reals have a place in a vector's text; anything else, an integer included, shows "err".
 QString elementoDiVettore(const Valore& e)
 {
-    if (e.isIntero())
-        return QString::number(e.intero());
     if (e.isReale() && std::isfinite(e.reale()))
         return numeroInTesto(e.reale(), 0, 0);
     return QStringLiteral("err");

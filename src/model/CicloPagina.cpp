@@ -44,9 +44,8 @@ void TPannelloEsterno::segnaTuttiModificati(Modifiche marchi)
 int TPannelloEsterno::cicloPagina(Canvas& canvas)
 {
     // A panel inside a table column that lost its window is a sign of a broken document.
-    for (Componente* c : componenti()) {
-        auto* pannello = qobject_cast<Controllo*>(c);
-        if (pannello && c->padre() && RegistroClassi::eDiClasse(c->padre(), QStringLiteral("colonna")) && !pannello->genitoreVisivo())
+    for (Controllo* pannello : std::as_const(m_controlliPosseduti)) {
+        if (pannello->padre() && RegistroClassi::eDiClasse(pannello->padre(), QStringLiteral("colonna")) && !pannello->genitoreVisivo())
             host().beep();
     }
 

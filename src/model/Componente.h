@@ -36,6 +36,11 @@ public:
     void setTag(int t) { m_tag = t; }
 
     bool inDistruzione() const { return m_inDistruzione; }
+
+    // What the component is, known without a walk through the meta-objects: layout asks it
+    // of every object of the page in every cycle. Set by the constructors of the kinds.
+    enum class Genere : quint8 { Altro, OggettoMat, Controllo, Pannello };
+    Genere genere() const { return m_genere; }
     bool inCaricamento() const;
 
     Componente* padre() const { return m_padre.data(); }
@@ -71,6 +76,7 @@ public:
 protected:
     void impostaPadreGrezzo(Componente* p) { m_padre = p; }
     void segnaInizioDistruzione() { m_inDistruzione = true; }
+    void impostaGenere(Genere g) { m_genere = g; }
     // Moves every panel among the children back to its stored position.
     void ripristinaPosizioniFigli();
     // Takes this component out of its padre's list, leaving the padre field as it is.
@@ -78,6 +84,7 @@ protected:
 
 private:
     TPannelloEsterno* m_owner;
+    Genere m_genere = Genere::Altro;
     QPointer<Componente> m_padre;
     QList<Componente*> m_figli;
     const classeOBJ* m_stile;

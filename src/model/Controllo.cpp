@@ -6,10 +6,15 @@
 Controllo::Controllo(TPannelloEsterno* owner)
     : Componente(owner)
 {
+    impostaGenere(Genere::Controllo);
+    if (owner)
+        owner->registraControllo(this);
 }
 
 Controllo::~Controllo()
 {
+    if (TPannelloEsterno* pagina = owner())
+        pagina->dimenticaControllo(this);
     // Child windows go with their parent window.
     const QList<Controllo*> figliVisivi = m_controlli;
     m_controlli.clear();

@@ -9,25 +9,43 @@
 
 namespace {
 
+// Layout runs over every object of the page in every cycle: the kind is read from the
+// component instead of being looked up in the meta-objects.
+veskOBJ* comeOggetto(Componente* c)
+{
+    return c && c->genere() == Componente::Genere::OggettoMat ? static_cast<veskOBJ*>(c) : nullptr;
+}
+
+Controllo* comeControllo(Componente* c)
+{
+    const bool controllo = c && (c->genere() == Componente::Genere::Controllo || c->genere() == Componente::Genere::Pannello);
+    return controllo ? static_cast<Controllo*>(c) : nullptr;
+}
+
+VeskPanel* comePannello(Componente* c)
+{
+    return c && c->genere() == Componente::Genere::Pannello ? static_cast<VeskPanel*>(c) : nullptr;
+}
+
 QSize dimensioneDi(Componente* c)
 {
-    if (auto* o = qobject_cast<veskOBJ*>(c))
+    if (auto* o = comeOggetto(c))
         return QSize(o->larghezza(), o->altezza());
-    if (auto* k = qobject_cast<Controllo*>(c))
+    if (auto* k = comeControllo(c))
         return QSize(k->Width(), k->Height());
     return QSize();
 }
 
 bool eElementoDisposto(Componente* c)
 {
-    return qobject_cast<veskOBJ*>(c) || qobject_cast<Controllo*>(c);
+    return comeOggetto(c) || comeControllo(c);
 }
 
 void impostaDimensione(Componente* c, int w, int h)
 {
-    if (auto* o = qobject_cast<veskOBJ*>(c)) {
+    if (auto* o = comeOggetto(c)) {
         o->setDimensioni(w, h);
-    } else if (auto* k = qobject_cast<Controllo*>(c)) {
+    } else if (auto* k = comeControllo(c)) {
         k->setWidth(w);
         k->setHeight(h);
     }
@@ -54,9 +72,9 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
         }
         for (Componente* colonna : colonne) {
             Componente* cella = colonna->figlio(r);
-            if (auto* o = qobject_cast<veskOBJ*>(cella))
+            if (auto* o = comeOggetto(cella))
                 o->impostaAltezza(altezzaRiga);
-            else if (auto* k = qobject_cast<Controllo*>(cella))
+            else if (auto* k = comeControllo(cella))
                 k->setHeight(altezzaRiga);
         }
         altezzaTotale += altezzaRiga;
@@ -68,12 +86,12 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
         for (Componente* cella : colonna->figli())
             larghezzaColonna = std::max(larghezzaColonna, dimensioneDi(cella).width());
         for (Componente* cella : colonna->figli()) {
-            if (auto* o = qobject_cast<veskOBJ*>(cella))
+            if (auto* o = comeOggetto(cella))
                 o->impostaLarghezza(larghezzaColonna);
-            else if (auto* k = qobject_cast<Controllo*>(cella))
+            else if (auto* k = comeControllo(cella))
                 k->setWidth(larghezzaColonna);
         }
-        if (auto* o = qobject_cast<veskOBJ*>(colonna)) {
+        if (auto* o = comeOggetto(colonna)) {
             o->impostaLarghezza(larghezzaColonna);
             o->impostaAltezza(altezzaTotale);
         }
@@ -87,12 +105,12 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
 
 void calcolaDimensioni(Componente* elemento, Canvas& canvas)
 {
-    auto* pannello = qobject_cast<VeskPanel*>(elemento);
+    auto* pannello = comePannello(elemento);
     if (pannello && RegistroClassi::eDiClasse(pannello, QStringLiteral("TveskTab"))) {
         misuraTabella(pannello, canvas);
         return;
     }
-    auto* oggetto = qobject_cast<veskOBJ*>(elemento);
+    auto* oggetto = comeOggetto(elemento);
     if (oggetto && oggetto->figli().isEmpty()) {
         QSize misura = oggetto->misura(canvas);
         if (oggetto->stile()->larghezzaFissa)
@@ -128,8 +146,8 @@ void calcolaDimensioni(Componente* elemento, Canvas& canvas)
 
 void disponi(Componente* elemento)
 {
-    auto* oggetto = qobject_cast<veskOBJ*>(elemento);
-    if (!oggetto && !qobject_cast<VeskPanel*>(elemento))
+    auto* oggetto = comeOggetto(elemento);
+    if (!oggetto && !comePannello(elemento))
         return;
     const QList<Componente*> figli = elemento->figli();
     if (figli.isEmpty())
@@ -161,9 +179,9 @@ void disponi(Componente* elemento)
             default: break;
             }
         }
-        if (auto* o = qobject_cast<veskOBJ*>(figlio)) {
+        if (auto* o = comeOggetto(figlio)) {
             o->sposta(cx - o->rettangolo().Left, cy - o->rettangolo().Top);
-        } else if (auto* k = qobject_cast<Controllo*>(figlio)) {
+        } else if (auto* k = comeControllo(figlio)) {
             if (k->Left() != cx)
                 k->setLeft(cx);
             if (k->Top() != cy)

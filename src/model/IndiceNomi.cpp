@@ -4,7 +4,8 @@ namespace {
 
 QString chiave(const QString& nome)
 {
-    return nome.toLower();
+    // Names are mostly lower case already: sharing the text avoids a copy per lookup.
+    return nome.isLower() ? nome : nome.toLower();
 }
 
 // Splits "x12" into ("x", 12) when the name is a prefix followed by a number written

@@ -43,7 +43,20 @@ Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
     const QMetaObject* meta = metaOggetto(nomeClasse);
     if (!meta)
         return nullptr;
-    QObject* oggetto = meta->newInstance(Q_ARG(TPannelloEsterno*, owner));
+    // The constructor's index is looked up once per class: finding it by its signature
+    // costs more than making the object.
+    static QHash<const QMetaObject*, int> costruttori;
+    auto it = costruttori.constFind(meta);
+    if (it == costruttori.cend()) {
+        const QByteArray firma = QByteArray(meta->className()) + "(TPannelloEsterno*)";
+        it = costruttori.insert(meta, meta->indexOfConstructor(firma.constData()));
+    }
+    if (it.value() < 0)
+        return qobject_cast<Componente*>(meta->newInstance(Q_ARG(TPannelloEsterno*, owner)));
+    QObject* oggetto = nullptr;
+    void* argomenti[] = { &oggetto, &owner };
+    if (meta->static_metacall(QMetaObject::CreateInstance, it.value(), argomenti) >= 0)
+        return nullptr;
     return qobject_cast<Componente*>(oggetto);
 }
 

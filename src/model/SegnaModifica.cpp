@@ -1,6 +1,7 @@
 #include "model/SegnaModifica.h"
 
 #include "model/Controllo.h"
+#include "model/MemoriaCalcolo.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 
@@ -40,6 +41,8 @@ void segnaModifica(Componente* x, Modifiche marchi)
     marchi &= tutteLeModifiche;
     if (!x || x->inDistruzione())
         return;
+    if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
+        EpocaCalcolo::avanza();
     if (qobject_cast<veskOBJ*>(x)) {
         x->aggiungiModifiche(marchi.toInt());
         if (Componente* p = x->padre())

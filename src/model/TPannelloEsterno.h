@@ -6,6 +6,7 @@
 #include "model/VeskPanel.h"
 
 #include <QMap>
+#include <QSet>
 #include <memory>
 
 class Canvas;
@@ -41,6 +42,10 @@ public:
     // --- ownership and names ---
     void registraComponente(Componente* c);
     void dimenticaComponente(Componente* c);
+    // The owned components that are controls (panels), kept apart: the page cycle looks at
+    // them alone, not at every object of the document.
+    void registraControllo(Controllo* c) { m_controlliPosseduti.insert(c); }
+    void dimenticaControllo(Controllo* c) { m_controlliPosseduti.remove(c); }
     bool rinominaComponente(Componente* c, const QString& nome);
     Componente* cercaComponente(const QString& nome) const;
     QString primoNomeLibero(const QString& prefisso);
@@ -115,6 +120,7 @@ Q_SIGNALS:
 private:
     QMap<quint64, Componente*> m_componenti;  // by creation number
     QHash<const Componente*, quint64> m_numeroDi;
+    QSet<Controllo*> m_controlliPosseduti;
     quint64 m_prossimoNumero = 0;
     IndiceNomi m_nomi;
     bool m_inDistruzioneDocumento = false;

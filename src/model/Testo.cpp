@@ -34,14 +34,22 @@ Testo::Testo(TPannelloEsterno* owner)
 
 Testo::~Testo()
 {
+    if (!chiudiEditor())
+        return;
+    if (VeskPanel* pannello = contenitore())
+        pannello->togliModifiche(inModifica);
+}
+
+bool Testo::chiudiEditor()
+{
     StatoModifica* stato = statoModifica();
     if (!stato || stato->oggetto != this)
-        return;
+        return false;
+    // Maybe from inside the editor's own key event: it is not touched again.
     stato->casella.reset();
     stato->tendina.reset();
     stato->oggetto = nullptr;
-    if (VeskPanel* pannello = contenitore())
-        pannello->togliModifiche(inModifica);
+    return true;
 }
 
 Testo* Testo::creaTesto(TPannelloEsterno* owner, const QString& testo, Componente* padre)
@@ -158,6 +166,10 @@ void Testo::registraEditor(EditorInPosto& editor)
         if (questo)
             questo->perditaFuocoEditor();
     });
+    editor.suAnnulla([questo] {
+        if (questo)
+            questo->annullaModifica();
+    });
     editor.daiFuoco();
 }
 
@@ -224,8 +236,12 @@ void Testo::fineModifica()
         pannello->testoModificato(this, m_s);
     if (!questo)
         return;
-    if (validaTesto(testo) != 0)
+    if (const int errore = validaTesto(testo); errore != 0) {
+        // A refused text must not turn into 0.0 without a word.
+        if (TPannelloEsterno* pagina = owner())
+            pagina->segnalaErroreCalcolo(motivoRifiuto(testo, errore));
         testo = QStringLiteral("0.0");
+    }
     setS(testo);
     if (pannello && questo)
         pannello->testoModificato(this, m_s);
@@ -238,6 +254,17 @@ Portate Testo::portataModifica() const
     if (pannello && pannello->nome() && eAntenato(pannello->nome(), this))
         return Portata::pannello | Portata::dipendenti | Portata::insieme;
     return Portata::pannello;
+}
+
+QString Testo::motivoRifiuto(const QString& testo, int posizione) const
+{
+    return QStringLiteral("\"%1\" non accettato (errore al carattere %2): al suo posto 0.0").arg(testo).arg(posizione);
+}
+
+void Testo::annullaModifica()
+{
+    if (chiudiEditor())
+        chiudiStatoPannello(contenitore());
 }
 
 void Testo::perditaFuocoEditor()

@@ -39,6 +39,10 @@ public:
     // Stores what the edit box holds (text the leaf rejects becomes "0.0") and closes it;
     // nothing when this text is not being edited.
     virtual void fineModifica();
+    // What the status line says when validaTesto refused testo at posizione.
+    virtual QString motivoRifiuto(const QString& testo, int posizione) const;
+    // Closes the editor and keeps the text as it was (Escape).
+    void annullaModifica();
 
     bool inModificaInPosto() const;
 
@@ -50,7 +54,7 @@ protected:
     // The steps every editor shares before it opens: close what is open, put the panel in
     // its editing state. None when the text lies in no panel.
     VeskPanel* preparaModifica();
-    // The editor is open over this text: wire its focus loss, give it the focus.
+    // The editor is open over this text: wire its focus loss and Escape, give it the focus.
     void registraEditor(EditorInPosto& editor);
     // The editor is gone: the panel leaves its editing state and the text shows again.
     void chiudiStatoPannello(VeskPanel* pannello);
@@ -59,6 +63,8 @@ protected:
 
 private:
     void perditaFuocoEditor();
+    // Closes the editor open over this text, without storing; false when none is.
+    bool chiudiEditor();
 
     QString m_s = QStringLiteral("__");
 };

@@ -34,6 +34,7 @@ VeskPanel::VeskPanel(TPannelloEsterno* owner)
     : Controllo(owner)
     , m_parametri(std::make_unique<listaParametri>())
 {
+    impostaGenere(Genere::Pannello);
     aggiungiModifiche(daRidisegnare | daMisurare);
 }
 
@@ -48,7 +49,11 @@ VeskPanel::~VeskPanel()
         SetPadre(nullptr);
     }
     segnaInizioDistruzione();
-    if (auto* insieme = qobject_cast<insiemeCalcolato*>(m_gruppo.data()))
+    EpocaCalcolo::avanza();
+    // With the whole document going, the set's list is going too (its entries read as none):
+    // searching it for every panel would make closing a large document quadratic.
+    auto* insieme = qobject_cast<insiemeCalcolato*>(m_gruppo.data());
+    if (insieme && !(pagina && pagina->inDistruzioneDocumento()))
         insieme->dimenticaMembro(this);
 }
 
@@ -124,27 +129,60 @@ void VeskPanel::aggiornaParametri()
     const auto lettori = m_precedenti;
     for (const QPointer<VeskPanel>& p : lettori) {
         if (p)
-            p->raccogliParametri(*m_parametri);
+            p->aggiungiParametriA(*m_parametri);
     }
 }
 
 void VeskPanel::valore(listaParametri* parametri, Valore& risultato)
 {
     if (m_inCalcolo) {
+        EpocaCalcolo::segnaCiclo();
         risultato = Valore::null();
         return;
     }
     QScopedValueRollback<bool> guardia(m_inCalcolo, true);
+    const CalcoloInCorso calcolo;
     if (haParametri()) {
-        funzioneDiCalcolo(parametri, risultato);
+        // A function of real variables reached again within one calculation for the same
+        // actual values (references fanning in) gives the value it gave the first time.
+        if (m_memoria.cerca(parametri, risultato))
+            return;
+        const quint64 cicliPrima = EpocaCalcolo::cicli();
+        calcola(parametri, risultato);
+        if (EpocaCalcolo::cicli() == cicliPrima)
+            m_memoria.ricorda(parametri, risultato);
         return;
     }
     if (m_cache.isVuotoONull()) {
         Valore temporaneo;
-        funzioneDiCalcolo(parametri, temporaneo);
+        calcola(parametri, temporaneo);
         m_cache = temporaneo;
     }
     risultato = m_cache;
+}
+
+void VeskPanel::calcola(listaParametri* parametri, Valore& risultato)
+{
+    ++m_numeroCalcoli;
+    funzioneDiCalcolo(parametri, risultato);
+}
+
+void VeskPanel::svuotaCache()
+{
+    m_cache = Valore();
+    EpocaCalcolo::avanza();
+}
+
+void VeskPanel::impostaCacheNulla()
+{
+    m_cache = Valore::null();
+    EpocaCalcolo::avanza();
+}
+
+void VeskPanel::impostaCache(const Valore& v)
+{
+    m_cache = v;
+    EpocaCalcolo::avanza();
 }
 
 bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
@@ -278,7 +316,40 @@ void VeskPanel::raccogliParametri(listaParametri& lista)
     const auto lettori = m_precedenti;
     for (const QPointer<VeskPanel>& p : lettori) {
         if (p)
-            p->raccogliParametri(lista);
+            p->aggiungiParametriA(lista);
+    }
+}
+
+void VeskPanel::aggiungiParametriA(listaParametri& lista)
+{
+    const quint64 generazione = RaccoltaParametri::generazione();
+    if (generazione == 0) {
+        raccogliParametri(lista);
+        return;
+    }
+    if (m_raccolti.generazione == generazione) {
+        lista.aggiungiVociDi(m_raccolti.voci);
+        return;
+    }
+    if (m_raccolti.inCorso) {
+        // A loop of references: the panel answers as it does without the memory, and
+        // nothing collected on the way round is kept.
+        RaccoltaParametri::segnaCiclo();
+        raccogliParametri(lista);
+        return;
+    }
+    // Collected into a list of its own, so that what this panel adds does not depend on
+    // what the reader has collected before it.
+    listaParametri proprie;
+    const quint64 cicliPrima = RaccoltaParametri::cicli();
+    {
+        QScopedValueRollback<bool> inCorso(m_raccolti.inCorso, true);
+        raccogliParametri(proprie);
+    }
+    lista.aggiungiVociDi(proprie);
+    if (RaccoltaParametri::cicli() == cicliPrima) {
+        m_raccolti.voci = std::move(proprie);
+        m_raccolti.generazione = generazione;
     }
 }
 
@@ -501,6 +572,7 @@ void VeskPanel::svuotaRelazioni()
     m_precedenti.clear();
     m_dipendenti.clear();
     m_parametri->svuota();
+    EpocaCalcolo::avanza();
 }
 
 void VeskPanel::valorePerIntervallo(double& x, listaParametri* parametri, Valore& risultato, int k,

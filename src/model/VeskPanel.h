@@ -2,6 +2,7 @@
 
 #include "model/listaParametri.h"
 #include "model/Controllo.h"
+#include "model/MemoriaCalcolo.h"
 #include "model/Modifiche.h"
 #include "model/veskOBJ.h"
 #include "values/Valore.h"
@@ -65,6 +66,9 @@ public:
     virtual void incolla(Componente* oggetto);
     virtual void cancella(Componente* oggetto);
     virtual void raccogliParametri(listaParametri& lista);
+    // What raccogliParametri adds for this panel, walked once per relation rebuild: readers
+    // of this panel call this instead of raccogliParametri.
+    void aggiungiParametriA(listaParametri& lista);
     virtual void testoModificato(veskOBJ* oggetto, const QString& testo);
     void SetPadre(Componente* p) override;
     void Loaded() override;
@@ -113,11 +117,13 @@ public:
     bool haParametri() const { return !m_parametri->vuota(); }
 
     const Valore& cache() const { return m_cache; }
-    void svuotaCache() { m_cache = Valore(); }
-    void impostaCacheNulla() { m_cache = Valore::null(); }
+    void svuotaCache();
+    void impostaCacheNulla();
     // A panel that computes a whole table of its function at once keeps it here, so that
     // plots read their samples from it (valorePerIntervallo).
-    void impostaCache(const Valore& v) { m_cache = v; }
+    void impostaCache(const Valore& v);
+    // How many times the panel computed its value (funzioneDiCalcolo) since it was made.
+    quint64 numeroCalcoli() const { return m_numeroCalcoli; }
 
     // The interval a real variable ranges over; false for panels that are no real variable.
     virtual bool estremiDominio(Valore& minimo, Valore& massimo);
@@ -156,4 +162,9 @@ private:
     bool m_inCalcolo = false;   // guards against formulas that read each other in a loop
     bool m_inRaccolta = false;
     std::unique_ptr<listaParametri> m_parametri;
+    MemoriaValore m_memoria;
+    ParametriRaccolti m_raccolti;
+    quint64 m_numeroCalcoli = 0;
+
+    void calcola(listaParametri* parametri, Valore& risultato);
 };

@@ -4,6 +4,7 @@
 #include "model/EchoDebug.h"
 #include "model/RegistroClassi.h"
 #include "model/RisultatoAggiornabile.h"
+#include "model/SegnaModifica.h"
 #include "model/TDescrizione.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -78,6 +79,8 @@ void insiemeCalcolato::rilascia(Componente* sorgente, QPoint punto)
 
 int insiemeCalcolato::indiceMembro(const VeskPanel* p) const
 {
+    if (!m_entrati.contains(p))
+        return -1;
     for (int i = 0; i < m_membri.size(); ++i) {
         if (m_membri.at(i).data() == p)
             return i;
@@ -94,7 +97,11 @@ void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
         m_membri.insert(pos, pannello);
     else
         m_membri.append(pannello);
+    m_entrati.insert(pannello);
     pannello->impostaGruppoGrezzo(this);
+    // A panel made outside any set was never recalculated: its relations and result are
+    // due now that a set recalculates it.
+    segnaModifica(pannello, tutteLeModifiche);
 
     auto* nome = qobject_cast<TNome*>(pannello->nome());
     if (!nome)
@@ -174,6 +181,7 @@ void insiemeCalcolato::ricalcola()
             m->togliModifiche(relazioniDaAggiornare);
         }
         togliModifiche(relazioniDaAggiornare);
+        RaccoltaParametri raccolta;
         for (const QPointer<VeskPanel>& m : membri) {
             if (m)
                 m->aggiornaParametri();

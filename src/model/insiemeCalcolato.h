@@ -2,6 +2,8 @@
 
 #include "model/VeskPanel.h"
 
+#include <QSet>
+
 // A computed set: the panels that are calculated together, listed with their symbols, and
 // recalculated as one unit at every page paint.
 class insiemeCalcolato : public VeskPanel {
@@ -44,4 +46,7 @@ private:
     int numeraRighe();
 
     QList<QPointer<VeskPanel>> m_membri;
+    // Every panel ever put in m_membri: a panel missing here is no member, without a search
+    // through the list (a document read joins every member one after the other).
+    QSet<const VeskPanel*> m_entrati;
 };

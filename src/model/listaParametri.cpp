@@ -50,6 +50,15 @@ int listaParametri::impostaParametro(VeskPanel* formula, const Valore& v)
     return i;
 }
 
+void listaParametri::aggiungiVociDi(const listaParametri& altra)
+{
+    for (const parametroAttuale& p : altra.m_voci) {
+        const int i = impostaParametro(p.formula.data(), p.valore);
+        m_voci[i].minimo = p.minimo;
+        m_voci[i].massimo = p.massimo;
+    }
+}
+
 void listaParametri::aggiornaEstremi()
 {
     for (parametroAttuale& p : m_voci) {
@@ -66,9 +75,11 @@ void listaParametri::aggiornaEstremi()
 
 bool listaParametri::parametriMostrati(const veskOBJ* target) const
 {
+    // An empty display never matches (2n + 1 children for no parameters is one child that
+    // would be both "(" and ")"): it is rebuilt, which gives it its row style.
     const int n = numero();
-    if (target->numeroFigli() != 2 * n + 1 || n == 0)
-        return n == 0 && target->numeroFigli() == 0;
+    if (n == 0 || target->numeroFigli() != 2 * n + 1)
+        return false;
     if (!eTestoCon(target->figlio(0), QStringLiteral("(")) || !eTestoCon(target->figlio(2 * n), QStringLiteral(")")))
         return false;
     for (int i = 0; i < n; ++i) {

@@ -39,6 +39,8 @@ public:
     int impostaParametro(VeskPanel* formula, const Valore& v);
     // Entries are values, so the destination never shares anything with this list.
     void copiaIn(listaParametri& destinazione) const { destinazione.m_voci = m_voci; }
+    // Each entry of altra, in order, as impostaParametro would add it, with its interval.
+    void aggiungiVociDi(const listaParametri& altra);
     // Every entry takes the interval of its formula (0 and 0 when it cannot be computed).
     void aggiornaEstremi();
     // Shows "( t , u )" for the entries in target, rebuilding only when it does not

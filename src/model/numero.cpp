@@ -59,6 +59,15 @@ int numero::validaTesto(QString& testo)
     return 0;
 }
 
+QString numero::motivoRifiuto(const QString& testo, int posizione) const
+{
+    if (numeroFuoriIntervallo(testo))
+        return QStringLiteral("\"%1\" è troppo grande per un numero: al suo posto 0.0").arg(testo);
+    return QStringLiteral("\"%1\" non è un numero (errore al carattere %2): al suo posto 0.0")
+        .arg(testo)
+        .arg(posizione);
+}
+
 void numero::setS(const QString& testo)
 {
     Testo::setS(testo);

@@ -19,5 +19,6 @@ public:
     // Normalises a valid number ("+.5" becomes "0.5"); answers the 1-based position of the
     // first character that does not fit, 0 when the text is a number.
     int validaTesto(QString& testo) override;
+    QString motivoRifiuto(const QString& testo, int posizione) const override;
     void setS(const QString& testo) override;
 };

@@ -11,6 +11,7 @@
 veskOBJ::veskOBJ(TPannelloEsterno* owner)
     : Componente(owner)
 {
+    impostaGenere(Genere::OggettoMat);
 }
 
 veskOBJ::~veskOBJ()

@@ -1,5 +1,6 @@
 #include "operators/funzioneTrigonometrica.h"
 
+#include "model/EchoDebug.h"
 #include "model/SegnaModifica.h"
 #include "platform/StileTesto.h"
 #include "values/AritmeticaValori.h"
@@ -78,6 +79,8 @@ void funzioneTrigonometrica::valore(listaParametri* parametri, Valore& risultato
         x = argomento.comeReale();
     } catch (const ErroreCalcolo&) {
         // An operand with no numeric reading (a vector, a text) has no function value.
+        echoDebug(this, QStringLiteral("funzioneTrigonometrica.funzioneDiCalcolo"),
+                  QStringLiteral("** EVariantError ***"));
         risultato = Valore::null();
         return;
     }

@@ -38,6 +38,14 @@ void nomeVar::setPTFormula(VeskPanel* formula)
         mostraNome();
 }
 
+void nomeVar::Loaded()
+{
+    operazione::Loaded();
+    // A document keeps the stored texts: they are the name as it was saved.
+    if (!inCaricamento())
+        aggiornaNomi();
+}
+
 void nomeVar::collega(Componente*, VeskPanel* sorgente)
 {
     setPTFormula(sorgente);

@@ -23,6 +23,9 @@ public:
     ~nomeVar() override;
 
     void creaFigli() override;
+    // A pasted name is bound while its stored texts are not yet its children, so it shows
+    // the name once more when everything is in place.
+    void Loaded() override;
     void aggiornaRelazioni() override;
     void aggiornaNomi() override;
     void valore(listaParametri* parametri, Valore& risultato) override;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int figliSenzaParentesi = 3;
+constexpr int parentesiTonde = 1;
 
 QString testoDelSegno(int tipo)
 {
@@ -23,7 +24,8 @@ QString testoDelSegno(int tipo)
     case operazioneBase::differenza:
         return QStringLiteral(" - ");
     case operazioneBase::prodotto:
-        return QStringLiteral(" ");
+        // A middle dot: two numbers side by side read as one (2 3 as twenty-three).
+        return QStringLiteral(" \u00B7 ");
     default:
         return QString();
     }
@@ -40,6 +42,11 @@ void operazioneBase::Loaded()
 {
     operazione::Loaded();
     riconosciParentesi(figliSenzaParentesi);
+    // Documents from earlier versions wrote a product as a blank and left a subtracted sum or
+    // difference bare: the sign and the brackets follow today's notation.
+    if (auto* segno = qobject_cast<Testo*>(testoOperatore()))
+        segno->setS(testoDelSegno(m_tipo));
+    aggiornaParentesi();
 }
 
 void operazioneBase::creaFigli()
@@ -92,6 +99,12 @@ void operazioneBase::aggiornaParentesi()
     // those it had as a sum before its kind changed.
     if (m_tipo == quoziente) {
         togliParentesi();
+        return;
+    }
+    // Equal priorities need no brackets except here: a - (b + c) is not a - b + c.
+    auto* sopra = qobject_cast<operazioneBase*>(padre());
+    if (sopra && sopra->tipo() == differenza && sopra->operandoDestro() == this && priorita() == sopra->priorita()) {
+        aggiungiParentesi(parentesiTonde);
         return;
     }
     operazione::aggiornaParentesi();

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/MisureTesto.h"
 #include "platform/StileTesto.h"
 
 #include <QGuiApplication>
@@ -90,11 +91,18 @@ QRect rettangoloDisegnato(int left, int top, int right, int bottom)
     return QRect(left, top, right - left - 1, bottom - top - 1);
 }
 
+// Metrics are taken on the device, so its resolution is part of what a measure depends on.
+int chiaveDispositivo(const QPaintDevice* dispositivo)
+{
+    return dispositivo ? dispositivo->logicalDpiX() * 10000 + dispositivo->logicalDpiY() : 0;
+}
+
 } // namespace
 
 Canvas::Canvas(QPainter* painter)
     : m_painter(painter)
     , m_dispositivo(painter ? painter->device() : nullptr)
+    , m_dpiDispositivo(chiaveDispositivo(m_dispositivo))
 {
     m_penna.setCapStyle(Qt::FlatCap);
     m_penna.setJoinStyle(Qt::MiterJoin);
@@ -109,6 +117,7 @@ Canvas::Canvas(QPaintDevice* dispositivo)
     : Canvas(static_cast<QPainter*>(nullptr))
 {
     m_dispositivo = dispositivo;
+    m_dpiDispositivo = chiaveDispositivo(dispositivo);
 }
 
 void Canvas::applicaStile(const classeOBJ& stile, int scalaY)
@@ -121,8 +130,15 @@ void Canvas::applicaStile(const classeOBJ& stile, int scalaY)
 
 QSize Canvas::estensioneTesto(const QString& testo) const
 {
+    // Shaping a text costs tens of microseconds and a page cycle measures every leaf of every
+    // changed panel, mostly texts seen before: the extents are kept process-wide.
+    const MisureTesto::Chiave chiave { m_famiglia, m_punti, m_stileFont, m_dpiDispositivo, testo };
+    if (const QSize* nota = MisureTesto::cerca(chiave))
+        return *nota;
     const QFontMetrics& fm = metriche();
-    return QSize(fm.horizontalAdvance(testoVisibile(m_famiglia, testo)), fm.height());
+    const QSize estensione(fm.horizontalAdvance(testoVisibile(m_famiglia, testo)), fm.height());
+    MisureTesto::ricorda(chiave, estensione);
+    return estensione;
 }
 
 void Canvas::scriviTesto(int x, int y, const QString& testo)
@@ -226,18 +242,29 @@ void Canvas::impostaFont(const QString& famiglia, int punti, quint8 stileFont)
     m_punti = punti;
     m_stileFont = stileFont;
 
-    m_font = QFont(eSymbol(famiglia) ? famigliaSostitutaDiSymbol() : famiglia);
-    // Point sizes turn into pixels at the screen's resolution on every device: the page scale
-    // (not the device) decides how large the drawing is, so a printer page drawn at printer
-    // scale keeps the proportions of the screen.
-    m_font.setPixelSize(qMax(1, int(std::lround(punti * double(pixelPerPollice()) / 72.0))));
-    m_font.setBold(stileFont & fontGrassetto);
-    m_font.setItalic(stileFont & fontCorsivo);
-    m_font.setUnderline(stileFont & fontSottolineato);
-    m_font.setStrikeOut(stileFont & fontBarrato);
+    m_font.reset();
     m_metriche.reset();
+    // A measuring canvas mostly answers from the extents already known: the font is made
+    // only when a text has to be shaped.
     if (m_painter)
-        m_painter->setFont(m_font);
+        m_painter->setFont(font());
+}
+
+QFont Canvas::font() const
+{
+    if (!m_font) {
+        QFont f(eSymbol(m_famiglia) ? famigliaSostitutaDiSymbol() : m_famiglia);
+        // Point sizes turn into pixels at the screen's resolution on every device: the page
+        // scale (not the device) decides how large the drawing is, so a printer page drawn at
+        // printer scale keeps the proportions of the screen.
+        f.setPixelSize(qMax(1, int(std::lround(m_punti * double(pixelPerPollice()) / 72.0))));
+        f.setBold(m_stileFont & fontGrassetto);
+        f.setItalic(m_stileFont & fontCorsivo);
+        f.setUnderline(m_stileFont & fontSottolineato);
+        f.setStrikeOut(m_stileFont & fontBarrato);
+        m_font = f;
+    }
+    return *m_font;
 }
 
 int Canvas::pixelPerPollice()
@@ -294,6 +321,6 @@ void Canvas::aggiornaPenna()
 const QFontMetrics& Canvas::metriche() const
 {
     if (!m_metriche)
-        m_metriche.emplace(m_font, m_dispositivo);
+        m_metriche.emplace(font(), m_dispositivo);
     return *m_metriche;
 }

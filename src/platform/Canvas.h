@@ -60,7 +60,7 @@ public:
     QString famiglia() const { return m_famiglia; }
     // The resolution fonts are sized at: the screen's logical one, whatever the device.
     static int pixelPerPollice();
-    QFont font() const { return m_font; }
+    QFont font() const;
     QPen penna() const { return m_penna; }
     // The point size last applied (after scaling).
     int punti() const { return m_punti; }
@@ -80,8 +80,9 @@ private:
 
     QPainter* m_painter = nullptr;
     QPaintDevice* m_dispositivo = nullptr;
+    int m_dpiDispositivo = 0;
     QPen m_penna;
-    QFont m_font;
+    mutable std::optional<QFont> m_font;
     QString m_famiglia;
     int m_punti = 0;
     quint8 m_stileFont = 0;

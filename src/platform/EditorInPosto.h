@@ -52,6 +52,8 @@ public:
     void suPerditaFuoco(std::function<void()> f) { m_perditaFuoco = std::move(f); }
     // invio: the key is Enter.
     void suTasto(std::function<void(bool invio)> f) { m_tasto = std::move(f); }
+    // Escape: the edit is abandoned.
+    void suAnnulla(std::function<void()> f) { m_annulla = std::move(f); }
 
 protected:
     // A handler may destroy this editor: it runs on a copy, and nothing of the editor is
@@ -66,13 +68,20 @@ protected:
         if (auto f = m_tasto)
             f(invio);
     }
+    void segnalaAnnulla()
+    {
+        if (auto f = m_annulla)
+            f();
+    }
     void scollegaSegnali()
     {
         m_perditaFuoco = nullptr;
         m_tasto = nullptr;
+        m_annulla = nullptr;
     }
 
 private:
     std::function<void()> m_perditaFuoco;
     std::function<void(bool)> m_tasto;
+    std::function<void()> m_annulla;
 };

@@ -23,6 +23,7 @@ public:
     void scrivi(const QString& testo);
     void scegli(int indice);
     void premiTasto(bool invio) { segnalaTasto(invio); }
+    void premiEsc() { segnalaAnnulla(); }
     void perdiFuoco();
 
     RichiestaEditor::Tipo tipo() const { return m_tipo; }

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto nomeCodifica = "windows-1252";
@@ -48,10 +50,31 @@ bool codificabile(QChar carattere)
     throw ErroreStream(QStringLiteral("Text cannot be written in the Windows Latin-1 code page"));
 }
 
+// Outside 0x80..0x9F the code page is ISO Latin-1: byte and character have the same number.
+// Almost every text of a document lies there, and making a converter costs far more than the
+// text itself, so only the others go through the converter.
+bool comeLatin1(QChar c)
+{
+    return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+}
+
+bool comeLatin1(char b)
+{
+    const auto u = static_cast<unsigned char>(b);
+    return u < 0x80 || u >= 0xA0;
+}
+
+bool tuttoComeLatin1(QStringView testo)
+{
+    return std::all_of(testo.begin(), testo.end(), [](QChar c) { return comeLatin1(c); });
+}
+
 } // namespace
 
 QByteArray codificaLatin1(const QString& testo)
 {
+    if (tuttoComeLatin1(testo))
+        return testo.toLatin1();
     QStringEncoder codificatore(nomeCodifica, senzaStato);
     if (!codificatore.isValid())
         codificaMancante();
@@ -64,6 +87,8 @@ QByteArray codificaLatin1(const QString& testo)
 
 bool latin1Codificabile(const QString& testo)
 {
+    if (tuttoComeLatin1(testo))
+        return true;
     QStringEncoder codificatore(nomeCodifica, senzaStato);
     if (!codificatore.isValid())
         codificaMancante();
@@ -73,6 +98,8 @@ bool latin1Codificabile(const QString& testo)
 
 QString decodificaLatin1(QByteArrayView byte)
 {
+    if (std::all_of(byte.begin(), byte.end(), [](char b) { return comeLatin1(b); }))
+        return QString::fromLatin1(byte);
     QStringDecoder decodificatore(nomeCodifica, senzaStato);
     if (!decodificatore.isValid())
         codificaMancante();

@@ -4,6 +4,7 @@
 #include "model/TPannelloEsterno.h"
 #include "model/ErroreStream.h"
 
+#include <QHash>
 #include <QMetaClassInfo>
 #include <limits>
 
@@ -40,24 +41,34 @@ QString nomeRiferimento(const Componente* c, const QObject* bersaglio)
 
 } // namespace
 
-QList<QMetaProperty> memorizzate(const QMetaObject* meta)
+// Classes do not change while the program runs: what is looked up for one is kept, since a
+// document asks the same questions for every one of its components.
+const QList<QMetaProperty>& memorizzate(const QMetaObject* meta)
 {
-    QList<QMetaProperty> risultato;
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty p = meta->property(i);
-        if (p.isStored() && p.isWritable())
-            risultato.append(p);
+    static QHash<const QMetaObject*, QList<QMetaProperty>> perClasse;
+    auto it = perClasse.find(meta);
+    if (it == perClasse.end()) {
+        QList<QMetaProperty> risultato;
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            if (p.isStored() && p.isWritable())
+                risultato.append(p);
+        }
+        it = perClasse.insert(meta, risultato);
     }
-    return risultato;
+    return it.value();
 }
 
 std::optional<QMetaProperty> trova(const QMetaObject* meta, const QString& nome)
 {
-    const QByteArray latino = nome.toLatin1();
-    const int i = meta->indexOfProperty(latino.constData());
-    if (i < QObject::staticMetaObject.propertyCount())
+    static QHash<QPair<const QMetaObject*, QString>, int> indici;
+    const QPair<const QMetaObject*, QString> chiave(meta, nome);
+    auto it = indici.constFind(chiave);
+    if (it == indici.cend())
+        it = indici.insert(chiave, meta->indexOfProperty(nome.toLatin1().constData()));
+    if (it.value() < QObject::staticMetaObject.propertyCount())
         return std::nullopt;
-    return meta->property(i);
+    return meta->property(it.value());
 }
 
 bool eRiferimento(const QMetaProperty& p)
@@ -151,8 +162,19 @@ void applica(Componente* c, const QMetaProperty& p, const ValoreFlusso& valore)
 
 void azzeraTesti(Componente* c)
 {
-    for (const QMetaProperty& p : memorizzate(c->metaObject())) {
-        if (p.metaType().id() == QMetaType::QString && !p.read(c).toString().isEmpty())
+    static QHash<const QMetaObject*, QList<QMetaProperty>> testiPerClasse;
+    const QMetaObject* meta = c->metaObject();
+    auto it = testiPerClasse.find(meta);
+    if (it == testiPerClasse.end()) {
+        QList<QMetaProperty> testi;
+        for (const QMetaProperty& p : memorizzate(meta)) {
+            if (p.metaType().id() == QMetaType::QString)
+                testi.append(p);
+        }
+        it = testiPerClasse.insert(meta, testi);
+    }
+    for (const QMetaProperty& p : it.value()) {
+        if (!p.read(c).toString().isEmpty())
             p.write(c, QString());
     }
 }

@@ -14,7 +14,7 @@ class TPannelloEsterno;
 namespace ProprietaPubblicate {
 
 // The stored published properties in write order: base class first, declaration order.
-QList<QMetaProperty> memorizzate(const QMetaObject* meta);
+const QList<QMetaProperty>& memorizzate(const QMetaObject* meta);
 // A property of the component by name, none when it has no such published property.
 std::optional<QMetaProperty> trova(const QMetaObject* meta, const QString& nome);
 

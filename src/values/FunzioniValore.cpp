@@ -185,6 +185,11 @@ int posizioneErroreNumero(const QString& testo)
     return converti(QStringView(testo).mid(inizio)) ? 0 : int(inizio + 1);
 }
 
+bool numeroFuoriIntervallo(const QString& testo)
+{
+    return erroreDiSintassi(testo) == 0 && !converti(QStringView(testo).mid(saltaSpazi(testo)));
+}
+
 bool testoInNumero(const QString& testo, double& x)
 {
     if (erroreDiSintassi(testo) != 0)

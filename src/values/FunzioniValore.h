@@ -24,6 +24,8 @@ bool verificaMatrice(const Valore& v, int righe, int colonne);
 // (so an empty text gives 1 and "1e" gives 3). A well-formed number too large for a double is
 // not a number either: its position is that of its first character after the spaces.
 int posizioneErroreNumero(const QString& testo);
+// True when testo keeps the number syntax but a double cannot hold it (1e309).
+bool numeroFuoriIntervallo(const QString& testo);
 
 // x := the number written in testo (syntax above). False, with x unchanged, when the text is not
 // a number or overflows a double; a number too small for a double reads as 0.

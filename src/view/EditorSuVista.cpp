@@ -87,6 +87,10 @@ void EditorSuVista::posiziona(QPoint ancora)
 
 bool EditorSuVista::tastoPremuto(QKeyEvent* evento)
 {
+    if (evento->key() == Qt::Key_Escape) {
+        segnalaAnnulla();
+        return true;
+    }
     const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
     const bool fine = inghiottisce(*evento);
     segnalaTasto(invio);

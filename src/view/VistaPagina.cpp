@@ -1,10 +1,8 @@
 #include "view/VistaPagina.h"
 
 #include "model/DisegnoPagina.h"
-#include "model/PassoModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
-#include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "model/StatoModifica.h"
 #include "model/Testo.h"
@@ -215,23 +213,26 @@ void VistaPagina::mouseDoubleClickEvent(QMouseEvent* evento)
 
 void VistaPagina::keyPressEvent(QKeyEvent* evento)
 {
-    if (!evento->isAutoRepeat())
+    constexpr Qt::KeyboardModifiers scorciatoie = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (evento->modifiers() & scorciatoie)
+        m_tastiPremuti.remove(evento->key());
+    else
         m_tastiPremuti.insert(evento->key());
     QWidget::keyPressEvent(evento);
+}
+
+void VistaPagina::focusOutEvent(QFocusEvent* evento)
+{
+    m_tastiPremuti.clear();
+    QWidget::focusOutEvent(evento);
 }
 
 void VistaPagina::keyReleaseEvent(QKeyEvent* evento)
 {
     if (evento->isAutoRepeat())
         return;
-    const bool premutoQui = m_tastiPremuti.remove(evento->key());
-    const Qt::KeyboardModifiers comandi = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (!premutoQui || (evento->modifiers() & comandi)) {
-        QWidget::keyReleaseEvent(evento);
-        return;
-    }
     const int codice = codiceTastoVirtuale(evento->key(), evento->modifiers());
-    if (codice == 0 || !m_pannelloConFuoco) {
+    if (!m_tastiPremuti.remove(evento->key()) || codice == 0 || !m_pannelloConFuoco) {
         QWidget::keyReleaseEvent(evento);
         return;
     }
@@ -280,11 +281,6 @@ void VistaPagina::rilasciaA(QPoint puntoVista)
     QPointer<VeskPanel> bersaglio = m_bersaglioAccettato;
     finisciTrascinamento();
     if (sorgente && bersaglio) {
-        PassoModifica passo(m_pagina, QStringLiteral("trascinamento"));
-        passo.tocca(bersaglio);
-        // A set takes the panel in: the panel's own set changes too.
-        const bool entraInInsieme = qobject_cast<insiemeCalcolato*>(bersaglio.data()) != nullptr;
-        passo.tocca(sorgente, entraInInsieme ? Portata::pannello | Portata::insieme : Portata::pannello);
         bersaglio->rilascia(sorgente, puntoVista - bersaglio->origineNellaPagina());
         m_pagina->impostaOggettoPuntato(nullptr);
     }

@@ -44,6 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     // Recalculates, measures and places; then asks for the size the panels need and for
@@ -54,8 +55,9 @@ private:
 
     TPannelloEsterno* m_pagina;
     QPointer<VeskPanel> m_pannelloConFuoco;
-    // Keys whose press reached the view: a shortcut (Ctrl+Z, Delete) takes the press, and
-    // its release must not be typed into the selected text.
+    // Keys pressed here without Ctrl, Alt or Meta: only their release is typed on the
+    // selection. A shortcut (Ctrl+C, its C released after Ctrl) or the release of a key pressed
+    // in a dialog (the Enter that confirmed it) is no edit.
     QSet<int> m_tastiPremuti;
     // The panel that got the button press receives the moves and the release that follow.
     QPointer<VeskPanel> m_pannelloPremuto;

@@ -178,6 +178,30 @@ TEST_F(Servizio, AFailedOpenKeepsThePreviousName)
     EXPECT_EQ(dialoghi.filtri.last(), QStringLiteral("files Vesk (*.vsk)"));
 }
 
+TEST_F(Servizio, OpenReadsThePickedFileAndTheNameRuleNamesTheDocumentForSaving)
+{
+    const struct {
+        const char* scelto;
+        const char* completo;
+    } casi[] = {
+        { "/d/Foo.VSK", "/d/Foo.vsk" },
+        { "/d/a.b.vsk", "/d/a.vsk" },
+        { "/d/doc.vsk", "/d/doc.vsk" },
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scelto);
+        letti.clear();
+        salvati.clear();
+        dialoghi.fileDaAprire << QString::fromUtf8(c.scelto);
+        EXPECT_TRUE(servizio.richiama());
+        EXPECT_EQ(letti, QStringList { QString::fromUtf8(c.scelto) });
+        EXPECT_EQ(servizio.nomeCompleto(), QString::fromUtf8(c.completo));
+        servizio.impostaModificato(true);
+        EXPECT_TRUE(servizio.salva());
+        EXPECT_EQ(salvati, QStringList { QString::fromUtf8(c.completo) });
+    }
+}
+
 TEST_F(Servizio, SaveAsAsksBeforeReplacingAnotherFileTheNameRuleChoseInstead)
 {
     QTemporaryDir cartella;

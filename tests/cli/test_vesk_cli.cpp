@@ -1,3 +1,4 @@
+#include "FoglioDiLavoro.h"
 #include "GraficoDiProva.h"
 
 #include "formulas/EquazioneComposta.h"
@@ -170,6 +171,10 @@ TEST(VeskCliFixtures, EvalPrintsTheValueOfAPanelBySymbolOrName)
     EXPECT_EQ(assente.codice, 1);
     const Esecuzione malformato = esegui({ QStringLiteral("eval"), fixture("interop_simple.vsk"), QStringLiteral("a"), QStringLiteral("t=abc") });
     EXPECT_EQ(malformato.codice, 2);
+    const Esecuzione ignoto = esegui({ QStringLiteral("eval"), fixture("interop_simple.vsk"), QStringLiteral("b_1"), QStringLiteral("q=3") });
+    EXPECT_EQ(ignoto.codice, 1);
+    EXPECT_TRUE(ignoto.out.isEmpty());
+    EXPECT_EQ(ignoto.err, "b_1 has no parameter named q\n");
 }
 
 TEST(VeskCliFixtures, RenderAndPdfOfTheStoredWorksheet)
@@ -249,6 +254,41 @@ QByteArray documentoConComposta()
 }
 
 } // namespace
+
+TEST(VeskCli, EvalSetsTheNamedVariablesAndRefusesUnknownSymbols)
+{
+    // y = t + 1, t real over [2, 5]
+    FoglioDiLavoro foglio;
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("2"), QStringLiteral("5"));
+    formula* y = foglio.nuovaFormula(QStringLiteral("y"));
+    y->eseguiComando(109, y->oggettoMat());
+    auto* somma = y->oggettoMat();
+    qobject_cast<numero*>(somma->figlio(2))->setS(QStringLiteral("1"));
+    foglio.ciclo();
+    FoglioDiLavoro::riferisci(y, qobject_cast<veskOBJ*>(somma->figlio(0)), t);
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("variabile.vsk"), scriviDocumento(&foglio.pagina));
+
+    const struct {
+        QStringList argomenti;
+        int codice;
+        QByteArray out;
+        QByteArray err;
+    } casi[] = {
+        { { QStringLiteral("y"), QStringLiteral("t=3") }, 0, "4\n", "" },
+        { { QStringLiteral("y") }, 0, "3\n", "" },
+        { { QStringLiteral("y"), QStringLiteral("q=3") }, 1, "", "y has no parameter named q\n" },
+        { { QStringLiteral("y"), QStringLiteral("t=3"), QStringLiteral("u=1"), QStringLiteral("q=3") }, 1, "",
+          "y has no parameter named q, u\n" },
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.argomenti.join(u' ').toStdString());
+        const Esecuzione e = esegui(QStringList { QStringLiteral("eval"), file } + c.argomenti);
+        EXPECT_EQ(e.codice, c.codice);
+        EXPECT_EQ(e.out, c.out);
+        EXPECT_EQ(e.err, c.err);
+    }
+}
 
 TEST(VeskCli, OutputsOfACompoundAnswerByTheirSymbols)
 {

@@ -210,6 +210,25 @@ TEST_F(Formule, EditsOfAReferenceReachBothPanelsAtTheNextCycle)
     }
 }
 
+TEST_F(Formule, AFormulaDroppedOnTheSetShowsItsResultAtTheNextCycle)
+{
+    // What the context menu's "Equazione" makes: a formula beside the set, in no set.
+    auto* f = VeskPanel::creaFiglio<formula>(&pagina, &pagina, nullptr);
+    f->eseguiComando(109, f->oggettoMat());
+    auto* somma = qobject_cast<operazioneBase*>(f->oggettoMat());
+    ASSERT_TRUE(somma);
+    qobject_cast<numero*>(somma->figlio(0))->setS(QStringLiteral("1"));
+    ciclo();
+    EXPECT_EQ(risultato(f), QString()) << "no set recalculates it";
+
+    const QPoint punto(2, 2);
+    ASSERT_TRUE(insieme->trascinaSopra(f, punto));
+    insieme->rilascia(f, punto);
+    ASSERT_EQ(f->gruppo(), insieme);
+    ciclo();
+    EXPECT_EQ(risultato(f), QStringLiteral(" = 1"));
+}
+
 TEST(FormuleDaFile, TheStoredWorksheetsReadAndRecalculate)
 {
     for (const char* nome : { "interop_simple.vsk", "interop_toolkit.vsk" }) {

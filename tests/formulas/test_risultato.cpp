@@ -107,6 +107,7 @@ TEST_F(Risultati, TextOfEachKindOfValue)
         { "vector", Valore::daLista({ Valore(1.5), Valore(2.0), Valore(3.0) }), "=(1.5,2,3)" },
         { "vector with a Null element", Valore::daLista({ Valore(1.0), Valore::null(), Valore(3.0) }), "=(1,err,3)" },
         { "vector with a text element", Valore::daLista({ Valore(QStringLiteral("a")), Valore(0.25) }), "=(err,0.25)" },
+        { "vector with an integer element", Valore::daLista({ Valore(qint32(2)), Valore(0.25) }), "=(err,0.25)" },
         { "Empty", Valore(), "" },
         { "text", Valore(QStringLiteral("abc")), "" },
         { "table", Valore::matrice(0, 1, 0, 1), "" },

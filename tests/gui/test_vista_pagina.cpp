@@ -1,4 +1,5 @@
 #include "app/FinestraPrincipale.h"
+#include "app/TServizioFile.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -224,6 +227,67 @@ TEST_F(VistaAperta, TheDropDownStandsOnItsTextAndStoresTheChoiceWhenLeft)
     clicca(QPoint(vista->width() - 5, vista->height() - 5));
     EXPECT_FALSE(tendina->isVisible());
     EXPECT_EQ(scelta->s(), QStringLiteral("ghisa"));
+}
+
+TEST_F(VistaAperta, ShortcutsAndReleasesOfKeysPressedElsewhereNeitherEditNorMarkTheDocument)
+{
+    n->setS(QStringLiteral("2.5"));
+    vista->grab();
+    const struct {
+        const char* nome;
+        std::function<void()> tasti;
+    } casi[] = {
+        { "Ctrl+C", [this] { QTest::keyClick(vista, Qt::Key_C, Qt::ControlModifier); } },
+        { "Ctrl+Z", [this] { QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier); } },
+        { "Alt+C", [this] { QTest::keyClick(vista, Qt::Key_C, Qt::AltModifier); } },
+        { "Ctrl+X with Ctrl let go first",
+          [this] {
+              QTest::keyPress(vista, Qt::Key_X, Qt::ControlModifier);
+              QTest::keyRelease(vista, Qt::Key_X, Qt::NoModifier);
+          } },
+        { "the Enter that confirmed a dialog", [this] { QTest::keyRelease(vista, Qt::Key_Return); } },
+        { "a letter pressed in another window", [this] { QTest::keyRelease(vista, Qt::Key_A); } },
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        clicca(centroDi(n));
+        ASSERT_EQ(pagina->oggettoAttivo(), n);
+        finestra.servizioFile()->impostaModificato(false);
+        c.tasti();
+        vista->grab();
+        EXPECT_EQ(casella(), nullptr);
+        EXPECT_EQ(n->s(), QStringLiteral("2.5"));
+        EXPECT_FALSE(finestra.servizioFile()->modificato());
+    }
+    // A plain key still types on the selection and marks the document.
+    QTest::keyClick(vista, Qt::Key_7);
+    ASSERT_NE(casella(), nullptr);
+    EXPECT_EQ(casella()->text(), QStringLiteral("7"));
+    EXPECT_TRUE(finestra.servizioFile()->modificato());
+}
+
+TEST_F(VistaAperta, EscapeCancelsTheEditAndTheTextStaysAsItWas)
+{
+    n->setS(QStringLiteral("2.5"));
+    vista->grab();
+    clicca(centroDi(n));
+    QTest::keyClick(vista, Qt::Key_C);
+    QLineEdit* e = casella();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(casella(), nullptr);
+    vista->grab();
+    EXPECT_EQ(n->s(), QStringLiteral("2.5"));
+    EXPECT_FALSE(pannello->haModifica(inModifica));
+    EXPECT_TRUE(vista->hasFocus()) << "the keys go back to the page";
+
+    // The next edit opens as usual.
+    clicca(centroDi(n));
+    QTest::keyClick(vista, Qt::Key_4);
+    ASSERT_NE(casella(), nullptr);
+    QTest::keyClick(casella(), Qt::Key_Return);
+    vista->grab();
+    EXPECT_EQ(n->s(), QStringLiteral("4"));
 }
 
 } // namespace

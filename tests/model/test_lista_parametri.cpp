@@ -81,6 +81,13 @@ TEST_F(Variabili, DisplayIsBuiltOnceAndRebuiltAfterARename)
     listaParametri vuota;
     vuota.mostraParametri(display);
     EXPECT_EQ(display->numeroFigli(), 0);
+
+    // A display that never showed parameters takes the row style too.
+    auto* nuovo = veskOBJ::creaFiglio<veskOBJ>(&pagina, t);
+    ASSERT_EQ(nuovo->indiceStile(), 0);
+    vuota.mostraParametri(nuovo);
+    EXPECT_EQ(nuovo->indiceStile(), 1);
+    EXPECT_EQ(nuovo->numeroFigli(), 0);
 }
 
 TEST_F(Variabili, BoundsOfPanelsWithoutAnIntervalReadZero)

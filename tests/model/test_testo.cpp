@@ -7,32 +7,46 @@
 
 namespace {
 
-TEST_F(Foglio, TypedNumbersAreNormalisedAndInvalidOnesBecomeZero)
+TEST_F(Foglio, TypedNumbersAreNormalisedAndInvalidOnesBecomeZeroWithAWord)
 {
     struct Caso {
         const char* digitato;
         const char* memorizzato;
         double valore;
+        const char* messaggio;  // in the status line; none for a number
     } casi[] = {
-        { "+.5", "0.5", 0.5 },  { "-.5", "-0.5", -0.5 }, { "1e3", "1e3", 1000 },
-        { "abc", "0.0", 0 },    { "", "0.0", 0 },        { "  7", "7", 7 },
-        { "1.5e", "0.0", 0 },   { "2.", "2.", 2 },       { "-3E-2", "-3E-2", -0.03 },
-        { "1,5", "0.0", 0 },
+        { "+.5", "0.5", 0.5, nullptr },
+        { "-.5", "-0.5", -0.5, nullptr },
+        { "1e3", "1e3", 1000, nullptr },
+        { "abc", "0.0", 0, "\"abc\" non è un numero (errore al carattere 1): al suo posto 0.0" },
+        { "", "0.0", 0, "\"\" non è un numero (errore al carattere 1): al suo posto 0.0" },
+        { "  7", "7", 7, nullptr },
+        { "1.5e", "0.0", 0, "\"1.5e\" non è un numero (errore al carattere 5): al suo posto 0.0" },
+        { "2.", "2.", 2, nullptr },
+        { "-3E-2", "-3E-2", -0.03, nullptr },
+        { "1,5", "0.0", 0, "\"1,5\" non è un numero (errore al carattere 2): al suo posto 0.0" },
+        { "1e309", "0.0", 0, "\"1e309\" è troppo grande per un numero: al suo posto 0.0" },
+        { "1e-400", "1e-400", 0, nullptr },
     };
+    QStringList messaggi;
+    QObject::connect(&pagina, &TPannelloEsterno::erroreCalcolo, [&messaggi](const QString& m) { messaggi << m; });
     numero* n = numeroSelezionato();
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        messaggi.clear();
         const QString digitato = QString::fromLatin1(c.digitato);
         n->tasto(QStringLiteral("x"));
-        ASSERT_NE(editor(), nullptr) << c.digitato;
+        ASSERT_NE(editor(), nullptr);
         editor()->scrivi(digitato);
         editor()->premiTasto(true);
         impagina();
-        EXPECT_EQ(editor(), nullptr) << c.digitato;
-        EXPECT_EQ(n->s(), QString::fromLatin1(c.memorizzato)) << c.digitato;
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(n->s(), QString::fromLatin1(c.memorizzato));
         Valore v;
         n->valore(nullptr, v);
-        ASSERT_TRUE(v.isNumero()) << c.digitato;
-        EXPECT_DOUBLE_EQ(v.comeReale(), c.valore) << c.digitato;
+        ASSERT_TRUE(v.isNumero());
+        EXPECT_DOUBLE_EQ(v.comeReale(), c.valore);
+        EXPECT_EQ(messaggi, c.messaggio ? QStringList { QString::fromUtf8(c.messaggio) } : QStringList());
     }
 }
 

@@ -1,6 +1,9 @@
 #include "Foglio.h"
 
+#include "model/numero.h"
 #include "model/testoListBox.h"
+
+#include <functional>
 
 namespace {
 
@@ -76,6 +79,36 @@ TEST_F(Foglio, ADropDownClosedWithoutAChoiceLeavesTheText)
     editor()->perdiFuoco();
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(t->s(), QStringLiteral("fuori elenco"));
+}
+
+TEST_F(Foglio, EscapeClosesEitherEditorAndKeepsTheText)
+{
+    auto* scelta = veskOBJ::creaFiglio<testoListBox>(&pagina, pannello);
+    scelta->setS(QString());
+    scelta->impostaElenco(scelte({ QStringLiteral("uno"), QStringLiteral("due") }));
+    auto* n = numero::creaNumero(&pagina, pannello);
+    n->setS(QStringLiteral("2.5"));
+    impagina();
+    const struct {
+        Testo* testo;
+        std::function<void()> modifica;
+    } casi[] = {
+        { n, [this] { editor()->scrivi(QStringLiteral("C")); } },
+        { scelta, [this] { editor()->scegli(1); } },
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo->metaObject()->className());
+        const QString prima = c.testo->s();
+        pagina.impostaOggettoAttivo(c.testo);
+        c.testo->tasto(QStringLiteral("C"));
+        ASSERT_NE(editor(), nullptr);
+        c.modifica();
+        editor()->premiEsc();
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_FALSE(pannello->haModifica(inModifica));
+        impagina();
+        EXPECT_EQ(c.testo->s(), prima);
+    }
 }
 
 } // namespace

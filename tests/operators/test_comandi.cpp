@@ -23,7 +23,7 @@ TEST_F(Comandi, EachCommandOnANumberMakesItsOperator)
     } casi[] = {
         { Comando::Somma, "operazioneBase", Comando::Somma, Stile::OrizzCentr, "0.0 + 0.0", 3, 2, { Comando::Contenitore } },
         { Comando::Differenza, "operazioneBase", Comando::Differenza, Stile::OrizzCentr, "0.0 - 0.0", 3, 2, { Comando::Contenitore } },
-        { Comando::Prodotto, "operazioneBase", Comando::Prodotto, Stile::OrizzCentr, "0.0 0.0", 3, 2, { Comando::Contenitore } },
+        { Comando::Prodotto, "operazioneBase", Comando::Prodotto, Stile::OrizzCentr, "0.0 \u00B7 0.0", 3, 2, { Comando::Contenitore } },
         { Comando::Quoziente, "operazioneBase", Comando::Quoziente, Stile::Divisione, "0.00.0", 3, 2, { Comando::Contenitore } },
         { Comando::FunzioneTrigonometrica, "funzioneTrigonometrica", Comando::Seno, Stile::Operazione, "sin 0.0", 2, 1,
           { Comando::Seno, Comando::Coseno, Comando::Tangente, Comando::Arcoseno, Comando::Arcocoseno,

@@ -1,6 +1,7 @@
 #include "EspressioniDiProva.h"
 
 #include "operators/Pxy.h"
+#include "operators/operazioneBase.h"
 #include "stream/Documento.h"
 #include "stream/FormaTesto.h"
 #include "stream/ScrittoreDocumento.h"
@@ -37,7 +38,7 @@ TEST_F(FlussoOperatori, EveryOperatorReadsBackWithItsKindBracketsAndValue)
         { "cosine", { 121 }, { "0" }, "cos 0" },
         { "pi", { 151 }, {}, "p" },
         { "point", { 123 }, { "1", "2" }, "(1 , 2)" },
-        { "square of a product", { 148, 114 }, { "3", "2" }, "(3 2)\u00b2" },
+        { "square of a product", { 148, 114 }, { "3", "2" }, "(3 \u00b7 2)\u00b2" },
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -126,7 +127,9 @@ TEST_F(FlussoOperatori, APointEmbedsItsOperandsAfterItsStyleAndReadsBothForms)
         SCOPED_TRACE(forma.nome);
         TPannelloEsterno altra;
         caricaDocumento(forma.dati, &altra);
-        auto* letto = qobject_cast<Pxy*>(qobject_cast<VeskPanel*>(altra.cercaComponente(pannello->Name()))->oggettoMat());
+        auto* lettoPannello = qobject_cast<VeskPanel*>(altra.cercaComponente(pannello->Name()));
+        ASSERT_NE(lettoPannello, nullptr);
+        auto* letto = qobject_cast<Pxy*>(lettoPannello->oggettoMat());
         ASSERT_NE(letto, nullptr);
         EXPECT_EQ(letto->numeroFigli(), 5);
         EXPECT_EQ(testoDelleFoglie(letto), QStringLiteral("(3 , 4)"));
@@ -136,6 +139,30 @@ TEST_F(FlussoOperatori, APointEmbedsItsOperandsAfterItsStyleAndReadsBothForms)
         EXPECT_EQ(altra.numeroComponenti(), pagina.numeroComponenti());
         EXPECT_EQ(scriviDocumento(&altra), legato);
     }
+}
+
+TEST_F(FlussoOperatori, TheNotationOfEarlierVersionsIsBroughtUpToDateWhenRead)
+{
+    auto* differenza = qobject_cast<operazioneBase*>(comando(113, espressione()));
+    auto* sottratta = qobject_cast<operazioneBase*>(comando(113, differenza->operandoDestro()));
+    auto* prodotto = qobject_cast<operazioneBase*>(comando(114, differenza->operandoSinistro()));
+    ASSERT_TRUE(differenza && sottratta && prodotto);
+    QStringList numeri { QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("1") };
+    assegnaNumeri(espressione(), numeri);
+    EXPECT_EQ(testoDelleFoglie(espressione()), QStringLiteral("2 \u00B7 3 - (4 - 1)"));
+    // Earlier versions wrote a product as a blank and left a subtracted difference bare.
+    sottratta->togliParentesi();
+    qobject_cast<Testo*>(prodotto->testoOperatore())->setS(QStringLiteral(" "));
+    ASSERT_EQ(testoDelleFoglie(espressione()), QStringLiteral("2 3 - 4 - 1"));
+
+    TPannelloEsterno altra;
+    caricaDocumento(scriviDocumento(&pagina), &altra);
+    veskOBJ* letta = qobject_cast<VeskPanel*>(altra.cercaComponente(pannello->Name()))->oggettoMat();
+    ASSERT_NE(letta, nullptr);
+    EXPECT_EQ(testoDelleFoglie(letta), QStringLiteral("2 \u00B7 3 - (4 - 1)"));
+    Valore v;
+    letta->valore(nullptr, v);
+    EXPECT_TRUE(stessoValore(Valore(3.0), v));
 }
 
 } // namespace

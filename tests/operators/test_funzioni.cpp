@@ -1,6 +1,7 @@
 #include "EspressioniDiProva.h"
 
 #include "model/CodiciComando.h"
+#include "model/EchoDebug.h"
 #include "operators/Pxy.h"
 #include "operators/costante.h"
 #include "operators/funzioneTrigonometrica.h"
@@ -80,6 +81,7 @@ TEST_F(Funzioni, Trigonometry)
         const char* nome;
         int tipo;
         Valore operando, atteso;
+        bool echo = false;  // the conversion failed: one line to the debug echo
     } casi[] = {
         { "sin of Null", 160, Valore::null(), Valore::null() },
         { "sin of Empty", 160, Valore(), Valore::null() },
@@ -91,18 +93,26 @@ TEST_F(Funzioni, Trigonometry)
         { "atan 1", 165, Valore(1.0), Valore(std::numbers::pi / 4) },
         { "asin 2 has no arc", 163, Valore(2.0), Valore::null() },
         { "acos -1.5 has no arc", 164, Valore(-1.5), Valore::null() },
-        { "sin of a vector", 160, reali({ 1, 2 }), Valore::null() },
-        { "sin of a text", 160, Valore(QStringLiteral("abc")), Valore::null() },
+        { "sin of a vector", 160, reali({ 1, 2 }), Valore::null(), true },
+        { "sin of a text", 160, Valore(QStringLiteral("abc")), Valore::null(), true },
     };
+    QStringList echi;
+    const int token = EchoDebug::installaDestinazione([&echi](const Componente* o, const QString& dove, const QString& m) {
+        echi << QString::fromLatin1(o->metaObject()->className()) + u'|' + dove + u'|' + m;
+    });
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        echi.clear();
         auto* f = qobject_cast<funzioneTrigonometrica*>(comando(121, espressione()));
         ASSERT_TRUE(f);
         ASSERT_TRUE(pannello->eseguiComando(c.tipo, f));
         fisso(f->operando(), c.operando);
         EXPECT_TRUE(stessoValore(c.atteso, valoreDi(f)));
+        const QString riga = QStringLiteral("funzioneTrigonometrica|funzioneTrigonometrica.funzioneDiCalcolo|** EVariantError ***");
+        EXPECT_EQ(echi, c.echo ? QStringList { riga } : QStringList());
         pannello->cancella(f);
     }
+    EchoDebug::rimuoviDestinazione(token);
 }
 
 TEST_F(Funzioni, TrigonometryContainsAnErrorOfItsOperand)

@@ -66,7 +66,8 @@ TEST_F(Lettura, FiveChildrenOperationReadsBackBracketedWithOperandsAtOneAndThree
     EXPECT_TRUE(prodotto->haModifica(conParentesi));
     EXPECT_FALSE(quadrato->haModifica(conParentesi));
     EXPECT_EQ(pagina.numeroComponenti(), componenti);
-    EXPECT_EQ(testoDelleFoglie(quadrato), QStringLiteral("(3 4)\u00B2"));
+    // The blank an earlier version wrote for the product reads as the middle dot.
+    EXPECT_EQ(testoDelleFoglie(quadrato), QStringLiteral("(3 \u00B7 4)\u00B2"));
     EXPECT_TRUE(stessoValore(Valore(144.0), valoreDi(quadrato)));
 }
 

@@ -195,4 +195,26 @@ TEST_F(NomiVariabili, DestroyedPanelGivesNullAndTheLastNameStays)
     EXPECT_TRUE(lettore->precedenti().isEmpty());
 }
 
+TEST_F(NomiVariabili, APastedNameShowsTheNameOnce)
+{
+    nomeVar* nome = nomeAlPostoDi(lettore->oggettoMat());
+    lettore->copia(nome);
+    PannelloConNome* altro = membro(QStringLiteral("z"), QString(), QStringLiteral("0.0"));
+    const int componenti = pagina.numeroComponenti();
+    altro->incolla(altro->oggettoMat());
+
+    auto* incollato = qobject_cast<nomeVar*>(altro->oggettoMat());
+    ASSERT_TRUE(incollato);
+    EXPECT_EQ(incollato->PTFormula(), definente);
+    ASSERT_EQ(incollato->numeroFigli(), 2);
+    EXPECT_EQ(testo(incollato, 0)->s(), QStringLiteral("x"));
+    EXPECT_EQ(testo(incollato, 1)->s(), QStringLiteral("1"));
+    // The name and its two texts took the place of the number: nothing else stays behind.
+    EXPECT_EQ(pagina.numeroComponenti(), componenti + 2);
+    pagina.cicloPagina(canvas);
+    Valore v;
+    altro->valore(nullptr, v);
+    EXPECT_EQ(v.comeReale(), 5.0);
+}
+
 } // namespace

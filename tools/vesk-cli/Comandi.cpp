@@ -142,7 +142,15 @@ int comandoEval(const QStringList& argomenti, UsciteCli io)
             continue;
         p.formula->estremiDominio(p.minimo, p.massimo);
         const QString s = simbolo(p.formula);
-        p.valore = assegnati.contains(s) ? Valore(assegnati.value(s)) : p.minimo;
+        p.valore = assegnati.contains(s) ? Valore(assegnati.take(s)) : p.minimo;
+    }
+    // A value for a symbol the panel does not depend on is a typing error, not something to ignore.
+    if (!assegnati.isEmpty()) {
+        QStringList ignoti = assegnati.keys();
+        ignoti.sort();
+        io.err << QStringLiteral("%1 has no parameter named %2").arg(argomenti.at(1), ignoti.join(QStringLiteral(", ")))
+               << Qt::endl;
+        return esitoFallito;
     }
     Valore risultato;
     try {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class TPannelloEsterno;
+class formula;
+class insiemeCalcolato;
+
+// Worksheets built in code for the benchmarks and for vesk-genera, through the same commands
+// a user gives (new formula, sum, reference by drop), so they exercise the real paths.
+
+// The first computed set of the page.
+insiemeCalcolato* primoInsieme(TPannelloEsterno& pagina);
+
+// x0 = 1, x1 = x0 + 1, x2 = x1 + 1, ... (n formulas named x with index k).
+void costruisciCatena(TPannelloEsterno& pagina, int n);
+
+// The same chain read from dir/catena-N.vsk when the environment names a folder
+// (VESK_DOCUMENTI_BENCH) holding it, else built: building is quadratic in the set's
+// description lines, so vesk-bench writes the documents once and every workload reads them.
+void caricaOCostruisciCatena(TPannelloEsterno& pagina, int n);
+QString nomeDocumentoCatena(int n);
+// The bytes of that chain's document: the file when there is one, else the built chain written.
+QByteArray documentoCatena(int n);
+
+// t = R [0 , 1], f0 = t, f1 = t, fk = f(k-1) + f(k-2) up to fK: a function of t whose
+// references fan in twice per line (fK = t times the Fibonacci number K + 1). Answers fK.
+formula* costruisciDiamante(TPannelloEsterno& pagina, int k);
+
+// One page cycle (recalculate, measure, place) on a measuring canvas.
+int ciclo(TPannelloEsterno& pagina);

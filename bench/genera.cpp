@@ -1,0 +1,37 @@
+// vesk-genera chain N FILE | diamond K FILE: writes a benchmark worksheet as a document.
+#include "Generatori.h"
+
+#include "model/TPannelloEsterno.h"
+#include "stream/ClassiDocumento.h"
+#include "stream/ScrittoreDocumento.h"
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    registraClassiDocumento();
+    const QStringList argomenti = app.arguments().mid(1);
+    bool ok = false;
+    const int n = argomenti.value(1).toInt(&ok);
+    const QString tipo = argomenti.value(0);
+    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond")) {
+        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE\n";
+        return 2;
+    }
+    TPannelloEsterno pagina;
+    if (tipo == u"chain")
+        costruisciCatena(pagina, n);
+    else
+        costruisciDiamante(pagina, n);
+    QSaveFile file(argomenti.at(2));
+    const QByteArray dati = scriviDocumento(&pagina);
+    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
+        QTextStream(stderr) << "Cannot write file " << argomenti.at(2) << '\n';
+        return 1;
+    }
+    return 0;
+}
