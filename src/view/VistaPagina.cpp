@@ -1,8 +1,10 @@
 #include "view/VistaPagina.h"
 
 #include "model/DisegnoPagina.h"
+#include "model/PassoModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
+#include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "model/StatoModifica.h"
 #include "model/Testo.h"
@@ -281,6 +283,11 @@ void VistaPagina::rilasciaA(QPoint puntoVista)
     QPointer<VeskPanel> bersaglio = m_bersaglioAccettato;
     finisciTrascinamento();
     if (sorgente && bersaglio) {
+        PassoModifica passo(m_pagina, QStringLiteral("trascinamento"));
+        passo.tocca(bersaglio);
+        // A set takes the panel in: the panel's own set changes too.
+        const bool entraInInsieme = qobject_cast<insiemeCalcolato*>(bersaglio.data()) != nullptr;
+        passo.tocca(sorgente, entraInInsieme ? Portata::pannello | Portata::insieme : Portata::pannello);
         bersaglio->rilascia(sorgente, puntoVista - bersaglio->origineNellaPagina());
         m_pagina->impostaOggettoPuntato(nullptr);
     }

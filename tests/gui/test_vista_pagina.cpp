@@ -240,10 +240,11 @@ TEST_F(VistaAperta, ShortcutsAndReleasesOfKeysPressedElsewhereNeitherEditNorMark
         { "Ctrl+C", [this] { QTest::keyClick(vista, Qt::Key_C, Qt::ControlModifier); } },
         { "Ctrl+Z", [this] { QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier); } },
         { "Alt+C", [this] { QTest::keyClick(vista, Qt::Key_C, Qt::AltModifier); } },
-        { "Ctrl+X with Ctrl let go first",
+        // Ctrl+X itself cuts (the Modifica menu); a key no shortcut takes shows the release.
+        { "Ctrl+B with Ctrl let go first",
           [this] {
-              QTest::keyPress(vista, Qt::Key_X, Qt::ControlModifier);
-              QTest::keyRelease(vista, Qt::Key_X, Qt::NoModifier);
+              QTest::keyPress(vista, Qt::Key_B, Qt::ControlModifier);
+              QTest::keyRelease(vista, Qt::Key_B, Qt::NoModifier);
           } },
         { "the Enter that confirmed a dialog", [this] { QTest::keyRelease(vista, Qt::Key_Return); } },
         { "a letter pressed in another window", [this] { QTest::keyRelease(vista, Qt::Key_A); } },

@@ -78,7 +78,7 @@ TEST_F(Comandi, AnOperationOnASelectedOperandTakesItAsFirstOperand)
         const char* foglie;
         bool secondoSelezionato;  // else the new object itself
     } casi[] = {
-        { 109, "2 + 0.0", true },   { 113, "2 - 0.0", true }, { 114, "2 0.0", true },
+        { 109, "2 + 0.0", true },   { 113, "2 - 0.0", true }, { 114, "2 \u00B7 0.0", true },
         { 115, "20.0", true },      { 121, "sin 2", false },  { 123, "(2 , 0.0)", true },
         { 140, "2", false },        { 148, "2\u00B2", false }, { 150, "\u00D62", false },
     };
@@ -111,7 +111,7 @@ TEST_F(Comandi, BracketsFollowWhenAnOperationIsWrapped)
     EXPECT_EQ(somma->padre(), radice);
     EXPECT_EQ(testoDelleFoglie(radice), QStringLiteral("\u00D6(0.0 + 0.0)"));
     veskOBJ* prodotto = comando(114, radice);
-    EXPECT_EQ(testoDelleFoglie(prodotto), QStringLiteral("\u00D6(0.0 + 0.0) 0.0"));
+    EXPECT_EQ(testoDelleFoglie(prodotto), QStringLiteral("\u00D6(0.0 + 0.0) \u00B7 0.0"));
     // π has no operand: it still takes the selected object's place.
     veskOBJ* pi = comando(151, prodotto);
     EXPECT_EQ(testoDelleFoglie(pi), QStringLiteral("p"));
