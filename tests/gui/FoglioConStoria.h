@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialoghiFinti.h"
+#include "MouseSullaVista.h"
 
 #include "app/FinestraPrincipale.h"
 #include "app/TIcona.h"
@@ -78,27 +79,14 @@ struct FoglioConStoria {
     // A point of the panel's own area, outside its objects.
     static QPoint angoloDi(const VeskPanel* p) { return p->origineNellaPagina() + QPoint(2, 2); }
 
-    void evento(QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons premuti)
-    {
-        QMouseEvent e(tipo, punto, vista->mapToGlobal(punto), pulsante, premuti, Qt::NoModifier);
-        QApplication::sendEvent(vista, &e);
-    }
     void clicca(QPoint punto, Qt::MouseButton pulsante = Qt::LeftButton)
     {
-        evento(QEvent::MouseMove, punto, Qt::NoButton, Qt::NoButton);
-        evento(QEvent::MouseButtonPress, punto, pulsante, pulsante);
-        evento(QEvent::MouseButtonRelease, punto, pulsante, Qt::NoButton);
+        mouse::clicca(vista, punto, pulsante);
         dipingi();
     }
     void trascina(QPoint da, QPoint a)
     {
-        evento(QEvent::MouseMove, da, Qt::NoButton, Qt::NoButton);
-        evento(QEvent::MouseButtonPress, da, Qt::LeftButton, Qt::LeftButton);
-        const QPoint passo = (a - da) / 4;
-        for (int i = 1; i <= 4; ++i)
-            evento(QEvent::MouseMove, da + passo * i, Qt::NoButton, Qt::LeftButton);
-        evento(QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
-        evento(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+        mouse::trascina(vista, da, a);
         dipingi();
     }
     // Types over the selected text and presses Enter.

@@ -1,3 +1,4 @@
+#include "MouseSullaVista.h"
 #include "app/FileDocumento.h"
 #include "app/FinestraPrincipale.h"
 #include "app/TPopUpMenu_1.h"
@@ -53,27 +54,8 @@ struct FoglioInFinestra : ::testing::Test {
         const Rettangolo& r = o->rettangolo();
         return o->contenitore()->origineNellaPagina() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
-    void evento(QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons premuti)
-    {
-        QMouseEvent e(tipo, punto, vista->mapToGlobal(punto), pulsante, premuti, Qt::NoModifier);
-        QApplication::sendEvent(vista, &e);
-    }
-    void clicca(QPoint punto)
-    {
-        evento(QEvent::MouseMove, punto, Qt::NoButton, Qt::NoButton);
-        evento(QEvent::MouseButtonPress, punto, Qt::LeftButton, Qt::LeftButton);
-        evento(QEvent::MouseButtonRelease, punto, Qt::LeftButton, Qt::NoButton);
-    }
-    void trascina(QPoint da, QPoint a)
-    {
-        evento(QEvent::MouseMove, da, Qt::NoButton, Qt::NoButton);
-        evento(QEvent::MouseButtonPress, da, Qt::LeftButton, Qt::LeftButton);
-        const QPoint passo = (a - da) / 4;
-        for (int i = 1; i <= 4; ++i)
-            evento(QEvent::MouseMove, da + passo * i, Qt::NoButton, Qt::LeftButton);
-        evento(QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton);
-        evento(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
-    }
+    void clicca(QPoint punto) { mouse::clicca(vista, punto); }
+    void trascina(QPoint da, QPoint a) { mouse::trascina(vista, da, a); }
     // Selects a number with the mouse, types its new text and presses Enter.
     void scriviNumero(numero* n, const QString& testo)
     {
