@@ -5,33 +5,111 @@
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 
+#include <QSet>
+#include <vector>
+
 namespace {
 
-void segnaPannello(VeskPanel* pannello, Modifiche marchi)
-{
-    pannello->aggiungiModifiche(marchi.toInt());
-    pannello->ridisegna();
-    pannello->notificaModifica(marchi);
-    if (Componente* p = pannello->padre())
-        segnaModifica(p, marchi);
-    if (!(marchi & (valoreDaRicalcolare | relazioniDaAggiornare)))
-        return;
-
-    // From the first dependant that lacked a mark on, every later one is visited too.
-    bool cambiato = false;
-    const auto dipendenti = pannello->dipendenti();
-    for (const QPointer<VeskPanel>& dipendente : dipendenti) {
-        if (!dipendente)
-            continue;
-        if ((dipendente->modifiche() & marchi.toInt()) != marchi.toInt())
-            cambiato = true;
-        if (cambiato)
-            segnaModifica(dipendente, marchi);
+// The marks spread depth-first: a panel marks its padre chain, then its dependants, then its
+// computed set, then drops its cached value. A chain of ten thousand formulas is ten thousand
+// dependants deep, so the walk keeps its own stack instead of the call stack, and it visits
+// each panel once, so a stored document whose references or sets run in a circle ends.
+class Marcatura {
+public:
+    explicit Marcatura(Modifiche marchi)
+        : m_marchi(marchi)
+        , m_propaga(marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
+    {
     }
-    if (VeskPanel* gruppo = pannello->gruppoPannello())
-        segnaModifica(gruppo, marchi);
-    pannello->svuotaCache();
-}
+
+    void esegui(Componente* inizio)
+    {
+        entra(inizio);
+        while (!m_pila.empty())
+            avanza();
+    }
+
+private:
+    enum class Fase { Padre, Dipendenti, Gruppo, Fine };
+
+    struct Visita {
+        VeskPanel* pannello;
+        QList<QPointer<VeskPanel>> dipendenti;
+        qsizetype prossimo = 0;
+        bool cambiato = false;
+        Fase fase = Fase::Padre;
+    };
+
+    void entra(Componente* x)
+    {
+        // Objects inside a panel only carry the marks up to it.
+        while (x && !x->inDistruzione() && qobject_cast<veskOBJ*>(x)) {
+            x->aggiungiModifiche(m_marchi.toInt());
+            x = x->padre();
+        }
+        if (!x || x->inDistruzione())
+            return;
+        if (auto* pannello = qobject_cast<VeskPanel*>(x)) {
+            if (m_visitati.contains(pannello))
+                return;
+            m_visitati.insert(pannello);
+            pannello->aggiungiModifiche(m_marchi.toInt());
+            pannello->ridisegna();
+            pannello->notificaModifica(m_marchi);
+            m_pila.push_back(Visita { pannello, {} });
+            return;
+        }
+        if (auto* controllo = qobject_cast<Controllo*>(x))
+            controllo->ridisegna();
+    }
+
+    // One step of the visit on top of the stack; each step hands on at most one component,
+    // whose own visit then runs to its end before this one resumes.
+    void avanza()
+    {
+        Visita& v = m_pila.back();
+        switch (v.fase) {
+        case Fase::Padre:
+            if (m_propaga) {
+                v.fase = Fase::Dipendenti;
+                v.dipendenti = v.pannello->dipendenti();
+            } else {
+                v.fase = Fase::Fine;
+            }
+            entra(v.pannello->padre());
+            return;
+        case Fase::Dipendenti:
+            // From the first dependant that lacked a mark on, every later one is visited too.
+            while (v.prossimo < v.dipendenti.size()) {
+                VeskPanel* dipendente = v.dipendenti.at(v.prossimo++);
+                if (!dipendente)
+                    continue;
+                if ((dipendente->modifiche() & m_marchi.toInt()) != m_marchi.toInt())
+                    v.cambiato = true;
+                if (v.cambiato) {
+                    entra(dipendente);
+                    return;
+                }
+            }
+            v.fase = Fase::Gruppo;
+            return;
+        case Fase::Gruppo:
+            v.fase = Fase::Fine;
+            entra(v.pannello->gruppoPannello());
+            return;
+        case Fase::Fine:
+            if (m_propaga)
+                v.pannello->svuotaCache();
+            m_pila.pop_back();
+            return;
+        }
+    }
+
+    const Modifiche m_marchi;
+    const bool m_propaga;
+    std::vector<Visita> m_pila;
+    QSet<const Componente*> m_visitati;
+};
 
 } // namespace
 
@@ -43,16 +121,5 @@ void segnaModifica(Componente* x, Modifiche marchi)
         return;
     if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
         EpocaCalcolo::avanza();
-    if (qobject_cast<veskOBJ*>(x)) {
-        x->aggiungiModifiche(marchi.toInt());
-        if (Componente* p = x->padre())
-            segnaModifica(p, marchi);
-        return;
-    }
-    if (auto* pannello = qobject_cast<VeskPanel*>(x)) {
-        segnaPannello(pannello, marchi);
-        return;
-    }
-    if (auto* controllo = qobject_cast<Controllo*>(x))
-        controllo->ridisegna();
+    Marcatura(marchi).esegui(x);
 }

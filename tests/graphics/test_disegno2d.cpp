@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -170,7 +171,7 @@ TEST(Disegno2D, PictureIsDrawnWhereTheMappingPutsIt)
     FoglioConDisegno foglio;
     foglio.rilasciaSulSegnaposto(foglio.formulaConSchema());
     const QImage immagine = foglio.dipingi();
-    immagine.save(QStringLiteral("disegno2d_campione.png"));
+    immagine.save(QCoreApplication::applicationDirPath() + QStringLiteral("/disegno2d_campione.png"));
     const MappaDisegno& m = foglio.disegno->mappa();
     // The middle of the segment, and the circle's leftmost point.
     const QPoint mezzo = m.mappa(0.055, 0.055);

@@ -69,6 +69,38 @@ TEST_F(Catena, CyclicDependantsTerminate)
     EXPECT_TRUE(c->haModifica(relazioniDaAggiornare));
 }
 
+TEST_F(Catena, SetsInACircleTerminate)
+{
+    // A hand-edited or damaged file can make a set its own group, or two sets each other's.
+    auto* altro = VeskPanel::creaFiglio<insiemeCalcolato>(&pagina, &pagina, insieme);
+    insieme->impostaGruppoGrezzo(altro);
+    segnaModifica(c, valoreDaRicalcolare);
+    EXPECT_TRUE(altro->haModifica(valoreDaRicalcolare));
+
+    insieme->impostaGruppoGrezzo(insieme);
+    insieme->togliModifiche(tutteLeModifiche);
+    segnaModifica(a, relazioniDaAggiornare);
+    EXPECT_TRUE(insieme->haModifica(relazioniDaAggiornare));
+}
+
+TEST(SegnaModificaProfonda, ChainOfTwentyThousandDependantsIsMarkedToTheEnd)
+{
+    // Each link is one level deeper than the last; the walk must not spend the call stack on it.
+    TPannelloEsterno pagina;
+    auto* insieme = VeskPanel::creaFiglio<insiemeCalcolato>(&pagina, &pagina, nullptr);
+    VeskPanel* primo = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+    VeskPanel* ultimo = primo;
+    for (int i = 0; i < 20000; ++i) {
+        VeskPanel* prossimo = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+        ultimo->aggiungiDipendente(prossimo);
+        ultimo = prossimo;
+    }
+    for (Componente* x : pagina.componenti())
+        x->togliModifiche(tutteLeModifiche);
+    segnaModifica(primo, valoreDaRicalcolare);
+    EXPECT_TRUE(ultimo->haModifica(valoreDaRicalcolare));
+}
+
 TEST_F(Catena, DestroyedObjectIsNotMarked)
 {
     struct Sonda : veskOBJ {
