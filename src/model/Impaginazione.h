@@ -8,3 +8,6 @@ class Componente;
 void calcolaDimensioni(Componente* elemento, Canvas& canvas);
 // Placing, top-down: every child of a panel or object is moved to its place in the box.
 void disponi(Componente* elemento);
+// The blank a table keeps between each cell and the grid lines around it, in pixels at a
+// scale in percent.
+int margineCellaTabella(int scala);
