@@ -37,6 +37,7 @@ public:
         if (!lista)
             return valori;
         // One walk over the lines: a sweep reads every row's parameters at every angle.
+        valori.reserve(lista->numeroFigli());
         for (Componente* c : lista->figli()) {
             auto* input = qobject_cast<OBJInput*>(c);
             if (!input)
