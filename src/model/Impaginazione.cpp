@@ -103,21 +103,39 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
 
 } // namespace
 
-void calcolaDimensioni(Componente* elemento, Canvas& canvas)
+namespace {
+
+enum class Portata { Tutto, SoloSegnati };
+
+// Once measured, an element's children must be placed again.
+void segnaMisurato(Componente* elemento)
 {
+    elemento->togliModifiche(daMisurare);
+    elemento->aggiungiModifiche(daDisporre);
+}
+
+void misura(Componente* elemento, Canvas& canvas, Portata portata)
+{
+    // Every change to what decides a size (text, style, children, scale) marks the element and
+    // the chain above it, so an element without the mark keeps the size it has.
+    if (portata == Portata::SoloSegnati && !elemento->haModifica(daMisurare))
+        return;
     auto* pannello = comePannello(elemento);
     if (pannello && RegistroClassi::eDiClasse(pannello, QStringLiteral("TveskTab"))) {
+        // Cells carry the width and height forced on them, not their own: measured in full.
         misuraTabella(pannello, canvas);
+        segnaMisurato(pannello);
         return;
     }
     auto* oggetto = comeOggetto(elemento);
     if (oggetto && oggetto->figli().isEmpty()) {
-        QSize misura = oggetto->misura(canvas);
+        QSize dimensione = oggetto->misura(canvas);
         if (oggetto->stile()->larghezzaFissa)
-            misura.setWidth(oggetto->larghezza());
+            dimensione.setWidth(oggetto->larghezza());
         if (oggetto->stile()->altezzaFissa)
-            misura.setHeight(oggetto->altezza());
-        oggetto->setDimensioni(misura.width(), misura.height());
+            dimensione.setHeight(oggetto->altezza());
+        oggetto->setDimensioni(dimensione.width(), dimensione.height());
+        oggetto->togliModifiche(daMisurare);
         return;
     }
     if (!pannello && !oggetto)
@@ -125,7 +143,7 @@ void calcolaDimensioni(Componente* elemento, Canvas& canvas)
 
     const QList<Componente*> figli = elemento->figli();
     for (Componente* figlio : figli)
-        calcolaDimensioni(figlio, canvas);
+        misura(figlio, canvas, portata);
     const bool inRiga = elemento->stile()->disposizione == 1;
     int w = 0;
     int h = 0;
@@ -142,10 +160,14 @@ void calcolaDimensioni(Componente* elemento, Canvas& canvas)
         }
     }
     impostaDimensione(elemento, w, h);
+    segnaMisurato(elemento);
 }
 
-void disponi(Componente* elemento)
+void disponi(Componente* elemento, Portata portata)
 {
+    if (portata == Portata::SoloSegnati && !elemento->haModifica(daDisporre))
+        return;
+    elemento->togliModifiche(daDisporre);
     auto* oggetto = comeOggetto(elemento);
     if (!oggetto && !comePannello(elemento))
         return;
@@ -179,6 +201,8 @@ void disponi(Componente* elemento)
             default: break;
             }
         }
+        // A moved object carries its whole subtree along, so a child that was not measured
+        // again keeps the inner places it had.
         if (auto* o = comeOggetto(figlio)) {
             o->sposta(cx - o->rettangolo().Left, cy - o->rettangolo().Top);
         } else if (auto* k = comeControllo(figlio)) {
@@ -187,10 +211,32 @@ void disponi(Componente* elemento)
             if (k->Top() != cy)
                 k->setTop(cy);
         }
-        disponi(figlio);
+        disponi(figlio, portata);
         if (inRiga)
             cx += d.width();
         else
             cy += d.height();
     }
+}
+
+} // namespace
+
+void calcolaDimensioni(Componente* elemento, Canvas& canvas)
+{
+    misura(elemento, canvas, Portata::Tutto);
+}
+
+void calcolaDimensioniSegnate(Componente* elemento, Canvas& canvas)
+{
+    misura(elemento, canvas, Portata::SoloSegnati);
+}
+
+void disponi(Componente* elemento)
+{
+    disponi(elemento, Portata::Tutto);
+}
+
+void disponiSegnati(Componente* elemento)
+{
+    disponi(elemento, Portata::SoloSegnati);
 }
