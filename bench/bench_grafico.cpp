@@ -90,6 +90,6 @@ void BM_PaintPannelloGrafico(benchmark::State& stato)
 
 BENCHMARK(BM_CampionamentoGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_DisegnoCurvaGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_PaintPannelloGrafico)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPannelloGrafico)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -99,6 +99,33 @@ void BM_CurvaDiAlzata(benchmark::State& stato)
     stato.SetComplexityN(stato.range(0));
 }
 
+// A 12-segment law swept over a full turn at n angles: displacement, velocity and acceleration
+// at each, as a plot or a table of the law asks for them.
+void BM_LeggeMoto12Tratti(benchmark::State& stato)
+{
+    TPannelloEsterno pagina;
+    formula* angolo = nullptr;
+    TleggeMoto* legge = costruisciLegge(pagina, 12, angolo);
+    const int angoli = int(stato.range(0));
+    listaParametri parametri;
+    parametri.impostaParametro(angolo, Valore(359.0));
+    Valore prova;
+    legge->valore(&parametri, prova);
+    if (!prova.isArray() || prova.dimensioni() != 1 || !prova.elemento(2).isNumero()) {
+        stato.SkipWithError("the law has no acceleration at 359 degrees");
+        return;
+    }
+    for (auto _ : stato) {
+        for (int i = 0; i < angoli; ++i) {
+            parametri.impostaParametro(angolo, Valore(360.0 * i / angoli));
+            Valore v;
+            legge->valore(&parametri, v);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+}
+
+BENCHMARK(BM_LeggeMoto12Tratti)->Arg(1200)->Arg(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvaDiAlzata)->RangeMultiplier(4)->Range(4, 256)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

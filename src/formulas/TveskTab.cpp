@@ -2,6 +2,7 @@
 
 #include "formulas/RiferimentoPerTrascinamento.h"
 #include "model/BarraComandi.h"
+#include "model/Impaginazione.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
@@ -48,21 +49,31 @@ void TveskTab::dopoPaint(Canvas& canvas)
         return;
     canvas.applicaStile(*stile(), owner() ? owner()->scalaY() : 100);
     canvas.rettangolo(0, 0, Width() - 1, Height() - 1);
+    // A rectangle's right and bottom are exclusive: the frame's last column and row of pixels
+    // are these. The lines inside end on the frame instead of crossing it.
+    const int bordoDestro = Width() - 2;
+    const int bordoInferiore = Height() - 2;
     for (Componente* c : figli()) {
         if (auto* col = qobject_cast<colonna*>(c)) {
             const Rettangolo& r = col->rettangolo();
+            if (r.Right >= bordoDestro)
+                continue;
             canvas.muoviA(r.Right, r.Top);
-            canvas.lineaA(r.Right, r.Bottom);
+            canvas.lineaA(r.Right, std::min(r.Bottom, bordoInferiore));
         }
     }
+    // Each row is as tall as its cells and the blank above and below them.
+    const int margini = 2 * margineCellaTabella(owner() ? owner()->scalaY() : 100);
     int y = 0;
     for (Componente* c : figlio(0)->figli()) {
         if (auto* o = qobject_cast<veskOBJ*>(c))
-            y += o->altezza();
+            y += o->altezza() + margini;
         else if (auto* k = qobject_cast<Controllo*>(c))
-            y += k->Height();
+            y += k->Height() + margini;
+        if (y >= bordoInferiore)
+            break;
         canvas.muoviA(0, y);
-        canvas.lineaA(Width(), y);
+        canvas.lineaA(bordoDestro, y);
     }
 }
 

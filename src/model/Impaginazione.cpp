@@ -1,9 +1,12 @@
 #include "model/Impaginazione.h"
 
 #include "model/RegistroClassi.h"
+#include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 #include "platform/StileTesto.h"
+
+#include <QPoint>
 
 #include <algorithm>
 
@@ -25,6 +28,17 @@ Controllo* comeControllo(Componente* c)
 VeskPanel* comePannello(Componente* c)
 {
     return c && c->genere() == Componente::Genere::Pannello ? static_cast<VeskPanel*>(c) : nullptr;
+}
+
+// Layout asks this of every panel in every cycle: the class is looked up by name only until the
+// document classes are registered.
+VeskPanel* comeTabella(Componente* c)
+{
+    static const QMetaObject* tabella = nullptr;
+    if (!tabella)
+        tabella = RegistroClassi::metaOggetto(QStringLiteral("TveskTab"));
+    VeskPanel* pannello = comePannello(c);
+    return pannello && tabella && pannello->metaObject()->inherits(tabella) ? pannello : nullptr;
 }
 
 QSize dimensioneDi(Componente* c)
@@ -51,7 +65,34 @@ void impostaDimensione(Componente* c, int w, int h)
     }
 }
 
-// A table's columns share row heights and each column takes its widest cell.
+// The height of row r of a table: its tallest cell in any column.
+int altezzaRiga(const QList<Componente*>& colonne, int r)
+{
+    int altezza = 0;
+    for (Componente* colonna : colonne) {
+        if (Componente* cella = colonna->figlio(r))
+            altezza = std::max(altezza, dimensioneDi(cella).height());
+    }
+    return altezza;
+}
+
+int numeroRigheTabella(const QList<Componente*>& colonne)
+{
+    int righe = 0;
+    for (Componente* colonna : colonne)
+        righe = std::max(righe, colonna->numeroFigli());
+    return righe;
+}
+
+QPoint marginiCella(const Componente* tabella)
+{
+    const TPannelloEsterno* pagina = tabella->owner();
+    return QPoint(margineCellaTabella(pagina ? pagina->scalaX() : 100), margineCellaTabella(pagina ? pagina->scalaY() : 100));
+}
+
+// A table's columns share row heights and each column takes its widest cell. Every cell keeps
+// that size; the column and the row are wider and taller by a margin on each side, so that the
+// grid lines run between the cells and never through them.
 void misuraTabella(VeskPanel* tabella, Canvas& canvas)
 {
     const QList<Componente*> colonne = tabella->figli();
@@ -59,38 +100,34 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
         return;
     for (Componente* colonna : colonne)
         calcolaDimensioni(colonna, canvas);
+    const QPoint margini = marginiCella(tabella);
 
-    int righe = 0;
-    for (Componente* colonna : colonne)
-        righe = std::max(righe, colonna->numeroFigli());
+    const int righe = numeroRigheTabella(colonne);
     int altezzaTotale = 0;
     for (int r = 0; r < righe; ++r) {
-        int altezzaRiga = 0;
-        for (Componente* colonna : colonne) {
-            if (Componente* cella = colonna->figlio(r))
-                altezzaRiga = std::max(altezzaRiga, dimensioneDi(cella).height());
-        }
+        const int altezza = altezzaRiga(colonne, r);
         for (Componente* colonna : colonne) {
             Componente* cella = colonna->figlio(r);
             if (auto* o = comeOggetto(cella))
-                o->impostaAltezza(altezzaRiga);
+                o->impostaAltezza(altezza);
             else if (auto* k = comeControllo(cella))
-                k->setHeight(altezzaRiga);
+                k->setHeight(altezza);
         }
-        altezzaTotale += altezzaRiga;
+        altezzaTotale += altezza + 2 * margini.y();
     }
 
     int larghezzaTotale = 0;
     for (Componente* colonna : colonne) {
-        int larghezzaColonna = 0;
+        int larghezzaCelle = 0;
         for (Componente* cella : colonna->figli())
-            larghezzaColonna = std::max(larghezzaColonna, dimensioneDi(cella).width());
+            larghezzaCelle = std::max(larghezzaCelle, dimensioneDi(cella).width());
         for (Componente* cella : colonna->figli()) {
             if (auto* o = comeOggetto(cella))
-                o->impostaLarghezza(larghezzaColonna);
+                o->impostaLarghezza(larghezzaCelle);
             else if (auto* k = comeControllo(cella))
-                k->setWidth(larghezzaColonna);
+                k->setWidth(larghezzaCelle);
         }
+        const int larghezzaColonna = larghezzaCelle + 2 * margini.x();
         if (auto* o = comeOggetto(colonna)) {
             o->impostaLarghezza(larghezzaColonna);
             o->impostaAltezza(altezzaTotale);
@@ -101,9 +138,46 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
     tabella->setHeight(altezzaTotale);
 }
 
-} // namespace
+void sistemaIn(Componente* elemento, int x, int y)
+{
+    if (auto* o = comeOggetto(elemento)) {
+        o->sposta(x - o->rettangolo().Left, y - o->rettangolo().Top);
+    } else if (auto* k = comeControllo(elemento)) {
+        if (k->Left() != x)
+            k->setLeft(x);
+        if (k->Top() != y)
+            k->setTop(y);
+    }
+}
 
-namespace {
+// The columns stand side by side from the left edge; each cell stands a margin inside the
+// rectangle of its row and column, where the grid lines are drawn.
+void disponiTabella(VeskPanel* tabella)
+{
+    const QList<Componente*> colonne = tabella->figli();
+    const QPoint margini = marginiCella(tabella);
+    const int righe = numeroRigheTabella(colonne);
+    QList<int> altezze;
+    altezze.reserve(righe);
+    for (int r = 0; r < righe; ++r)
+        altezze.append(altezzaRiga(colonne, r));
+
+    int x = 0;
+    for (Componente* colonna : colonne) {
+        auto* o = comeOggetto(colonna);
+        if (!o)
+            break;
+        sistemaIn(o, x, 0);
+        int y = 0;
+        for (int r = 0; r < o->numeroFigli(); ++r) {
+            Componente* cella = o->figlio(r);
+            sistemaIn(cella, x + margini.x(), y + margini.y());
+            disponi(cella);
+            y += altezze.value(r) + 2 * margini.y();
+        }
+        x += o->larghezza();
+    }
+}
 
 enum class Portata { Tutto, SoloSegnati };
 
@@ -120,13 +194,13 @@ void misura(Componente* elemento, Canvas& canvas, Portata portata)
     // the chain above it, so an element without the mark keeps the size it has.
     if (portata == Portata::SoloSegnati && !elemento->haModifica(daMisurare))
         return;
-    auto* pannello = comePannello(elemento);
-    if (pannello && RegistroClassi::eDiClasse(pannello, QStringLiteral("TveskTab"))) {
+    if (VeskPanel* tabella = comeTabella(elemento)) {
         // Cells carry the width and height forced on them, not their own: measured in full.
-        misuraTabella(pannello, canvas);
-        segnaMisurato(pannello);
+        misuraTabella(tabella, canvas);
+        segnaMisurato(tabella);
         return;
     }
+    auto* pannello = comePannello(elemento);
     auto* oggetto = comeOggetto(elemento);
     if (oggetto && oggetto->figli().isEmpty()) {
         QSize dimensione = oggetto->misura(canvas);
@@ -168,6 +242,10 @@ void disponi(Componente* elemento, Portata portata)
     if (portata == Portata::SoloSegnati && !elemento->haModifica(daDisporre))
         return;
     elemento->togliModifiche(daDisporre);
+    if (VeskPanel* tabella = comeTabella(elemento)) {
+        disponiTabella(tabella);
+        return;
+    }
     auto* oggetto = comeOggetto(elemento);
     if (!oggetto && !comePannello(elemento))
         return;
@@ -203,14 +281,7 @@ void disponi(Componente* elemento, Portata portata)
         }
         // A moved object carries its whole subtree along, so a child that was not measured
         // again keeps the inner places it had.
-        if (auto* o = comeOggetto(figlio)) {
-            o->sposta(cx - o->rettangolo().Left, cy - o->rettangolo().Top);
-        } else if (auto* k = comeControllo(figlio)) {
-            if (k->Left() != cx)
-                k->setLeft(cx);
-            if (k->Top() != cy)
-                k->setTop(cy);
-        }
+        sistemaIn(figlio, cx, cy);
         disponi(figlio, portata);
         if (inRiga)
             cx += d.width();
@@ -229,6 +300,11 @@ void calcolaDimensioni(Componente* elemento, Canvas& canvas)
 void calcolaDimensioniSegnate(Componente* elemento, Canvas& canvas)
 {
     misura(elemento, canvas, Portata::SoloSegnati);
+}
+
+int margineCellaTabella(int scala)
+{
+    return std::max(3, (3 * scala + 50) / 100);
 }
 
 void disponi(Componente* elemento)

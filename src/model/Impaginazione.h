@@ -13,3 +13,6 @@ void calcolaDimensioniSegnate(Componente* elemento, Canvas& canvas);
 void disponi(Componente* elemento);
 // The same, entering only elements marked daDisporre (measured since they were last placed).
 void disponiSegnati(Componente* elemento);
+// The blank a table keeps between each cell and the grid lines around it, in pixels at a
+// scale in percent.
+int margineCellaTabella(int scala);

@@ -1,5 +1,6 @@
 #include "model/TNome.h"
 
+#include "model/IndiceSimboli.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
@@ -9,6 +10,15 @@
 TNome::TNome(TPannelloEsterno* owner)
     : veskOBJ(owner)
 {
+    IndiceSimboli::simboloCreato(this);
+}
+
+TNome::~TNome()
+{
+    // With the whole document going, so are the sets: nothing to tell them.
+    if (!owner() || !owner()->inDistruzioneDocumento())
+        insiemeCalcolato::simboloCambiato(this);
+    IndiceSimboli::simboloDistrutto(this);
 }
 
 TNome* TNome::crea(TPannelloEsterno* owner, Componente* padre, const QString& nome, const QString& indice)
@@ -24,19 +34,26 @@ void TNome::impostaNome(const QString& nome, const QString& indice)
     const QString indicePrima = m_indice;
     m_nome = nome;
     m_indice = indice;
-    if (inCaricamento())
+    IndiceSimboli::coppiaCambiata(this, nomePrima, indicePrima);
+    if (inCaricamento()) {
+        if (m_nome != nomePrima || m_indice != indicePrima)
+            insiemeCalcolato::simboloCambiato(this);
         return;
+    }
     VeskPanel* pannello = contenitore();
     if (insiemeCalcolato* insieme = pannello ? pannello->gruppo() : nullptr) {
         QString candidato = indice;
         for (int k = 0; insieme->nomeInUso(nome, candidato, pannello); ++k)
             candidato = indice + QString::number(k);
         m_indice = candidato;
+        IndiceSimboli::coppiaCambiata(this, nome, indice);
     }
     mostraNome(this);
     // The parameter displays of the readers show this name: a relation rebuild redraws them.
-    if (m_nome != nomePrima || m_indice != indicePrima)
+    if (m_nome != nomePrima || m_indice != indicePrima) {
+        insiemeCalcolato::simboloCambiato(this);
         segnaModifica(this, daRidisegnare | daMisurare | relazioniDaAggiornare);
+    }
 }
 
 void TNome::mostraNome(veskOBJ* target) const

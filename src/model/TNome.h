@@ -10,6 +10,8 @@ class TNome : public veskOBJ {
     Q_PROPERTY(QString indice READ indice WRITE setIndice)
 public:
     Q_INVOKABLE explicit TNome(TPannelloEsterno* owner);
+    // The lines of the sets that show this symbol are redone without it.
+    ~TNome() override;
     static TNome* crea(TPannelloEsterno* owner, Componente* padre, const QString& nome, const QString& indice);
 
     QString nome() const { return m_nome; }

@@ -6,6 +6,7 @@
 #include "model/ErroreStream.h"
 #include "model/FlussoValori.h"
 #include "model/FormatoAppunti.h"
+#include "model/IndiceSimboli.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
@@ -53,8 +54,12 @@ VeskPanel::~VeskPanel()
     // With the whole document going, the set's list is going too (its entries read as none):
     // searching it for every panel would make closing a large document quadratic.
     auto* insieme = qobject_cast<insiemeCalcolato*>(m_gruppo.data());
-    if (insieme && !(pagina && pagina->inDistruzioneDocumento()))
-        insieme->dimenticaMembro(this);
+    if (!(pagina && pagina->inDistruzioneDocumento())) {
+        if (insieme)
+            insieme->dimenticaMembro(this);
+        insiemeCalcolato::pannelloDistrutto(this);
+    }
+    IndiceSimboli::pannelloDistrutto(this, m_nome.data());
 }
 
 void VeskPanel::inizializza(Componente* padre, insiemeCalcolato* gruppo)
@@ -545,6 +550,23 @@ void VeskPanel::setGruppo(insiemeCalcolato* g)
     m_gruppo = g;
     if (g)
         g->aggiungiMembro(this);
+}
+
+void VeskPanel::setDescrizione(const QString& d)
+{
+    if (d == m_descrizione)
+        return;
+    m_descrizione = d;
+    insiemeCalcolato::pannelloCambiato(this);
+}
+
+void VeskPanel::setNome(veskOBJ* n)
+{
+    if (n == m_nome.data())
+        return;
+    IndiceSimboli::simboloDelPannello(this, m_nome.data(), n);
+    m_nome = n;
+    insiemeCalcolato::pannelloCambiato(this);
 }
 
 void VeskPanel::impostaGruppoGrezzo(insiemeCalcolato* g)

@@ -97,9 +97,10 @@ public:
     void setGruppo(insiemeCalcolato* g);
     void impostaGruppoGrezzo(insiemeCalcolato* g);
     QString descrizione() const { return m_descrizione; }
-    void setDescrizione(const QString& d) { m_descrizione = d; }
+    // A description or symbol shows in the lines of the sets that list the panel.
+    void setDescrizione(const QString& d);
     veskOBJ* nome() const { return m_nome.data(); }
-    void setNome(veskOBJ* n) { m_nome = n; }
+    void setNome(veskOBJ* n);
     veskOBJ* oggettoMat() const { return m_oggettoMat.data(); }
     void setOggettoMat(veskOBJ* o) { m_oggettoMat = o; }
     int numeroValori() const { return 1; }

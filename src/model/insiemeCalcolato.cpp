@@ -2,6 +2,7 @@
 
 #include "model/CodiciComando.h"
 #include "model/EchoDebug.h"
+#include "model/IndiceSimboli.h"
 #include "model/RegistroClassi.h"
 #include "model/RisultatoAggiornabile.h"
 #include "model/SegnaModifica.h"
@@ -57,7 +58,26 @@ bool insiemeCalcolato::eseguiComando(int comando, Componente* oggetto)
         nuovo->inizializza(padre(), this);
         return true;
     }
+    righeDaRifareDa(0);
     return VeskPanel::eseguiComando(comando, oggetto);
+}
+
+void insiemeCalcolato::testoModificato(veskOBJ* oggetto, const QString& testo)
+{
+    righeDaRifareDa(0);
+    VeskPanel::testoModificato(oggetto, testo);
+}
+
+void insiemeCalcolato::cancella(Componente* oggetto)
+{
+    righeDaRifareDa(0);
+    VeskPanel::cancella(oggetto);
+}
+
+void insiemeCalcolato::incolla(Componente* oggetto)
+{
+    righeDaRifareDa(0);
+    VeskPanel::incolla(oggetto);
 }
 
 bool insiemeCalcolato::trascinaSopra(Componente* sorgente, QPoint)
@@ -79,7 +99,7 @@ void insiemeCalcolato::rilascia(Componente* sorgente, QPoint punto)
 
 int insiemeCalcolato::indiceMembro(const VeskPanel* p) const
 {
-    if (!m_entrati.contains(p))
+    if (!m_presenze.contains(p))
         return -1;
     for (int i = 0; i < m_membri.size(); ++i) {
         if (m_membri.at(i).data() == p)
@@ -91,13 +111,19 @@ int insiemeCalcolato::indiceMembro(const VeskPanel* p) const
 void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
 {
     const int attuale = indiceMembro(pannello);
-    if (attuale >= 0)
+    if (attuale >= 0) {
         m_membri.removeAt(attuale);
-    if (pos < m_membri.size())
+        esce(pannello);
+        righeDaRifareDa(attuale);
+    }
+    if (pos < m_membri.size()) {
         m_membri.insert(pos, pannello);
-    else
+        righeDaRifareDa(pos);
+    } else {
         m_membri.append(pannello);
-    m_entrati.insert(pannello);
+        righeDaRifareDa(int(m_membri.size()) - 1);
+    }
+    entra(pannello);
     pannello->impostaGruppoGrezzo(this);
     // A panel made outside any set was never recalculated: its relations and result are
     // due now that a set recalculates it.
@@ -132,12 +158,27 @@ void insiemeCalcolato::ricostruisciDescrizioni()
         delete figli().last();
 }
 
+void insiemeCalcolato::rinumeraRighe()
+{
+    righeDaRifareDa(0);
+    numeraRighe();
+}
+
 int insiemeCalcolato::numeraRighe()
 {
+    const int membri = int(m_membri.size());
+    int inizio = qMin(m_righeValide, membri);
+    m_primaRiga.resize(membri + 1);
+    // The lines before inizio were right at the last call and nothing they show has changed
+    // since; should one have gone all the same, every line is checked again.
+    if (inizio > 0 && numeroFigli() < m_primaRiga.at(inizio))
+        inizio = 0;
+    int k = inizio > 0 ? m_primaRiga.at(inizio) : 1;
+
     // One line per named member, in member order, after the heading. Lines that are already
     // in place are kept and renumbered instead of being made anew.
-    int k = 1;
-    for (int i = 0; i < m_membri.size(); ++i) {
+    for (int i = inizio; i < membri; ++i) {
+        m_primaRiga[i] = k;
         auto* nome = m_membri.at(i) ? qobject_cast<TNome*>(m_membri.at(i)->nome()) : nullptr;
         if (!nome || nome->vuoto())
             continue;
@@ -150,19 +191,69 @@ int insiemeCalcolato::numeraRighe()
         riga->setIndiceOggetto(i);
         ++k;
     }
+    m_primaRiga[membri] = k;
+    // While a document is read the lines only take their index and show nothing yet.
+    m_righeValide = inCaricamento() ? inizio : membri;
     return k;
 }
 
 bool insiemeCalcolato::nomeInUso(const QString& nome, const QString& indice, const VeskPanel* escluso) const
 {
-    for (const QPointer<VeskPanel>& m : m_membri) {
-        if (!m || m.data() == escluso)
-            continue;
-        auto* n = qobject_cast<TNome*>(m->nome());
-        if (n && n->nome() == nome && n->indice() == indice)
-            return true;
+    return IndiceSimboli::qualchePannelloCon(nome, indice, [this, escluso](VeskPanel* p) {
+        return p != escluso && m_presenze.contains(p);
+    });
+}
+
+void insiemeCalcolato::entra(VeskPanel* pannello)
+{
+    ++m_presenze[pannello];
+    IndiceSimboli::elencatoIn(pannello, this);
+}
+
+void insiemeCalcolato::esce(const VeskPanel* pannello)
+{
+    auto it = m_presenze.find(pannello);
+    if (it != m_presenze.end() && --it.value() <= 0)
+        m_presenze.erase(it);
+}
+
+void insiemeCalcolato::membroCambiato(const VeskPanel* pannello)
+{
+    const int presenze = m_presenze.value(pannello);
+    if (presenze == 0)
+        return;
+    // The member that changes is mostly the one just added: search from the end.
+    int posizione = -1;
+    if (presenze == 1) {
+        for (int i = int(m_membri.size()) - 1; i >= 0 && posizione < 0; --i) {
+            if (m_membri.at(i).data() == pannello)
+                posizione = i;
+        }
+    } else {
+        posizione = indiceMembro(pannello);
     }
-    return false;
+    if (posizione >= 0)
+        righeDaRifareDa(posizione);
+}
+
+void insiemeCalcolato::pannelloCambiato(const VeskPanel* pannello)
+{
+    for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(pannello))
+        insieme->membroCambiato(pannello);
+}
+
+void insiemeCalcolato::pannelloDistrutto(const VeskPanel* pannello)
+{
+    for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(pannello)) {
+        insieme->membroCambiato(pannello);
+        insieme->m_presenze.remove(pannello);
+    }
+}
+
+void insiemeCalcolato::simboloCambiato(const TNome* simbolo)
+{
+    for (VeskPanel* pannello : IndiceSimboli::pannelliCon(simbolo))
+        pannelloCambiato(pannello);
 }
 
 void insiemeCalcolato::ricalcola()
@@ -220,20 +311,25 @@ void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
 void insiemeCalcolato::dimenticaMembro(VeskPanel* pannello)
 {
     const int i = indiceMembro(pannello);
-    if (i >= 0)
-        m_membri.removeAt(i);
+    if (i < 0)
+        return;
+    m_membri.removeAt(i);
+    esce(pannello);
+    righeDaRifareDa(i);
 }
 
 void insiemeCalcolato::ripristinaMembri(const QList<VeskPanel*>& membri)
 {
     m_membri.clear();
+    m_presenze.clear();
     for (VeskPanel* m : membri) {
         if (!m)
             continue;
         m_membri.append(m);
+        entra(m);
         m->impostaGruppoGrezzo(this);
     }
-    numeraRighe();
+    rinumeraRighe();
 }
 
 void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
@@ -241,8 +337,14 @@ void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
     if (!pannello)
         return;
     const int attuale = indiceMembro(pannello);
-    if (attuale >= 0)
+    if (attuale >= 0) {
         m_membri.removeAt(attuale);
-    m_membri.insert(qBound(0, pos, int(m_membri.size())), pannello);
+        esce(pannello);
+        righeDaRifareDa(attuale);
+    }
+    const int nuova = qBound(0, pos, int(m_membri.size()));
+    m_membri.insert(nuova, pannello);
+    entra(pannello);
+    righeDaRifareDa(nuova);
     pannello->impostaGruppoGrezzo(this);
 }

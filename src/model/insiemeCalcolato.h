@@ -2,7 +2,9 @@
 
 #include "model/VeskPanel.h"
 
-#include <QSet>
+class TNome;
+
+#include <QHash>
 
 // A computed set: the panels that are calculated together, listed with their symbols, and
 // recalculated as one unit at every page paint.
@@ -37,16 +39,36 @@ public:
     void ripristinaMembri(const QList<VeskPanel*>& membri);
     // Moves (or adds) a panel to index pos of the member list without touching its name.
     void collocaMembro(int pos, VeskPanel* pannello);
-    // Points the lines of the list of symbols at the members again.
-    void rinumeraRighe() { numeraRighe(); }
+    // Points every line of the list of symbols at the members again.
+    void rinumeraRighe();
+    // Edits of the objects in the lines last until the next renumbering, which redoes them all.
+    void testoModificato(veskOBJ* oggetto, const QString& testo) override;
+    void cancella(Componente* oggetto) override;
+    void incolla(Componente* oggetto) override;
+
+    // The symbol or description of a panel changed, or it is going: the sets listing it redo
+    // its line, and every line after it, at their next renumbering.
+    static void pannelloCambiato(const VeskPanel* pannello);
+    static void simboloCambiato(const TNome* simbolo);
+    // A set that still lists a destroyed panel keeps an empty entry, and no line for it.
+    static void pannelloDistrutto(const VeskPanel* pannello);
 
 private:
     void aggiornaRisultatoDi(VeskPanel* membro);
-    // Points a line at every named member; answers the index after the last line used.
+    // Points a line at every named member; answers the index after the last line used. Only
+    // the lines from the first member that changed since the last call are visited.
     int numeraRighe();
+    void righeDaRifareDa(int posizione) { m_righeValide = qMin(m_righeValide, posizione); }
+    void membroCambiato(const VeskPanel* pannello);
+    void entra(VeskPanel* pannello);
+    void esce(const VeskPanel* pannello);
 
     QList<QPointer<VeskPanel>> m_membri;
-    // Every panel ever put in m_membri: a panel missing here is no member, without a search
-    // through the list (a document read joins every member one after the other).
-    QSet<const VeskPanel*> m_entrati;
+    // How many times each panel stands in m_membri: membership without a search through the
+    // list (a document read joins every member one after the other).
+    QHash<const VeskPanel*, int> m_presenze;
+    // The lines of members [0, m_righeValide) show what they must; m_primaRiga[i] is the child
+    // index of the line for member i (or of the next line, for an unnamed member).
+    int m_righeValide = 0;
+    QList<int> m_primaRiga;
 };

@@ -39,8 +39,13 @@ void numero::valore(listaParametri*, Valore& risultato)
 {
     // Only a hand-edited file can hold a text that is not a number: it reads as Null, which
     // the result shows as "err".
-    double x = 0;
-    risultato = testoInNumero(s(), x) ? Valore(x) : Valore::null();
+    const QString testo = s();
+    if (!m_convertitoPronto || testo != m_testoConvertito) {
+        m_testoConvertito = testo;
+        m_convertitoValido = testoInNumero(testo, m_convertito);
+        m_convertitoPronto = true;
+    }
+    risultato = m_convertitoValido ? Valore(m_convertito) : Valore::null();
 }
 
 int numero::validaTesto(QString& testo)

@@ -21,4 +21,12 @@ public:
     int validaTesto(QString& testo) override;
     QString motivoRifiuto(const QString& testo, int posizione) const override;
     void setS(const QString& testo) override;
+
+private:
+    // The text last converted and what it stood for: a sweep reads the same numbers at every
+    // value of its variable, and converting the text was most of that work.
+    QString m_testoConvertito;
+    double m_convertito = 0;
+    bool m_convertitoPronto = false;
+    bool m_convertitoValido = false;
 };

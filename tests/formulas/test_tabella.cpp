@@ -5,6 +5,8 @@
 #include "formulas/listaOBJInput.h"
 #include "formulas/OBJInput.h"
 #include "model/BarraComandi.h"
+#include "model/DisegnoPagina.h"
+#include "model/SegnaModifica.h"
 #include "stream/ScrittoreDocumento.h"
 #include "model/testoListBox.h"
 
@@ -26,7 +28,55 @@ struct Tabelle : ::testing::Test, FoglioDiLavoro {
         t->aggiungiRiga();
         return t;
     }
+
+    // Every kind of cell a document can hold, with a list of input lines as a motion law has.
+    TveskTab* tabellaConOgniCella()
+    {
+        TveskTab* t = nuovaTabella();
+        t->aggiungiColonna(QStringLiteral("n"), 25, colonna::tb_numero);
+        t->aggiungiColonna(QStringLiteral("nota"), 25, colonna::tb_Testo);
+        t->aggiungiColonna(QStringLiteral("f"), 25, colonna::tb_formula);
+        t->aggiungiColonna(QStringLiteral("parametri"), 25, colonna::tb_oggettoTabella);
+        t->aggiungiRiga();
+        t->aggiungiRiga();
+        auto* lista = qobject_cast<listaOBJInput*>(t->cella(1, 4));
+        for (const char* etichetta : { "C1 = ", "C2 = ", "C3 = " })
+            lista->aggiungiInput(QString::fromLatin1(etichetta));
+        qobject_cast<numero*>(t->cella(2, 1))->setS(QStringLiteral("0.125"));
+        return t;
+    }
+
+    // The grid alone, as the table draws it over its cells.
+    static QImage griglia(TveskTab* t)
+    {
+        QImage immagine(t->Width(), t->Height(), QImage::Format_RGB32);
+        immagine.fill(Qt::white);
+        QPainter painter(&immagine);
+        Canvas canvas(&painter);
+        t->dopoPaint(canvas);
+        return immagine;
+    }
 };
+
+bool scuro(const QImage& immagine, int x, int y)
+{
+    return qGray(immagine.pixel(x, y)) < 128;
+}
+
+// What a cell draws, in the table's coordinates: a panel's whole rectangle, an object's box
+// together with the boxes of everything inside it.
+QRect contenutoCella(Componente* cella)
+{
+    if (auto* k = qobject_cast<Controllo*>(cella))
+        return QRect(k->Left(), k->Top(), k->Width(), k->Height());
+    auto* o = qobject_cast<veskOBJ*>(cella);
+    if (!o)
+        return QRect();
+    QRect unione = o->rettangolo().comeQRect();
+    for (Componente* figlio : o->figli())
+        unione |= contenutoCella(figlio);
+    return unione;
+}
 
 TEST_F(Tabelle, ASingleColumnWithoutRowsHasOnlyItsTitleRow)
 {
@@ -169,18 +219,70 @@ TEST_F(Tabelle, AWideCellWidensItsColumnAndATallCellHeightensItsRow)
     EXPECT_GT(largo->larghezza(), 3 * qobject_cast<Testo*>(t->cella(0, 1))->altezza());
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(qobject_cast<veskOBJ*>(t->cella(r, 1))->larghezza(), largo->larghezza()) << r;
-    EXPECT_EQ(numeri->larghezza(), largo->larghezza());
+    // The column is its widest cell with the same blank on either side.
+    const int bordoSinistro = largo->rettangolo().Left - numeri->rettangolo().Left;
+    EXPECT_GT(bordoSinistro, 0);
+    EXPECT_EQ(numeri->rettangolo().Right - largo->rettangolo().Right, bordoSinistro);
     EXPECT_EQ(stretto->altezza(), lista->altezza());
     EXPECT_GT(lista->altezza(), largo->altezza());
     EXPECT_EQ(t->Width(), numeri->larghezza() + liste->larghezza());
     EXPECT_EQ(numeri->altezza(), t->Height());
-    int altezza = 0;
-    for (Componente* cella : numeri->figli())
-        altezza += qobject_cast<veskOBJ*>(cella)->altezza();
-    EXPECT_EQ(t->Height(), altezza);
-    // Cells of one row stand side by side.
+    // Rows follow one another with the same blank between their cells as above the first and
+    // below the last, twice the blank beside a cell.
+    const int sopra = qobject_cast<veskOBJ*>(t->cella(0, 1))->rettangolo().Top;
+    EXPECT_EQ(sopra, bordoSinistro);
+    for (int r = 1; r < 3; ++r) {
+        EXPECT_EQ(qobject_cast<veskOBJ*>(t->cella(r, 1))->rettangolo().Top - qobject_cast<veskOBJ*>(t->cella(r - 1, 1))->rettangolo().Bottom,
+                  2 * sopra) << r;
+    }
+    EXPECT_EQ(t->Height(), largo->rettangolo().Bottom + sopra);
+    // Cells of one row stand side by side, the line between the columns runs between them.
     EXPECT_EQ(stretto->rettangolo().Top, lista->rettangolo().Top);
-    EXPECT_EQ(stretto->rettangolo().Right, lista->rettangolo().Left);
+    EXPECT_LT(stretto->rettangolo().Right, numeri->rettangolo().Right);
+    EXPECT_LT(liste->rettangolo().Left, lista->rettangolo().Left);
+    EXPECT_EQ(numeri->rettangolo().Right, liste->rettangolo().Left);
+}
+
+TEST_F(Tabelle, EveryCellStandsClearOfTheGridLinesAroundIt)
+{
+    TveskTab* t = tabellaConOgniCella();
+    for (int scala : { 100, 200 }) {
+        pagina.impostaScala(scala, scala);
+        segnaModifica(t, tutteLeModifiche);
+        ciclo();
+        const QImage linee = griglia(t);
+        for (int c = 1; c <= t->numeroColonne(); ++c) {
+            for (int r = 0; r < t->numeroRighe(); ++r) {
+                SCOPED_TRACE(testing::Message() << "scale " << scala << ", row " << r << ", column " << c);
+                // One pixel around the cell stays clear as well: nothing touches a line.
+                const QRect intorno = contenutoCella(t->cella(r, c)).adjusted(-1, -1, 1, 1);
+                ASSERT_TRUE(linee.rect().contains(intorno)) << "the table is " << t->Width() << " x " << t->Height();
+                int sullaLinea = 0;
+                for (int y = intorno.top(); y <= intorno.bottom(); ++y)
+                    for (int x = intorno.left(); x <= intorno.right(); ++x)
+                        sullaLinea += scuro(linee, x, y);
+                EXPECT_EQ(sullaLinea, 0);
+            }
+        }
+    }
+}
+
+TEST_F(Tabelle, NoCellPaintsOverTheGrid)
+{
+    TveskTab* t = tabellaConOgniCella();
+    ciclo();
+    const QImage linee = griglia(t);
+    const QImage foglio = immagineDellaPagina(&pagina);
+    int coperti = 0;
+    QPoint primo;
+    for (int y = 0; y < linee.height(); ++y) {
+        for (int x = 0; x < linee.width(); ++x) {
+            if (scuro(linee, x, y) && !scuro(foglio, t->Left() + x, t->Top() + y)) {
+                primo = coperti++ ? primo : QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(coperti, 0) << "first grid pixel painted over: " << primo.x() << ", " << primo.y();
 }
 
 TEST_F(Tabelle, TheGridRunsUnderEveryRowAndBetweenTheColumns)
@@ -197,16 +299,31 @@ TEST_F(Tabelle, TheGridRunsUnderEveryRowAndBetweenTheColumns)
     }
     auto nero = [&](int x, int y) { return qGray(immagine.pixel(x, y)) < 128; };
     const Rettangolo primaColonna = t->colonnaN(1)->rettangolo();
-    const int sottoTitolo = qobject_cast<veskOBJ*>(t->cella(0, 1))->altezza();
-    const int sottoRiga1 = sottoTitolo + qobject_cast<veskOBJ*>(t->cella(1, 1))->altezza();
+    const Rettangolo titolo = qobject_cast<veskOBJ*>(t->cella(0, 1))->rettangolo();
+    const Rettangolo riga1 = qobject_cast<veskOBJ*>(t->cella(1, 1))->rettangolo();
+    const Rettangolo riga2 = qobject_cast<veskOBJ*>(t->cella(2, 1))->rettangolo();
     const int mezzoColonna = (primaColonna.Left + primaColonna.Right) / 2;
+    auto lineaTra = [&](int sopra, int sotto) {
+        int linee = 0;
+        for (int y = sopra; y < sotto; ++y)
+            linee += nero(mezzoColonna, y);
+        return linee;
+    };
     EXPECT_TRUE(nero(mezzoColonna, 0));
-    EXPECT_TRUE(nero(mezzoColonna, sottoTitolo));
-    EXPECT_TRUE(nero(mezzoColonna, sottoRiga1));
-    EXPECT_FALSE(nero(mezzoColonna, sottoTitolo + 2));
-    EXPECT_TRUE(nero(0, sottoTitolo + 2));
-    EXPECT_TRUE(nero(primaColonna.Right, sottoTitolo + 2));
-    EXPECT_FALSE(nero(primaColonna.Right - 2, sottoTitolo + 2));
+    EXPECT_EQ(lineaTra(titolo.Bottom, riga1.Top), 1);
+    EXPECT_EQ(lineaTra(riga1.Bottom, riga2.Top), 1);
+    EXPECT_EQ(lineaTra(riga1.Top, riga1.Bottom), 0);
+    EXPECT_TRUE(nero(0, riga1.Top));
+    EXPECT_TRUE(nero(primaColonna.Right, riga1.Top));
+    EXPECT_FALSE(nero(primaColonna.Right - 2, riga1.Top));
+    // The frame's right and bottom edges are its last pixels: no line runs past them.
+    int fuori = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            fuori += nero(x, y) && (x > t->Width() - 2 || y > t->Height() - 2);
+    EXPECT_EQ(fuori, 0);
+    EXPECT_TRUE(nero(t->Width() - 2, riga1.Top));
+    EXPECT_TRUE(nero(mezzoColonna, t->Height() - 2));
 }
 
 TEST_F(Tabelle, TheObjectBarOffersTheTableCommands)

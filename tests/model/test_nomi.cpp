@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
-struct Insieme : ::testing::Test {
+// A page with a computed set, and members made as the tests need them.
+struct FoglioConInsieme {
     TPannelloEsterno pagina;
     insiemeCalcolato* insieme = VeskPanel::creaFiglio<insiemeCalcolato>(&pagina, &pagina, nullptr);
 
@@ -26,6 +29,8 @@ struct Insieme : ::testing::Test {
         return n;
     }
 };
+
+struct Insieme : ::testing::Test, FoglioConInsieme {};
 
 TEST_F(Insieme, PairsAreMadeUniqueByGrowingTheIndex)
 {
@@ -105,6 +110,96 @@ TEST_F(Insieme, DropAcceptanceAndNewMembersFromCommands)
     EXPECT_TRUE(insieme->trascinaSopra(libera, {}));
     insieme->rilascia(libera, {});
     EXPECT_EQ(libera->gruppo(), insieme);
+}
+
+// What the list of symbols shows: per line, the member it names, its style and its texts.
+QStringList righe(const insiemeCalcolato* insieme)
+{
+    QStringList viste;
+    for (int k = 1; k < insieme->numeroFigli(); ++k) {
+        auto* riga = qobject_cast<TDescrizione*>(insieme->figlio(k));
+        viste << (riga ? QStringLiteral("%1/%2: ").arg(riga->IndiceOggetto()).arg(riga->indiceStile()) : QStringLiteral("?: "))
+                + testiDelleFoglie(insieme->figlio(k)).join(u'|');
+    }
+    return viste;
+}
+
+// A set redoes only the lines from the first member that changed: after every kind of change
+// its lines must be what checking every line again gives.
+TEST_F(Insieme, LinesAfterAChangeAreThoseOfAFullRenumbering)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FoglioConInsieme&)> cambia;
+    } casi[] = {
+        { "new member in the middle", [](FoglioConInsieme& f) {
+              TNome* n = f.membro(QStringLiteral("n"), QString(), QStringLiteral("nuovo"));
+              f.insieme->inserisciMembro(1, n->contenitore());
+          } },
+        { "member moved to the front", [](FoglioConInsieme& f) { f.insieme->inserisciMembro(0, f.insieme->membro(3)); } },
+        { "member placed back by the history", [](FoglioConInsieme& f) { f.insieme->collocaMembro(0, f.insieme->membro(2)); } },
+        { "member deleted", [](FoglioConInsieme& f) { delete f.insieme->membro(1); } },
+        { "member renamed", [](FoglioConInsieme& f) { qobject_cast<TNome*>(f.insieme->membro(1)->nome())->impostaNome(QStringLiteral("r"), QStringLiteral("2")); } },
+        { "member left without a name", [](FoglioConInsieme& f) { qobject_cast<TNome*>(f.insieme->membro(0)->nome())->impostaNome(QString(), QString()); } },
+        { "description changed", [](FoglioConInsieme& f) { f.insieme->membro(2)->setDescrizione(QStringLiteral("altra")); } },
+        { "symbol object replaced", [](FoglioConInsieme& f) {
+              VeskPanel* p = f.insieme->membro(1);
+              p->setNome(TNome::crea(&f.pagina, p, QStringLiteral("s"), QString()));
+          } },
+        { "symbol object deleted", [](FoglioConInsieme& f) { delete f.insieme->membro(2)->nome(); } },
+    };
+    for (const Caso& c : casi) {
+        FoglioConInsieme f;
+        f.membro(QStringLiteral("a"), QString(), QStringLiteral("lato"));
+        f.membro(QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("somma"));
+        f.membro(QStringLiteral("c"), QString(), QStringLiteral("terzo"));
+        f.membro(QStringLiteral("d"), QString(), QStringLiteral("quarto"));
+        f.insieme->ricostruisciDescrizioni();
+        const QStringList prima = righe(f.insieme);
+        c.cambia(f);
+        f.insieme->ricostruisciDescrizioni();
+        const QStringList incrementali = righe(f.insieme);
+        f.insieme->rinumeraRighe();
+        EXPECT_EQ(incrementali, righe(f.insieme)) << c.nome;
+        EXPECT_NE(incrementali, prima) << c.nome;
+    }
+}
+
+// The pair check answers from an index of symbols: what the members show now must count,
+// nothing they showed before.
+TEST_F(Insieme, PairsFreedOrTakenByChangesAreSeenAtOnce)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FoglioConInsieme&)> cambia;
+        const char* indiceDelNuovoA;
+    } casi[] = {
+        { "nothing changed", [](FoglioConInsieme&) {}, "0" },
+        { "a renamed", [](FoglioConInsieme& f) { qobject_cast<TNome*>(f.insieme->membro(0)->nome())->setNome(QStringLiteral("z")); }, "" },
+        { "b renamed to a", [](FoglioConInsieme& f) {
+              qobject_cast<TNome*>(f.insieme->membro(0)->nome())->setNome(QStringLiteral("z"));
+              qobject_cast<TNome*>(f.insieme->membro(1)->nome())->impostaNome(QStringLiteral("a"), QString());
+          }, "0" },
+        { "a deleted", [](FoglioConInsieme& f) { delete f.insieme->membro(0); }, "" },
+        { "a left the set", [](FoglioConInsieme& f) { f.insieme->dimenticaMembro(f.insieme->membro(0)); }, "" },
+        { "a's symbol object replaced", [](FoglioConInsieme& f) {
+              VeskPanel* p = f.insieme->membro(0);
+              p->setNome(TNome::crea(&f.pagina, p, QStringLiteral("q"), QString()));
+          }, "" },
+        { "a's symbol object deleted", [](FoglioConInsieme& f) { delete f.insieme->membro(0)->nome(); }, "" },
+        { "the set's list put back without a", [](FoglioConInsieme& f) { f.insieme->ripristinaMembri({ f.insieme->membro(1) }); }, "" },
+    };
+    for (const Caso& c : casi) {
+        FoglioConInsieme f;
+        f.membro(QStringLiteral("a"), QString());
+        f.membro(QStringLiteral("b"), QString());
+        c.cambia(f);
+        EXPECT_EQ(f.membro(QStringLiteral("a"), QString())->indice(), QString::fromLatin1(c.indiceDelNuovoA)) << c.nome;
+    }
+    // A symbol outside every set never takes a pair.
+    auto* libero = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, nullptr);
+    libero->setNome(TNome::crea(&pagina, libero, QStringLiteral("w"), QString()));
+    EXPECT_EQ(membro(QStringLiteral("w"), QString())->indice(), QString());
 }
 
 } // namespace
