@@ -78,9 +78,15 @@ Valore CalcoloLeggeMoto::calcola(const Valore& angoloInput, const Valore& giriIn
 
 Valore CalcoloLeggeMoto::valutaSegmento(double angolo, double giriAlMinuto)
 {
-    if (m_coefficientiFalliti)
-        return nessunValore();
     tratto& segmento = *m_segmento;
+    // Only the row that holds the angle needs its coefficients: the rows before it are read
+    // for their validity and their law alone.
+    try {
+        segmento.calcolaCoefficienti();
+    } catch (const ErroreCalcolo&) {
+        // A law that cannot be built (D = 0) has no value anywhere in its row.
+        return nessunValore();
+    }
     segmento.setPeriodo(60 / giriAlMinuto);
     segmento.setAngolo(angolo);
     // Each evaluation on its own: one that fails leaves the others their values.
@@ -103,13 +109,6 @@ bool CalcoloLeggeMoto::leggiSegmento()
         segmento.setGradiF(estremi.gradiF);
         segmento.setAlzataI(estremi.alzataI);
         segmento.setAlzataF(estremi.alzataF);
-        try {
-            segmento.calcolaCoefficienti();
-            m_coefficientiFalliti = false;
-        } catch (const ErroreCalcolo&) {
-            // A law that cannot be built (D = 0) has no value anywhere in its row.
-            m_coefficientiFalliti = true;
-        }
         return true;
     }
     return false;

@@ -53,5 +53,4 @@ private:
     const RigheSegmenti& m_righe;
     int m_riga = 0;
     Estremi m_corrente{};
-    bool m_coefficientiFalliti = false;
 };

@@ -36,9 +36,14 @@ public:
         auto* lista = qobject_cast<listaOBJInput*>(m_tabella->cella(riga, ColonnaSegmenti::parametri));
         if (!lista)
             return valori;
-        for (int i = 1; i <= lista->numeroInput(); ++i) {
+        // One walk over the lines: a sweep reads every row's parameters at every angle.
+        valori.reserve(lista->numeroFigli());
+        for (Componente* c : lista->figli()) {
+            auto* input = qobject_cast<OBJInput*>(c);
+            if (!input)
+                continue;
             Valore v = Valore::null();
-            lista->input(i)->valore(m_parametri, v);
+            input->valore(m_parametri, v);
             valori.append(v);
         }
         return valori;

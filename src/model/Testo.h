@@ -48,6 +48,8 @@ public:
 
 protected:
     void impostaTestoGrezzo(const QString& testo) { m_s = testo; }
+    // The text without a copy, for subclasses that read it on every evaluation.
+    const QString& testoCorrente() const { return m_s; }
 
     // The page's editing state; none without a page.
     StatoModifica* statoModifica() const;

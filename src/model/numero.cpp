@@ -39,7 +39,7 @@ void numero::valore(listaParametri*, Valore& risultato)
 {
     // Only a hand-edited file can hold a text that is not a number: it reads as Null, which
     // the result shows as "err".
-    const QString testo = s();
+    const QString& testo = testoCorrente();
     if (!m_convertitoPronto || testo != m_testoConvertito) {
         m_testoConvertito = testo;
         m_convertitoValido = testoInNumero(testo, m_convertito);
