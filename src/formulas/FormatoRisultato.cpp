@@ -4,7 +4,9 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -40,8 +42,13 @@ QString numeroFormatoGenerale(double x, const QString& separatoreDecimale)
 {
     if (x == 0)
         return QStringLiteral("0");
-    // "d.ddddddddde±x": the digits already rounded to the significant ones.
-    const QString esponenziale = QString::number(std::fabs(x), 'e', cifreSignificative - 1);
+    // "d.ddddddddde±x": the digits already rounded to the significant ones. Every result of a
+    // page passes here on every recalculation, so the digits come from the standard library's
+    // exact conversion without a detour through a general formatter.
+    char cifreEsponenziali[32];
+    const auto fine = std::to_chars(std::begin(cifreEsponenziali), std::end(cifreEsponenziali), std::fabs(x),
+                                    std::chars_format::scientific, cifreSignificative - 1).ptr;
+    const QString esponenziale = QString::fromLatin1(cifreEsponenziali, fine - cifreEsponenziali);
     const qsizetype e = esponenziale.indexOf(u'e');
     const QString cifre = esponenziale.left(1) + esponenziale.mid(2, e - 2);
     const int esponente = esponenziale.mid(e + 1).toInt();

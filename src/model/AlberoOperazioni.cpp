@@ -1,5 +1,6 @@
 #include "model/AlberoOperazioni.h"
 
+#include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
@@ -26,6 +27,7 @@ bool spostaInPosizione(int pos, Componente* x)
     if (attuale < 0 || attuale == pos || pos >= lista.size())
         return false;
     lista.move(attuale, pos);
+    segnaModifica(p, daRidisegnare | daMisurare);
     return true;
 }
 

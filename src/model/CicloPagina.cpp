@@ -45,7 +45,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
 {
     // A panel inside a table column that lost its window is a sign of a broken document.
     for (Controllo* pannello : std::as_const(m_controlliPosseduti)) {
-        if (pannello->padre() && RegistroClassi::eDiClasse(pannello->padre(), QStringLiteral("colonna")) && !pannello->genitoreVisivo())
+        if (!pannello->genitoreVisivo() && pannello->padre() && RegistroClassi::eDiClasse(pannello->padre(), QStringLiteral("colonna")))
             host().beep();
     }
 
@@ -66,7 +66,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
             auto* pannello = qobject_cast<VeskPanel*>(c);
             if (!pannello || !pannello->haModifica(daMisurare))
                 continue;
-            calcolaDimensioni(pannello, canvas);
+            calcolaDimensioniSegnate(pannello, canvas);
             pannello->togliModifiche(daMisurare);
             misurato = true;
         }
@@ -95,7 +95,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
     }
     for (Controllo* c : controlli()) {
         if (auto* pannello = qobject_cast<VeskPanel*>(c))
-            disponi(pannello);
+            disponiSegnati(pannello);
     }
 
     if (!m_erroreDelCiclo.isEmpty()) {

@@ -101,6 +101,11 @@ void Componente::ripristinaPosizioniFigli()
 
 void Componente::staccaDalPadre()
 {
-    if (Componente* p = m_padre.data())
-        p->m_figli.removeOne(this);
+    // Documents are closed newest first, and the newest child is last: searching from the
+    // end keeps closing a set of thousands of members linear.
+    if (Componente* p = m_padre.data()) {
+        const qsizetype indice = p->m_figli.lastIndexOf(this);
+        if (indice >= 0)
+            p->m_figli.removeAt(indice);
+    }
 }

@@ -179,23 +179,37 @@ void disponiTabella(VeskPanel* tabella)
     }
 }
 
-} // namespace
+enum class Portata { Tutto, SoloSegnati };
 
-void calcolaDimensioni(Componente* elemento, Canvas& canvas)
+// Once measured, an element's children must be placed again.
+void segnaMisurato(Componente* elemento)
 {
+    elemento->togliModifiche(daMisurare);
+    elemento->aggiungiModifiche(daDisporre);
+}
+
+void misura(Componente* elemento, Canvas& canvas, Portata portata)
+{
+    // Every change to what decides a size (text, style, children, scale) marks the element and
+    // the chain above it, so an element without the mark keeps the size it has.
+    if (portata == Portata::SoloSegnati && !elemento->haModifica(daMisurare))
+        return;
     if (VeskPanel* tabella = comeTabella(elemento)) {
+        // Cells carry the width and height forced on them, not their own: measured in full.
         misuraTabella(tabella, canvas);
+        segnaMisurato(tabella);
         return;
     }
     auto* pannello = comePannello(elemento);
     auto* oggetto = comeOggetto(elemento);
     if (oggetto && oggetto->figli().isEmpty()) {
-        QSize misura = oggetto->misura(canvas);
+        QSize dimensione = oggetto->misura(canvas);
         if (oggetto->stile()->larghezzaFissa)
-            misura.setWidth(oggetto->larghezza());
+            dimensione.setWidth(oggetto->larghezza());
         if (oggetto->stile()->altezzaFissa)
-            misura.setHeight(oggetto->altezza());
-        oggetto->setDimensioni(misura.width(), misura.height());
+            dimensione.setHeight(oggetto->altezza());
+        oggetto->setDimensioni(dimensione.width(), dimensione.height());
+        oggetto->togliModifiche(daMisurare);
         return;
     }
     if (!pannello && !oggetto)
@@ -203,7 +217,7 @@ void calcolaDimensioni(Componente* elemento, Canvas& canvas)
 
     const QList<Componente*> figli = elemento->figli();
     for (Componente* figlio : figli)
-        calcolaDimensioni(figlio, canvas);
+        misura(figlio, canvas, portata);
     const bool inRiga = elemento->stile()->disposizione == 1;
     int w = 0;
     int h = 0;
@@ -220,15 +234,14 @@ void calcolaDimensioni(Componente* elemento, Canvas& canvas)
         }
     }
     impostaDimensione(elemento, w, h);
+    segnaMisurato(elemento);
 }
 
-int margineCellaTabella(int scala)
+void disponi(Componente* elemento, Portata portata)
 {
-    return std::max(3, (3 * scala + 50) / 100);
-}
-
-void disponi(Componente* elemento)
-{
+    if (portata == Portata::SoloSegnati && !elemento->haModifica(daDisporre))
+        return;
+    elemento->togliModifiche(daDisporre);
     if (VeskPanel* tabella = comeTabella(elemento)) {
         disponiTabella(tabella);
         return;
@@ -266,11 +279,40 @@ void disponi(Componente* elemento)
             default: break;
             }
         }
+        // A moved object carries its whole subtree along, so a child that was not measured
+        // again keeps the inner places it had.
         sistemaIn(figlio, cx, cy);
-        disponi(figlio);
+        disponi(figlio, portata);
         if (inRiga)
             cx += d.width();
         else
             cy += d.height();
     }
+}
+
+} // namespace
+
+void calcolaDimensioni(Componente* elemento, Canvas& canvas)
+{
+    misura(elemento, canvas, Portata::Tutto);
+}
+
+void calcolaDimensioniSegnate(Componente* elemento, Canvas& canvas)
+{
+    misura(elemento, canvas, Portata::SoloSegnati);
+}
+
+int margineCellaTabella(int scala)
+{
+    return std::max(3, (3 * scala + 50) / 100);
+}
+
+void disponi(Componente* elemento)
+{
+    disponi(elemento, Portata::Tutto);
+}
+
+void disponiSegnati(Componente* elemento)
+{
+    disponi(elemento, Portata::SoloSegnati);
 }

@@ -33,14 +33,18 @@ Componente* IndiceNomi::cerca(const QString& nome) const
     return m_perNome.value(chiave(nome), nullptr);
 }
 
-bool IndiceNomi::inserisci(const QString& nome, Componente* c)
+bool IndiceNomi::rinomina(Componente* c, const QString& vecchio, const QString& nuovo)
 {
-    if (nome.isEmpty())
-        return true;
-    const QString k = chiave(nome);
-    if (m_perNome.contains(k))
-        return false;
-    m_perNome.insert(k, c);
+    // Reading a document renames every component it makes: one lookup that also inserts.
+    const QString k = chiave(nuovo);
+    if (!nuovo.isEmpty()) {
+        Componente*& posto = m_perNome[k];
+        if (posto && posto != c)
+            return false;
+        posto = c;
+    }
+    if (!vecchio.isEmpty() && chiave(vecchio) != k && cerca(vecchio) == c)
+        rimuovi(vecchio);
     return true;
 }
 

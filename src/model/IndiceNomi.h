@@ -11,7 +11,9 @@ class Componente;
 class IndiceNomi {
 public:
     Componente* cerca(const QString& nome) const;
-    bool inserisci(const QString& nome, Componente* c);  // false when the name is taken
+    // Moves c from its old name to the new one; false, and nothing changed, when another
+    // component has the new name.
+    bool rinomina(Componente* c, const QString& vecchio, const QString& nuovo);
     void rimuovi(const QString& nome);
     QString primoLibero(const QString& prefisso);
 

@@ -13,6 +13,7 @@ enum Modifica : quint32 {
     conParentesi = 32,  // objects only: the bracket children are present
     inDisegno = 64,     // panels only: a paint is in progress
     inModifica = 128,   // panels only: an in-place edit is open
+    daDisporre = 256,   // measured since the children were last placed
 };
 
 Q_DECLARE_FLAGS(Modifiche, Modifica)

@@ -6,7 +6,8 @@
 #include "model/veskOBJ.h"
 
 #include <QSet>
-#include <vector>
+#include <QVarLengthArray>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +15,33 @@ namespace {
 // computed set, then drops its cached value. A chain of ten thousand formulas is ten thousand
 // dependants deep, so the walk keeps its own stack instead of the call stack, and it visits
 // each panel once, so a stored document whose references or sets run in a circle ends.
+// Most marks end a few panels up the tree: those are kept in a short list searched in place,
+// and only a long walk (a chain of dependants) moves them into a hash.
+class Visitati {
+public:
+    bool aggiungi(const Componente* c)
+    {
+        if (!m_insieme.isEmpty()) {
+            const qsizetype prima = m_insieme.size();
+            m_insieme.insert(c);
+            return m_insieme.size() != prima;
+        }
+        if (std::find(m_pochi.cbegin(), m_pochi.cend(), c) != m_pochi.cend())
+            return false;
+        if (m_pochi.size() < m_pochi.capacity()) {
+            m_pochi.append(c);
+            return true;
+        }
+        m_insieme = QSet<const Componente*>(m_pochi.cbegin(), m_pochi.cend());
+        m_insieme.insert(c);
+        return true;
+    }
+
+private:
+    QVarLengthArray<const Componente*, 16> m_pochi;
+    QSet<const Componente*> m_insieme;
+};
+
 class Marcatura {
 public:
     explicit Marcatura(Modifiche marchi)
@@ -25,7 +53,7 @@ public:
     void esegui(Componente* inizio)
     {
         entra(inizio);
-        while (!m_pila.empty())
+        while (!m_pila.isEmpty())
             avanza();
     }
 
@@ -50,9 +78,8 @@ private:
         if (!x || x->inDistruzione())
             return;
         if (auto* pannello = qobject_cast<VeskPanel*>(x)) {
-            if (m_visitati.contains(pannello))
+            if (!m_visitati.aggiungi(pannello))
                 return;
-            m_visitati.insert(pannello);
             pannello->aggiungiModifiche(m_marchi.toInt());
             pannello->ridisegna();
             pannello->notificaModifica(m_marchi);
@@ -100,15 +127,15 @@ private:
         case Fase::Fine:
             if (m_propaga)
                 v.pannello->svuotaCache();
-            m_pila.pop_back();
+            m_pila.removeLast();
             return;
         }
     }
 
     const Modifiche m_marchi;
     const bool m_propaga;
-    std::vector<Visita> m_pila;
-    QSet<const Componente*> m_visitati;
+    QVarLengthArray<Visita, 8> m_pila;
+    Visitati m_visitati;
 };
 
 } // namespace

@@ -40,13 +40,7 @@ void TPannelloEsterno::dimenticaComponente(Componente* c)
 
 bool TPannelloEsterno::rinominaComponente(Componente* c, const QString& nome)
 {
-    Componente* esistente = m_nomi.cerca(nome);
-    if (esistente && esistente != c)
-        return false;
-    if (m_nomi.cerca(c->Name()) == c)
-        m_nomi.rimuovi(c->Name());
-    m_nomi.inserisci(nome, c);
-    return true;
+    return m_nomi.rinomina(c, c->Name(), nome);
 }
 
 Componente* TPannelloEsterno::cercaComponente(const QString& nome) const
@@ -67,6 +61,8 @@ QList<Componente*> TPannelloEsterno::componenti() const
 void TPannelloEsterno::svuota()
 {
     m_inDistruzioneDocumento = true;
+    // Every name goes: dropping the index at once spares a lookup per destroyed component.
+    m_nomi = IndiceNomi();
     // A component may take others with it (a panel its child windows), so always take the
     // newest survivor rather than walking a list that changes underneath.
     while (!m_componenti.isEmpty())

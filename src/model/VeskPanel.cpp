@@ -370,6 +370,9 @@ void VeskPanel::SetPadre(Componente* p)
         return;
     if (p && eAntenato(this, p))
         return;
+    // Both the padre left and the padre joined change size.
+    if (padre())
+        segnaModifica(this, daMisurare);
     staccaDalPadre();
     impostaPadreGrezzo(p);
     if (!p)
@@ -393,7 +396,7 @@ void VeskPanel::SetPadre(Componente* p)
                 figlio->impostaGruppoGrezzo(gruppo());
         }
     }
-    segnaModifica(this, daRidisegnare);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void VeskPanel::Loaded()

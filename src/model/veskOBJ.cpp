@@ -12,6 +12,7 @@ veskOBJ::veskOBJ(TPannelloEsterno* owner)
     : Componente(owner)
 {
     impostaGenere(Genere::OggettoMat);
+    aggiungiModifiche(daRidisegnare | daMisurare);
 }
 
 veskOBJ::~veskOBJ()
@@ -35,14 +36,15 @@ void veskOBJ::SetPadre(Componente* p)
     // A padre inside our own subtree would close a loop that no walk up the tree could leave.
     if (p && eAntenato(this, p))
         return;
+    // Both the padre left and the padre joined change size.
     if (padre()) {
         staccaDalPadre();
-        segnaModifica(this, daRidisegnare);
+        segnaModifica(this, daRidisegnare | daMisurare);
     }
     impostaPadreGrezzo(p);
     if (p) {
         p->figliModificabili().append(this);
-        segnaModifica(this, daRidisegnare);
+        segnaModifica(this, daRidisegnare | daMisurare);
     }
 }
 
