@@ -229,7 +229,8 @@ void insiemeCalcolato::esce(const VeskPanel* pannello)
 void insiemeCalcolato::membroCambiato(const VeskPanel* pannello)
 {
     const int presenze = m_presenze.value(pannello);
-    if (presenze == 0)
+    // Nothing to lower when no line counts as done (a set being read, for one).
+    if (presenze == 0 || m_righeValide == 0)
         return;
     // The member that changes is mostly the one just added: search from the end.
     int posizione = -1;
