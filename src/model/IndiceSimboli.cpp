@@ -6,19 +6,26 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 using Coppia = std::pair<QString, QString>;
 
+// Nearly every entry holds one element: the inline room of one keeps a document of ten
+// thousand formulas from making thirty thousand small lists.
+template <class T>
+using Pochi = QVarLengthArray<T, 1>;
+
 struct Indice {
-    // Many symbols share the empty pair (every new one starts there): a set keeps removal cheap.
-    QHash<Coppia, QSet<TNome*>> perCoppia;
-    QHash<const veskOBJ*, QList<VeskPanel*>> portatori;
-    QHash<const VeskPanel*, QList<QPointer<insiemeCalcolato>>> insiemi;
+    // The empty pair is left out: every new symbol starts there, and no set asks for it
+    // through the index.
+    QHash<Coppia, Pochi<TNome*>> perCoppia;
+    QHash<const veskOBJ*, Pochi<VeskPanel*>> portatori;
+    QHash<const VeskPanel*, Pochi<QPointer<insiemeCalcolato>>> insiemi;
 };
 
 Indice& indice()
@@ -28,81 +35,80 @@ Indice& indice()
     return *dati;
 }
 
-void togliDaCoppia(TNome* simbolo, const Coppia& coppia)
+bool vuota(const Coppia& c)
 {
-    auto& perCoppia = indice().perCoppia;
-    auto it = perCoppia.find(coppia);
-    if (it == perCoppia.end())
+    return c.first.isEmpty() && c.second.isEmpty();
+}
+
+// Takes x out of the entry at chiave, and the entry when it empties. The newest element is
+// looked at first: what goes is mostly what has just come.
+template <class Chiave, class T>
+void togli(QHash<Chiave, Pochi<T>>& hash, const Chiave& chiave, const T& x)
+{
+    auto it = hash.find(chiave);
+    if (it == hash.end())
         return;
-    it->remove(simbolo);
-    if (it->isEmpty())
-        perCoppia.erase(it);
+    Pochi<T>& elenco = it.value();
+    for (qsizetype i = elenco.size() - 1; i >= 0; --i) {
+        if (elenco.at(i) == x) {
+            elenco.remove(i);
+            break;
+        }
+    }
+    if (elenco.isEmpty())
+        hash.erase(it);
 }
 
 } // namespace
 
 namespace IndiceSimboli {
 
-void simboloCreato(TNome* simbolo)
-{
-    indice().perCoppia[Coppia(simbolo->nome(), simbolo->indice())].insert(simbolo);
-}
-
 void coppiaCambiata(TNome* simbolo, const QString& nomePrima, const QString& indicePrima)
 {
-    Coppia prima(nomePrima, indicePrima);
+    const Coppia prima(nomePrima, indicePrima);
     Coppia dopo(simbolo->nome(), simbolo->indice());
     if (prima == dopo)
         return;
-    togliDaCoppia(simbolo, prima);
-    indice().perCoppia[dopo].insert(simbolo);
+    Indice& dati = indice();
+    if (!vuota(prima))
+        togli(dati.perCoppia, prima, simbolo);
+    if (!vuota(dopo))
+        dati.perCoppia[std::move(dopo)].append(simbolo);
 }
 
 void simboloDistrutto(TNome* simbolo)
 {
-    togliDaCoppia(simbolo, Coppia(simbolo->nome(), simbolo->indice()));
-    indice().portatori.remove(simbolo);
+    Indice& dati = indice();
+    const Coppia coppia(simbolo->nome(), simbolo->indice());
+    if (!vuota(coppia))
+        togli(dati.perCoppia, coppia, simbolo);
+    dati.portatori.remove(simbolo);
 }
 
 void simboloDelPannello(VeskPanel* pannello, const veskOBJ* prima, veskOBJ* dopo)
 {
-    auto& portatori = indice().portatori;
-    if (prima) {
-        auto it = portatori.find(prima);
-        if (it != portatori.end()) {
-            it->removeOne(pannello);
-            if (it->isEmpty())
-                portatori.erase(it);
-        }
-    }
+    Indice& dati = indice();
+    if (prima)
+        togli(dati.portatori, prima, pannello);
     // Only a TNome names a member; any other object stands for no symbol at all.
     if (auto* simbolo = qobject_cast<TNome*>(dopo))
-        portatori[simbolo].append(pannello);
+        dati.portatori[simbolo].append(pannello);
 }
 
 void elencatoIn(const VeskPanel* pannello, insiemeCalcolato* insieme)
 {
-    QList<QPointer<insiemeCalcolato>>& insiemi = indice().insiemi[pannello];
-    insiemi.removeAll(nullptr);
-    for (const QPointer<insiemeCalcolato>& s : std::as_const(insiemi)) {
-        if (s == insieme)
-            return;
-    }
-    insiemi.append(insieme);
+    auto& insiemi = indice().insiemi[pannello];
+    insiemi.removeIf([](const QPointer<insiemeCalcolato>& s) { return s.isNull(); });
+    if (std::none_of(insiemi.cbegin(), insiemi.cend(), [insieme](const auto& s) { return s == insieme; }))
+        insiemi.append(insieme);
 }
 
 void pannelloDistrutto(const VeskPanel* pannello, const veskOBJ* simbolo)
 {
     Indice& dati = indice();
     dati.insiemi.remove(pannello);
-    if (!simbolo)
-        return;
-    auto it = dati.portatori.find(simbolo);
-    if (it == dati.portatori.end())
-        return;
-    it->removeOne(const_cast<VeskPanel*>(pannello));
-    if (it->isEmpty())
-        dati.portatori.erase(it);
+    if (simbolo)
+        togli(dati.portatori, simbolo, const_cast<VeskPanel*>(pannello));
 }
 
 bool qualchePannelloCon(const QString& nome, const QString& indiceSimbolo, const std::function<bool(VeskPanel*)>& condizione)
@@ -112,7 +118,10 @@ bool qualchePannelloCon(const QString& nome, const QString& indiceSimbolo, const
     if (it == dati.perCoppia.cend())
         return false;
     for (const TNome* simbolo : *it) {
-        for (VeskPanel* pannello : dati.portatori.value(simbolo)) {
+        const auto portatori = dati.portatori.constFind(simbolo);
+        if (portatori == dati.portatori.cend())
+            continue;
+        for (VeskPanel* pannello : *portatori) {
             if (condizione(pannello))
                 return true;
         }
@@ -122,7 +131,8 @@ bool qualchePannelloCon(const QString& nome, const QString& indiceSimbolo, const
 
 QList<VeskPanel*> pannelliCon(const TNome* simbolo)
 {
-    return indice().portatori.value(simbolo);
+    const auto it = indice().portatori.constFind(simbolo);
+    return it == indice().portatori.cend() ? QList<VeskPanel*>() : QList<VeskPanel*>(it->cbegin(), it->cend());
 }
 
 QList<insiemeCalcolato*> insiemiDi(const VeskPanel* pannello)

@@ -18,8 +18,8 @@ class veskOBJ;
 // symbol, its life) and the sets (their members).
 namespace IndiceSimboli {
 
-void simboloCreato(TNome* simbolo);
-// The symbol's pair is now its current one; prima is the pair it was filed under.
+// The symbol's pair is now its current one; prima is the pair it was filed under. A symbol
+// starts with the empty pair, which is never filed.
 void coppiaCambiata(TNome* simbolo, const QString& nomePrima, const QString& indicePrima);
 void simboloDistrutto(TNome* simbolo);
 
@@ -28,7 +28,8 @@ void simboloDelPannello(VeskPanel* pannello, const veskOBJ* prima, veskOBJ* dopo
 void elencatoIn(const VeskPanel* pannello, insiemeCalcolato* insieme);
 void pannelloDistrutto(const VeskPanel* pannello, const veskOBJ* simbolo);
 
-// Whether condizione holds for a panel whose symbol shows exactly this pair (case-sensitive).
+// Whether condizione holds for a panel whose symbol shows exactly this pair (case-sensitive);
+// never for the empty pair.
 bool qualchePannelloCon(const QString& nome, const QString& indice, const std::function<bool(VeskPanel*)>& condizione);
 QList<VeskPanel*> pannelliCon(const TNome* simbolo);
 // Every set that has listed the panel and still exists (it may have dropped it since).

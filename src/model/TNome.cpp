@@ -10,7 +10,6 @@
 TNome::TNome(TPannelloEsterno* owner)
     : veskOBJ(owner)
 {
-    IndiceSimboli::simboloCreato(this);
 }
 
 TNome::~TNome()

@@ -199,9 +199,18 @@ int insiemeCalcolato::numeraRighe()
 
 bool insiemeCalcolato::nomeInUso(const QString& nome, const QString& indice, const VeskPanel* escluso) const
 {
-    return IndiceSimboli::qualchePannelloCon(nome, indice, [this, escluso](VeskPanel* p) {
-        return p != escluso && m_presenze.contains(p);
-    });
+    if (!nome.isEmpty() || !indice.isEmpty()) {
+        return IndiceSimboli::qualchePannelloCon(nome, indice, [this, escluso](VeskPanel* p) {
+            return p != escluso && m_presenze.contains(p);
+        });
+    }
+    // Symbols without a name are not indexed; asking for one is rare enough for a walk.
+    for (const QPointer<VeskPanel>& m : m_membri) {
+        auto* n = m && m.data() != escluso ? qobject_cast<TNome*>(m->nome()) : nullptr;
+        if (n && n->vuoto())
+            return true;
+    }
+    return false;
 }
 
 void insiemeCalcolato::entra(VeskPanel* pannello)
@@ -220,7 +229,8 @@ void insiemeCalcolato::esce(const VeskPanel* pannello)
 void insiemeCalcolato::membroCambiato(const VeskPanel* pannello)
 {
     const int presenze = m_presenze.value(pannello);
-    if (presenze == 0)
+    // Nothing to lower when no line counts as done (a set being read, for one).
+    if (presenze == 0 || m_righeValide == 0)
         return;
     // The member that changes is mostly the one just added: search from the end.
     int posizione = -1;

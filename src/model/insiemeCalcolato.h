@@ -2,9 +2,9 @@
 
 #include "model/VeskPanel.h"
 
-class TNome;
-
 #include <QHash>
+
+class TNome;
 
 // A computed set: the panels that are calculated together, listed with their symbols, and
 // recalculated as one unit at every page paint.
