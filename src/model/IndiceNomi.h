@@ -16,6 +16,7 @@ public:
     bool rinomina(Componente* c, const QString& vecchio, const QString& nuovo);
     void rimuovi(const QString& nome);
     QString primoLibero(const QString& prefisso);
+    void riserva(qsizetype quanti) { m_perNome.reserve(quanti); }
 
 private:
     QHash<QString, Componente*> m_perNome;  // key: lower-case name

@@ -43,6 +43,12 @@ bool TPannelloEsterno::rinominaComponente(Componente* c, const QString& nome)
     return m_nomi.rinomina(c, c->Name(), nome);
 }
 
+void TPannelloEsterno::prevediComponenti(qsizetype quanti)
+{
+    m_nomi.riserva(m_numeroDi.size() + quanti);
+    m_numeroDi.reserve(m_numeroDi.size() + quanti);
+}
+
 Componente* TPannelloEsterno::cercaComponente(const QString& nome) const
 {
     return m_nomi.cerca(nome);

@@ -48,6 +48,9 @@ public:
     void dimenticaControllo(Controllo* c) { m_controlliPosseduti.remove(c); }
     bool rinominaComponente(Componente* c, const QString& nome);
     Componente* cercaComponente(const QString& nome) const;
+    // Room for about that many more components, made before a document of that size is read,
+    // so the indexes do not grow step by step.
+    void prevediComponenti(qsizetype quanti);
     QString primoNomeLibero(const QString& prefisso);
     // Every owned component in creation order.
     QList<Componente*> componenti() const;

@@ -215,6 +215,8 @@ private:
 
 void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
 {
+    // A stored component takes some fifty bytes or more.
+    pagina->prevediComponenti(dati.size() / 64);
     LettoreBinario in(dati);
     Lettore lettore(in, pagina, false);
     lettore.leggiRadice();
