@@ -36,8 +36,7 @@ QSize TPannelloEsterno::estensioneDisegno() const
 
 void TPannelloEsterno::segnaTuttiModificati(Modifiche marchi)
 {
-    for (Componente* c : componenti())
-        segnaModifica(c, marchi);
+    segnaModificaTutti(componenti(), marchi);
     this->ridisegna();
 }
 

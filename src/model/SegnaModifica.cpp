@@ -140,6 +140,19 @@ private:
 
 } // namespace
 
+void segnaModificaTutti(const QList<Componente*>& componenti, Modifiche marchi)
+{
+    // One walk for all: a panel reached from many of its objects is visited once.
+    marchi &= tutteLeModifiche;
+    if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
+        EpocaCalcolo::avanza();
+    Marcatura marcatura(marchi);
+    for (Componente* x : componenti) {
+        if (x && !x->inDistruzione())
+            marcatura.esegui(x);
+    }
+}
+
 void segnaModifica(Componente* x, Modifiche marchi)
 {
     // Only the four change marks travel; the state bits are the component's own business.
