@@ -11,10 +11,6 @@
 
 namespace {
 
-// The marks spread depth-first: a panel marks its padre chain, then its dependants, then its
-// computed set, then drops its cached value. A chain of ten thousand formulas is ten thousand
-// dependants deep, so the walk keeps its own stack instead of the call stack, and it visits
-// each panel once, so a stored document whose references or sets run in a circle ends.
 // Most marks end a few panels up the tree: those are kept in a short list searched in place,
 // and only a long walk (a chain of dependants) moves them into a hash.
 class Visitati {
@@ -42,6 +38,10 @@ private:
     QSet<const Componente*> m_insieme;
 };
 
+// The marks spread depth-first: a panel marks its padre chain, then its dependants, then its
+// computed set, then drops its cached value. A chain of ten thousand formulas is ten thousand
+// dependants deep, so the walk keeps its own stack instead of the call stack, and it visits
+// each panel once, so a stored document whose references or sets run in a circle ends.
 class Marcatura {
 public:
     explicit Marcatura(Modifiche marchi)
