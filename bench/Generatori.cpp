@@ -1,6 +1,7 @@
 #include "Generatori.h"
 
 #include "formulas/formula.h"
+#include "model/CodiciComando.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
@@ -18,12 +19,9 @@
 
 namespace {
 
-constexpr int comandoNuovaFormula = 131;
-constexpr int comandoSomma = 109;
-
 formula* nuovaFormula(insiemeCalcolato* insieme, const QString& nome, int indice)
 {
-    insieme->eseguiComando(comandoNuovaFormula, insieme);
+    insieme->eseguiComando(Comando::NuovaFormula, insieme);
     auto* f = qobject_cast<formula*>(insieme->membro(insieme->numeroMembri() - 1));
     qobject_cast<TNome*>(f->nome())->impostaNome(nome, indice < 0 ? QString() : QString::number(indice));
     return f;
@@ -32,7 +30,7 @@ formula* nuovaFormula(insiemeCalcolato* insieme, const QString& nome, int indice
 // Turns the expression of f into "a + b" and answers the sum.
 operazioneBase* somma(formula* f)
 {
-    f->eseguiComando(comandoSomma, f->oggettoMat());
+    f->eseguiComando(Comando::Somma, f->oggettoMat());
     return qobject_cast<operazioneBase*>(f->oggettoMat());
 }
 

@@ -1,14 +1,14 @@
 // How a function block's calculation scales with its rows: every row is visited once per X.
+#include "Generatori.h"
+
 #include "blocks/TFBlocchi.h"
 #include "formulas/OBJInput.h"
 #include "model/CodiciComando.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/numero.h"
-#include "platform/Canvas.h"
 #include "stream/Documento.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,7 +20,7 @@ void BM_CalcoloBlocco(benchmark::State& stato)
     TPannelloEsterno pagina;
     pagina.setAllineaVerticale(true);
     nuovoDocumento(&pagina);
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    insiemeCalcolato* insieme = primoInsieme(pagina);
     auto* blocco = VeskPanel::creaFiglio<TFBlocchi>(&pagina, &pagina, insieme);
     TTabInput* tab = blocco->tab();
     for (int i = 1; i < n; ++i)
@@ -31,9 +31,7 @@ void BM_CalcoloBlocco(benchmark::State& stato)
         qobject_cast<numero*>(tab->cella(r, TFBlocchi::colonnaXMax))->setS(QString::number(r + 2));
     }
     qobject_cast<numero*>(blocco->input(1)->espressione())->setS(QString::number(n / 2 + 0.5));
-    QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    pagina.cicloPagina(canvas);
+    ciclo(pagina);
     for (auto _ : stato) {
         Valore v;
         blocco->funzioneDiCalcolo(nullptr, v);

@@ -1,4 +1,6 @@
 // What a plot costs per paint: sampling the function and drawing the curve, apart.
+#include "Generatori.h"
+
 #include "formulas/TRisultatoGrafico.h"
 #include "formulas/formula.h"
 #include "graphics/grafico.h"
@@ -27,7 +29,7 @@ struct SenoInGrafico {
     {
         pagina.setAllineaVerticale(true);
         nuovoDocumento(&pagina);
-        auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+        insiemeCalcolato* insieme = primoInsieme(pagina);
         insieme->eseguiComando(Comando::NuovaFormula, insieme);
         auto* t = qobject_cast<formula*>(insieme->membro(0));
         t->eseguiComando(formula::comandoVariabileReale, t);
@@ -45,14 +47,7 @@ struct SenoInGrafico {
         g->nomeFunzione()->collega(g, f);
         g->diagramma()->setRifFunzione(f);
         g->diagramma()->setNMinPunti(n);
-        ciclo();
-    }
-
-    void ciclo()
-    {
-        QImage misura(1, 1, QImage::Format_RGB32);
-        Canvas canvas(&misura);
-        pagina.cicloPagina(canvas);
+        ciclo(pagina);
     }
 };
 

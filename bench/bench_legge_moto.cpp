@@ -1,5 +1,7 @@
 // What a plot of a motion law costs: the displacement over a full turn, one angle at a time,
 // on a law of many rows (each evaluation walks the rows up to the angle's one).
+#include "Generatori.h"
+
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
@@ -12,10 +14,8 @@
 #include "model/testoListBox.h"
 #include "operators/dominio.h"
 #include "operators/nomeVar.h"
-#include "platform/Canvas.h"
 #include "stream/Documento.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,7 +35,7 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
 {
     pagina.setAllineaVerticale(true);
     nuovoDocumento(&pagina);
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    insiemeCalcolato* insieme = primoInsieme(pagina);
     insieme->eseguiComando(Comando::NuovaFormula, insieme);
     angolo = ultimoMembro<formula>(insieme);
     angolo->eseguiComando(Comando::VariabileReale, angolo);
@@ -68,9 +68,7 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
         legge->sostituisciConNomeClasse(legge->input(1)->espressione(), QStringLiteral("nomeVar")));
     riferimento->collega(legge, angolo);
 
-    QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    pagina.cicloPagina(canvas);
+    ciclo(pagina);
     return legge;
 }
 

@@ -38,7 +38,7 @@ TPannelloEsterno& catena(int n)
 
 numero* addendoNelMezzo(TPannelloEsterno& pagina)
 {
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    auto* insieme = primoInsieme(pagina);
     auto* somma = qobject_cast<operazioneBase*>(insieme->membro(insieme->numeroMembri() / 2)->oggettoMat());
     return qobject_cast<numero*>(somma->operandoDestro());
 }
@@ -75,7 +75,7 @@ void BM_ModificaConStoria(benchmark::State& stato)
 void nuoviMembri(benchmark::State& stato, bool conStoria)
 {
     TPannelloEsterno& pagina = catena(int(stato.range(0)));
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    auto* insieme = primoInsieme(pagina);
     std::unique_ptr<StoriaDocumento> storia;
     if (conStoria)
         storia = std::make_unique<StoriaDocumento>(&pagina);
@@ -129,7 +129,7 @@ void BM_AnnullaERipeti(benchmark::State& stato)
 void BM_ScritturaInsieme(benchmark::State& stato)
 {
     TPannelloEsterno& pagina = catena(int(stato.range(0)));
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    auto* insieme = primoInsieme(pagina);
     for (auto _ : stato)
         benchmark::DoNotOptimize(scriviFrammento(insieme).size());
 }

@@ -1,36 +1,29 @@
 // How a table scales with its rows: building it, laying it out, and recalculating after one edit.
+#include "Generatori.h"
+
 #include "formulas/TveskTab.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/numero.h"
-#include "platform/Canvas.h"
 #include "stream/Documento.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void cicloTabella(TPannelloEsterno& pagina)
-{
-    static QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    pagina.cicloPagina(canvas);
-}
 
 // n rows of a number, a text and a number, laid out once.
 TveskTab* costruisciTabella(TPannelloEsterno& pagina, int n)
 {
     pagina.setAllineaVerticale(true);
     nuovoDocumento(&pagina);
-    auto* insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+    insiemeCalcolato* insieme = primoInsieme(pagina);
     auto* tabella = VeskPanel::creaFiglio<TveskTab>(&pagina, &pagina, insieme);
     tabella->aggiungiColonna(QStringLiteral("a"), 25, colonna::tb_numero);
     tabella->aggiungiColonna(QStringLiteral("nota"), 25, colonna::tb_Testo);
     tabella->aggiungiColonna(QStringLiteral("b"), 25, colonna::tb_numero);
     for (int i = 0; i < n; ++i)
         tabella->aggiungiRiga();
-    cicloTabella(pagina);
+    ciclo(pagina);
     return tabella;
 }
 
@@ -52,7 +45,7 @@ void BM_ModificaCellaTabella(benchmark::State& stato)
     int k = 0;
     for (auto _ : stato) {
         cella->setS(QString::number(++k));
-        cicloTabella(pagina);
+        ciclo(pagina);
         Valore v;
         tabella->valore(nullptr, v);
         benchmark::DoNotOptimize(v);

@@ -35,6 +35,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// What the undo and redo entries say while the history has no step to name.
+const QString suggerimentoAnnulla = QStringLiteral("annulla l'ultima modifica");
+const QString suggerimentoRipeti = QStringLiteral("ripeti la modifica annullata");
+
+} // namespace
+
 FinestraPrincipale::FinestraPrincipale(QWidget* parent)
     : QMainWindow(parent)
     , m_pagina(std::make_unique<TPannelloEsterno>())
@@ -158,8 +166,8 @@ void FinestraPrincipale::creaMenuModifica(QMenuBar* barra)
         azione->setToolTip(suggerimento);
         return azione;
     };
-    m_annulla = voce(QStringLiteral("&Annulla"), QStringLiteral("annulla l'ultima modifica"), QKeySequence::keyBindings(QKeySequence::Undo));
-    m_ripeti = voce(QStringLiteral("&Ripeti"), QStringLiteral("ripeti la modifica annullata"),
+    m_annulla = voce(QStringLiteral("&Annulla"), suggerimentoAnnulla, QKeySequence::keyBindings(QKeySequence::Undo));
+    m_ripeti = voce(QStringLiteral("&Ripeti"), suggerimentoRipeti,
                     { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
     m_menuModifica->addSeparator();
     m_taglia = voce(QStringLiteral("&Taglia"), QStringLiteral("taglia l'oggetto selezionato"), { QKeySequence(Qt::CTRL | Qt::Key_X) });
@@ -185,10 +193,8 @@ void FinestraPrincipale::aggiornaAzioniStoria()
     m_ripeti->setEnabled(m_storia->puoRipetere());
     const QString annulla = m_storia->descrizioneAnnulla();
     const QString ripeti = m_storia->descrizioneRipeti();
-    m_annulla->setStatusTip(annulla.isEmpty() ? QStringLiteral("annulla l'ultima modifica")
-                                              : QStringLiteral("annulla: %1").arg(annulla));
-    m_ripeti->setStatusTip(ripeti.isEmpty() ? QStringLiteral("ripeti la modifica annullata")
-                                            : QStringLiteral("ripeti: %1").arg(ripeti));
+    m_annulla->setStatusTip(annulla.isEmpty() ? suggerimentoAnnulla : QStringLiteral("annulla: %1").arg(annulla));
+    m_ripeti->setStatusTip(ripeti.isEmpty() ? suggerimentoRipeti : QStringLiteral("ripeti: %1").arg(ripeti));
 }
 
 void FinestraPrincipale::annulla()

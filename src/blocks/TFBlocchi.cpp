@@ -1,6 +1,8 @@
 #include "blocks/TFBlocchi.h"
 
+#include "formulas/RiferimentoPerTrascinamento.h"
 #include "formulas/formula.h"
+#include "model/AlberoOperazioni.h"
 #include "model/TPannelloEsterno.h"
 #include "model/listaParametri.h"
 #include "model/numero.h"
@@ -9,15 +11,6 @@
 namespace {
 
 constexpr int larghezzaColonna = 350;
-
-bool dentro(const Componente* oggetto, const Componente* contenitore)
-{
-    for (const Componente* c = oggetto; c; c = c->padre()) {
-        if (c == contenitore)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -102,7 +95,7 @@ numero* TFBlocchi::bersaglioLocale(TTabInput* tabella, Componente* sorgente, QPo
     if (!variabile || !tabella->trovaCella(variabile, riga, colonna) || colonna != colonnaVariabile)
         return nullptr;
     auto* sotto = qobject_cast<numero*>(tabella->oggettoInPunto(punto));
-    return sotto && dentro(sotto, tabella->cella(riga, colonnaFunzione)) ? sotto : nullptr;
+    return sotto && eAntenato(tabella->cella(riga, colonnaFunzione), sotto) ? sotto : nullptr;
 }
 
 bool TFBlocchi::trascinaSopraTabella(TTabInput* tabella, Componente* sorgente, QPoint punto)
@@ -117,10 +110,6 @@ void TFBlocchi::rilasciaSuTabella(TTabInput* tabella, Componente* sorgente, QPoi
 {
     // The drop follows the same rule as the drag over it, so no other object can be replaced.
     numero* bersaglio = bersaglioLocale(tabella, sorgente, punto);
-    if (!bersaglio)
-        return;
-    if (TPannelloEsterno* pagina = owner())
-        pagina->segnalaModificaUtente();
-    if (veskOBJ* nome = tabella->sostituisciConNomeClasse(bersaglio, QStringLiteral("nomeVar")))
-        nome->collega(tabella, qobject_cast<VeskPanel*>(sorgente));
+    if (bersaglio)
+        sostituisciConRiferimento(tabella, bersaglio, qobject_cast<VeskPanel*>(sorgente));
 }

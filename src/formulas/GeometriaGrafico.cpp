@@ -71,13 +71,11 @@ QPoint MappaGrafico::inPixel(double x, double y) const
     return QPoint(arrotonda(m_left + m_sx * (x - m_x0)), arrotonda(m_bottom + m_sy * (y - m_y0)));
 }
 
-QList<QPolygon> tracciatoInPixel(const QList<CampioneGrafico>& campioni, const Rettangolo& area)
+QList<QPolygon> tracciatoInPixel(const QList<CampioneGrafico>& campioni, const RiquadroCampioni& riquadro,
+                                 const Rettangolo& area)
 {
     QList<QPolygon> tratti;
-    const std::optional<RiquadroCampioni> riquadro = riquadroDi(campioni);
-    if (!riquadro)
-        return tratti;
-    const MappaGrafico mappa(*riquadro, area);
+    const MappaGrafico mappa(riquadro, area);
     if (!mappa.valida())
         return tratti;
     bool aperto = false;

@@ -50,5 +50,6 @@ private:
     bool m_valida = false;
 };
 
-// The drawn curve in pixels: one polyline per run of drawn samples.
-QList<QPolygon> tracciatoInPixel(const QList<CampioneGrafico>& campioni, const Rettangolo& area);
+// The drawn curve in pixels: one polyline per run of drawn samples, riquadro being their box.
+QList<QPolygon> tracciatoInPixel(const QList<CampioneGrafico>& campioni, const RiquadroCampioni& riquadro,
+                                 const Rettangolo& area);

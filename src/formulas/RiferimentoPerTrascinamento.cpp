@@ -41,8 +41,13 @@ void rilasciaRiferimento(VeskPanel* bersaglio, Componente* sorgente, QPoint punt
         sotto->collega(bersaglio, sorgentePannello);
         return;
     }
+    sostituisciConRiferimento(bersaglio, sotto, sorgentePannello);
+}
+
+void sostituisciConRiferimento(VeskPanel* bersaglio, veskOBJ* oggetto, VeskPanel* sorgente)
+{
     if (TPannelloEsterno* pagina = bersaglio->owner())
         pagina->segnalaModificaUtente();
-    if (veskOBJ* nome = bersaglio->sostituisciConNomeClasse(sotto, QStringLiteral("nomeVar")))
-        nome->collega(bersaglio, sorgentePannello);
+    if (veskOBJ* nome = bersaglio->sostituisciConNomeClasse(oggetto, QStringLiteral("nomeVar")))
+        nome->collega(bersaglio, sorgente);
 }

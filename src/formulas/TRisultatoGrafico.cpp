@@ -133,14 +133,18 @@ void TRisultatoGrafico::disegna(Canvas& canvas)
 
 void TRisultatoGrafico::disegnaCampioni(Canvas& canvas, const QList<CampioneGrafico>& punti) const
 {
+    // No box means no sample is drawn: the frame stands alone.
+    const std::optional<RiquadroCampioni> riquadro = riquadroDi(punti);
     // Curve and frame take the pen the canvas holds.
-    for (const QPolygon& tratto : tracciatoInPixel(punti, rettangolo())) {
-        canvas.muoviA(tratto.first().x(), tratto.first().y());
-        for (qsizetype i = 1; i < tratto.size(); ++i)
-            canvas.lineaA(tratto.at(i).x(), tratto.at(i).y());
+    if (riquadro) {
+        for (const QPolygon& tratto : tracciatoInPixel(punti, *riquadro, rettangolo())) {
+            canvas.muoviA(tratto.first().x(), tratto.first().y());
+            for (qsizetype i = 1; i < tratto.size(); ++i)
+                canvas.lineaA(tratto.at(i).x(), tratto.at(i).y());
+        }
     }
     disegnaCornice(canvas);
-    if (const std::optional<RiquadroCampioni> riquadro = riquadroDi(punti))
+    if (riquadro)
         disegnaEtichette(canvas, *riquadro);
 }
 

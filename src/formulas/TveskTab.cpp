@@ -47,7 +47,8 @@ void TveskTab::dopoPaint(Canvas& canvas)
 {
     if (numeroColonne() == 0)
         return;
-    canvas.applicaStile(*stile(), owner() ? owner()->scalaY() : 100);
+    const int scala = owner() ? owner()->scalaY() : 100;
+    canvas.applicaStile(*stile(), scala);
     canvas.rettangolo(0, 0, Width() - 1, Height() - 1);
     // A rectangle's right and bottom are exclusive: the frame's last column and row of pixels
     // are these. The lines inside end on the frame instead of crossing it.
@@ -63,7 +64,7 @@ void TveskTab::dopoPaint(Canvas& canvas)
         }
     }
     // Each row is as tall as its cells and the blank above and below them.
-    const int margini = 2 * margineCellaTabella(owner() ? owner()->scalaY() : 100);
+    const int margini = 2 * margineCellaTabella(scala);
     int y = 0;
     for (Componente* c : figlio(0)->figli()) {
         if (auto* o = qobject_cast<veskOBJ*>(c))

@@ -18,17 +18,8 @@ void grafico::setNomeFunzione(nomeVar* nome)
 {
     if (!nome || nome == m_nomeFunzione)
         return;
-    nomeVar* vecchio = m_nomeFunzione.data();
-    if (!vecchio) {
-        m_nomeFunzione = nome;
-        return;
-    }
-    Componente* padreVecchio = vecchio->padre();
-    const int posizione = indiceInPadre(vecchio);
-    delete vecchio;
-    nome->SetPadre(padreVecchio);
-    if (padreVecchio)
-        spostaInPosizione(posizione, nome);
+    if (m_nomeFunzione)
+        sostituisci(m_nomeFunzione.data(), nome);
     m_nomeFunzione = nome;
 }
 

@@ -28,13 +28,12 @@ public:
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
 
     const std::shared_ptr<const QStringList>& nomiLeggi() const { return m_nomiLeggi; }
-    // The one segment object every row is evaluated with.
-    tratto* segmento() const { return m_segmento.get(); }
     TTabInput* tabellaSegmenti() const;
 
 private:
     void adattaParametri(veskOBJ* cellaLegge, LeggiDisponibili::Legge legge);
 
+    // The one segment object every row is evaluated with.
     std::unique_ptr<tratto> m_segmento;
     std::shared_ptr<const QStringList> m_nomiLeggi;
 };

@@ -218,7 +218,7 @@ void misura(Componente* elemento, Canvas& canvas, Portata portata)
     const QList<Componente*> figli = elemento->figli();
     for (Componente* figlio : figli)
         misura(figlio, canvas, portata);
-    const bool inRiga = elemento->stile()->disposizione == 1;
+    const bool inRiga = elemento->stile()->disposizione == dispostiInRiga;
     int w = 0;
     int h = 0;
     for (Componente* figlio : figli) {
@@ -255,7 +255,7 @@ void disponi(Componente* elemento, Portata portata)
     const int bx = oggetto ? oggetto->rettangolo().Left : 0;
     const int by = oggetto ? oggetto->rettangolo().Top : 0;
     const QSize box = dimensioneDi(elemento);
-    const bool inRiga = elemento->stile()->disposizione == 1;
+    const bool inRiga = elemento->stile()->disposizione == dispostiInRiga;
     int cx = bx;
     int cy = by;
     for (Componente* figlio : figli) {

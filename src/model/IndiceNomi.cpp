@@ -43,24 +43,32 @@ bool IndiceNomi::rinomina(Componente* c, const QString& vecchio, const QString& 
             return false;
         posto = c;
     }
-    if (!vecchio.isEmpty() && chiave(vecchio) != k && cerca(vecchio) == c)
-        rimuovi(vecchio);
+    if (!vecchio.isEmpty()) {
+        const QString kv = chiave(vecchio);
+        if (kv != k)
+            dimenticaChiave(kv, c);
+    }
     return true;
 }
 
-void IndiceNomi::rimuovi(const QString& nome)
+void IndiceNomi::rimuovi(const QString& nome, const Componente* c)
 {
-    if (nome.isEmpty())
+    if (!nome.isEmpty())
+        dimenticaChiave(chiave(nome), c);
+}
+
+void IndiceNomi::dimenticaChiave(const QString& k, const Componente* c)
+{
+    const auto it = m_perNome.constFind(k);
+    if (it == m_perNome.cend() || it.value() != c)
         return;
-    const QString k = chiave(nome);
-    if (m_perNome.remove(k) == 0)
-        return;
+    m_perNome.erase(it);
     QString prefisso;
     qint64 numero = 0;
     if (scomponi(k, prefisso, numero)) {
-        auto it = m_primoCandidato.find(prefisso);
-        if (it != m_primoCandidato.end() && numero < it.value())
-            it.value() = numero;
+        auto candidato = m_primoCandidato.find(prefisso);
+        if (candidato != m_primoCandidato.end() && numero < candidato.value())
+            candidato.value() = numero;
     }
 }
 

@@ -12,13 +12,19 @@ PassoModifica::PassoModifica(TPannelloEsterno* pagina, const QString& descrizion
 
 PassoModifica::~PassoModifica()
 {
-    // The history may have been taken off the page while the step was open.
-    if (m_registro && m_pagina && m_pagina->registroModifiche() == m_registro)
-        m_registro->chiudiPasso();
+    if (RegistroModifiche* registro = registroAncoraSullaPagina())
+        registro->chiudiPasso();
 }
 
 void PassoModifica::tocca(Componente* c, Portate portata)
 {
-    if (m_registro && c && m_pagina && m_pagina->registroModifiche() == m_registro)
-        m_registro->tocca(c, portata);
+    RegistroModifiche* registro = registroAncoraSullaPagina();
+    if (registro && c)
+        registro->tocca(c, portata);
+}
+
+RegistroModifiche* PassoModifica::registroAncoraSullaPagina() const
+{
+    // The history may have been taken off the page (or the page closed) while the step was open.
+    return m_registro && m_pagina && m_pagina->registroModifiche() == m_registro ? m_registro : nullptr;
 }

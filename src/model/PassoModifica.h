@@ -43,6 +43,9 @@ public:
     void tocca(Componente* c, Portate portata = Portata::pannello);
 
 private:
+    // The history the step was opened in, while the page still has it; none otherwise.
+    RegistroModifiche* registroAncoraSullaPagina() const;
+
     QPointer<TPannelloEsterno> m_pagina;
     RegistroModifiche* m_registro = nullptr;
 };

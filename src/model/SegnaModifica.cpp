@@ -70,14 +70,18 @@ private:
 
     void entra(Componente* x)
     {
+        // Every step of every mark passes here: the kind is read from the component instead of
+        // being looked up in the meta-objects.
+        using Genere = Componente::Genere;
         // Objects inside a panel only carry the marks up to it.
-        while (x && !x->inDistruzione() && qobject_cast<veskOBJ*>(x)) {
+        while (x && !x->inDistruzione() && x->genere() == Genere::OggettoMat) {
             x->aggiungiModifiche(m_marchi.toInt());
             x = x->padre();
         }
         if (!x || x->inDistruzione())
             return;
-        if (auto* pannello = qobject_cast<VeskPanel*>(x)) {
+        if (x->genere() == Genere::Pannello) {
+            auto* pannello = static_cast<VeskPanel*>(x);
             if (!m_visitati.aggiungi(pannello))
                 return;
             pannello->aggiungiModifiche(m_marchi.toInt());
@@ -86,8 +90,8 @@ private:
             m_pila.push_back(Visita { pannello, {} });
             return;
         }
-        if (auto* controllo = qobject_cast<Controllo*>(x))
-            controllo->ridisegna();
+        if (x->genere() == Genere::Controllo)
+            static_cast<Controllo*>(x)->ridisegna();
     }
 
     // One step of the visit on top of the stack; each step hands on at most one component,
@@ -138,15 +142,22 @@ private:
     Visitati m_visitati;
 };
 
+// Only the four change marks travel; the state bits are the component's own business. Marks
+// that can change a value start a new epoch of remembered values.
+Modifiche marchiDaSpargere(Modifiche marchi)
+{
+    marchi &= tutteLeModifiche;
+    if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
+        EpocaCalcolo::avanza();
+    return marchi;
+}
+
 } // namespace
 
 void segnaModificaTutti(const QList<Componente*>& componenti, Modifiche marchi)
 {
     // One walk for all: a panel reached from many of its objects is visited once.
-    marchi &= tutteLeModifiche;
-    if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
-        EpocaCalcolo::avanza();
-    Marcatura marcatura(marchi);
+    Marcatura marcatura(marchiDaSpargere(marchi));
     for (Componente* x : componenti) {
         if (x && !x->inDistruzione())
             marcatura.esegui(x);
@@ -155,11 +166,7 @@ void segnaModificaTutti(const QList<Componente*>& componenti, Modifiche marchi)
 
 void segnaModifica(Componente* x, Modifiche marchi)
 {
-    // Only the four change marks travel; the state bits are the component's own business.
-    marchi &= tutteLeModifiche;
     if (!x || x->inDistruzione())
         return;
-    if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare))
-        EpocaCalcolo::avanza();
-    Marcatura(marchi).esegui(x);
+    Marcatura(marchiDaSpargere(marchi)).esegui(x);
 }

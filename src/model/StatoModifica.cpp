@@ -19,3 +19,11 @@ StatoModifica* StatoModifica::trova(const TPannelloEsterno* pagina)
 {
     return pagina ? pagina->findChild<StatoModifica*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+void StatoModifica::concludi(const TPannelloEsterno* pagina)
+{
+    if (StatoModifica* stato = trova(pagina)) {
+        if (Testo* inCorso = stato->oggetto.data())
+            inCorso->fineModifica();
+    }
+}

@@ -21,6 +21,8 @@ public:
     static StatoModifica& di(TPannelloEsterno* pagina);
     // None while the page never edited anything.
     static StatoModifica* trova(const TPannelloEsterno* pagina);
+    // Ends the page's open edit, if any, keeping what was typed.
+    static void concludi(const TPannelloEsterno* pagina);
 
     std::unique_ptr<EditorInPosto> casella; // the open edit box
     std::unique_ptr<EditorInPosto> tendina; // the open drop-down

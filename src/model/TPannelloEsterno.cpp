@@ -33,8 +33,7 @@ void TPannelloEsterno::dimenticaComponente(Componente* c)
         return;
     m_componenti.remove(it.value());
     m_numeroDi.erase(it);
-    if (m_nomi.cerca(c->Name()) == c)
-        m_nomi.rimuovi(c->Name());
+    m_nomi.rimuovi(c->Name(), c);
     dimenticaSelezione(c);
 }
 

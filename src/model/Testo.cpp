@@ -150,9 +150,7 @@ VeskPanel* Testo::preparaModifica()
     if (!pagina)
         return nullptr;
     // One editor in the whole document: whatever text was being edited keeps what was typed.
-    StatoModifica& stato = StatoModifica::di(pagina);
-    if (Testo* inCorso = stato.oggetto.data())
-        inCorso->fineModifica();
+    StatoModifica::concludi(pagina);
     VeskPanel* pannello = contenitore();
     if (pannello)
         pannello->aggiungiModifiche(inModifica);

@@ -29,6 +29,17 @@ const QString tokenPagina = QStringLiteral("ywpFFKwexOJWszg");
 constexpr int tastoInvio = 13;
 constexpr int tastoF3 = 114;
 
+// The first fresh number among the children of o from index da on: the operand a new
+// operation waits for.
+veskOBJ* primoNumeroDa(const veskOBJ* o, int da)
+{
+    for (int i = qMax(da, 0); i < o->numeroFigli(); ++i) {
+        if (auto* n = qobject_cast<numero*>(o->figlio(i)))
+            return n;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 VeskPanel::VeskPanel(TPannelloEsterno* owner)
@@ -42,9 +53,10 @@ VeskPanel::VeskPanel(TPannelloEsterno* owner)
 VeskPanel::~VeskPanel()
 {
     TPannelloEsterno* pagina = owner();
+    const bool documentoInChiusura = pagina && pagina->inDistruzioneDocumento();
     if (pagina)
         pagina->dimenticaSelezione(this);
-    if (pagina && !pagina->inDistruzioneDocumento()) {
+    if (pagina && !documentoInChiusura) {
         segnaModifica(this, tutteLeModifiche);
         segnaInizioDistruzione();
         SetPadre(nullptr);
@@ -53,9 +65,8 @@ VeskPanel::~VeskPanel()
     EpocaCalcolo::avanza();
     // With the whole document going, the set's list is going too (its entries read as none):
     // searching it for every panel would make closing a large document quadratic.
-    auto* insieme = qobject_cast<insiemeCalcolato*>(m_gruppo.data());
-    if (!(pagina && pagina->inDistruzioneDocumento())) {
-        if (insieme)
+    if (!documentoInChiusura) {
+        if (auto* insieme = qobject_cast<insiemeCalcolato*>(m_gruppo.data()))
             insieme->dimenticaMembro(this);
         insiemeCalcolato::pannelloDistrutto(this);
     }
@@ -174,14 +185,12 @@ void VeskPanel::calcola(listaParametri* parametri, Valore& risultato)
 
 void VeskPanel::svuotaCache()
 {
-    m_cache = Valore();
-    EpocaCalcolo::avanza();
+    impostaCache(Valore());
 }
 
 void VeskPanel::impostaCacheNulla()
 {
-    m_cache = Valore::null();
-    EpocaCalcolo::avanza();
+    impostaCache(Valore::null());
 }
 
 void VeskPanel::impostaCache(const Valore& v)
@@ -651,11 +660,7 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
         pagina->impostaOggettoAttivo(nullptr);
         pagina->impostaOggettoPuntato(nullptr);
     }
-    Componente* vecchioPadre = vecchio->padre();
-    const int indice = indiceInPadre(vecchio);
-    delete vecchio;
-    nuovo->SetPadre(vecchioPadre);
-    spostaInPosizione(indice, nuovo);
+    sostituisci(vecchio, nuovo);
     aggiornaTutteLeParentesi();
     // The old object may have been a variable's name: the panel's relations, parameters and
     // value are rebuilt, as after a cut.
@@ -679,13 +684,7 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
     if (tipo != 0)
         nuovo->setProperty("tipo", QVariant(tipo));
     // The operation's first fresh number makes way for the operand.
-    veskOBJ* segnaposto = nullptr;
-    for (Componente* c : nuovo->figli()) {
-        if (qobject_cast<numero*>(c)) {
-            segnaposto = qobject_cast<veskOBJ*>(c);
-            break;
-        }
-    }
+    veskOBJ* segnaposto = primoNumeroDa(nuovo, 0);
     if (!segnaposto) {
         delete nuovo;
         return sostituisciConNomeClasse(operando, classe);
@@ -713,17 +712,8 @@ void VeskPanel::selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando)
 {
     // The next operand to fill in is the first fresh number after the one just taken; with
     // none, the new object itself.
-    veskOBJ* scelto = nuovo;
-    if (operando) {
-        const int da = indiceInPadre(operando);
-        for (int i = da + 1; i < nuovo->numeroFigli(); ++i) {
-            if (qobject_cast<numero*>(nuovo->figlio(i))) {
-                scelto = qobject_cast<veskOBJ*>(nuovo->figlio(i));
-                break;
-            }
-        }
-    }
-    selezionaOggetto(scelto);
+    veskOBJ* prossimo = operando ? primoNumeroDa(nuovo, indiceInPadre(operando) + 1) : nullptr;
+    selezionaOggetto(prossimo ? prossimo : nuovo);
 }
 
 void VeskPanel::selezionaOggetto(veskOBJ* oggetto)

@@ -110,21 +110,9 @@ int insiemeCalcolato::indiceMembro(const VeskPanel* p) const
 
 void insiemeCalcolato::inserisciMembro(int pos, VeskPanel* pannello)
 {
-    const int attuale = indiceMembro(pannello);
-    if (attuale >= 0) {
-        m_membri.removeAt(attuale);
-        esce(pannello);
-        righeDaRifareDa(attuale);
-    }
-    if (pos < m_membri.size()) {
-        m_membri.insert(pos, pannello);
-        righeDaRifareDa(pos);
-    } else {
-        m_membri.append(pannello);
-        righeDaRifareDa(int(m_membri.size()) - 1);
-    }
-    entra(pannello);
-    pannello->impostaGruppoGrezzo(this);
+    if (!pannello)
+        return;
+    collocaMembro(pos, pannello);
     // A panel made outside any set was never recalculated: its relations and result are
     // due now that a set recalculates it.
     segnaModifica(pannello, tutteLeModifiche);
@@ -346,12 +334,7 @@ void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
 {
     if (!pannello)
         return;
-    const int attuale = indiceMembro(pannello);
-    if (attuale >= 0) {
-        m_membri.removeAt(attuale);
-        esce(pannello);
-        righeDaRifareDa(attuale);
-    }
+    dimenticaMembro(pannello);
     const int nuova = qBound(0, pos, int(m_membri.size()));
     m_membri.insert(nuova, pannello);
     entra(pannello);

@@ -40,10 +40,9 @@ void numero::valore(listaParametri*, Valore& risultato)
     // Only a hand-edited file can hold a text that is not a number: it reads as Null, which
     // the result shows as "err".
     const QString& testo = testoCorrente();
-    if (!m_convertitoPronto || testo != m_testoConvertito) {
+    if (testo != m_testoConvertito) {
         m_testoConvertito = testo;
         m_convertitoValido = testoInNumero(testo, m_convertito);
-        m_convertitoPronto = true;
     }
     risultato = m_convertitoValido ? Valore(m_convertito) : Valore::null();
 }

@@ -24,9 +24,9 @@ public:
 
 private:
     // The text last converted and what it stood for: a sweep reads the same numbers at every
-    // value of its variable, and converting the text was most of that work.
+    // value of its variable, and converting the text was most of that work. The empty start
+    // is already right: an empty text is no number.
     QString m_testoConvertito;
     double m_convertito = 0;
-    bool m_convertitoPronto = false;
     bool m_convertitoValido = false;
 };

@@ -43,7 +43,7 @@ void operazione::riconosciParentesi(int figliSenzaParentesi)
         aggiungiModifiche(conParentesi);
 }
 
-void operazione::offriComandi(std::initializer_list<int> comandi)
+void operazione::offriComandi(const QList<int>& comandi)
 {
     if (!owner())
         return;
@@ -53,8 +53,5 @@ void operazione::offriComandi(std::initializer_list<int> comandi)
 
 void operazione::inserisciComandi()
 {
-    if (!owner())
-        return;
-    for (int c : comandiDiCalcolo())
-        owner()->barraOggetti().aggiungiComando(c, this);
+    offriComandi(comandiDiCalcolo());
 }

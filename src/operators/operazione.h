@@ -3,7 +3,7 @@
 #include "model/veskOBJ.h"
 #include "values/Valore.h"
 
-#include <initializer_list>
+#include <QList>
 
 // An inner node of an expression: it owns its operands as children, lays them out in
 // mathematical notation and combines their values. Selectable, so commands can replace it.
@@ -32,5 +32,5 @@ protected:
     // count other than the plain one, the first and last children are taken as the brackets.
     void riconosciParentesi(int figliSenzaParentesi);
     // Offers the object-bar commands for this object.
-    void offriComandi(std::initializer_list<int> comandi);
+    void offriComandi(const QList<int>& comandi);
 };

@@ -36,9 +36,4 @@ void ricorda(const Chiave& chiave, QSize estensione)
     misure.insert(chiave, estensione);
 }
 
-qsizetype numero()
-{
-    return archivio().size();
-}
-
 } // namespace MisureTesto

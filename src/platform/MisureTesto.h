@@ -21,8 +21,7 @@ size_t qHash(const Chiave& c, size_t seme = 0);
 
 // Null when the text was not measured in that font yet.
 const QSize* cerca(const Chiave& chiave);
+// The store starts afresh when it grows past its bound.
 void ricorda(const Chiave& chiave, QSize estensione);
-// How many extents are kept: the store starts afresh when it grows past its bound.
-qsizetype numero();
 
 } // namespace MisureTesto

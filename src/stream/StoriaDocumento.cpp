@@ -89,10 +89,7 @@ bool StoriaDocumento::annulla()
     if (!puoAnnullare() || !m_pagina || m_profondita > 0)
         return false;
     // What is being typed is committed first: it becomes the step that is undone.
-    if (StatoModifica* stato = StatoModifica::trova(m_pagina)) {
-        if (Testo* inCorso = stato->oggetto.data())
-            inCorso->fineModifica();
-    }
+    StatoModifica::concludi(m_pagina);
     try {
         ripristina(m_passi.at(m_applicati - 1).prima);
     } catch (const ErroreStream&) {
@@ -108,10 +105,7 @@ bool StoriaDocumento::ripeti()
 {
     if (!puoRipetere() || !m_pagina || m_profondita > 0)
         return false;
-    if (StatoModifica* stato = StatoModifica::trova(m_pagina)) {
-        if (Testo* inCorso = stato->oggetto.data())
-            inCorso->fineModifica();
-    }
+    StatoModifica::concludi(m_pagina);
     // Committing an edit pushes a step, which drops what could be redone.
     if (!puoRipetere())
         return false;

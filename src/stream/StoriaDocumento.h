@@ -51,7 +51,6 @@ public:
     bool pulito() const { return m_pulito == m_applicati; }
 
     int numeroPassi() const { return int(m_passi.size()); }
-    qint64 byteOccupati() const { return m_byte; }
 
     // --- RegistroModifiche ---
     void apriPasso(const QString& descrizione) override;

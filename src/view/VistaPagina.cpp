@@ -53,10 +53,7 @@ VistaPagina::VistaPagina(TPannelloEsterno* pagina, QWidget* parent)
 VistaPagina::~VistaPagina()
 {
     // An editor still open belongs to this widget: close it before the page loses its host.
-    if (StatoModifica* stato = StatoModifica::trova(m_pagina)) {
-        if (Testo* inCorso = stato->oggetto.data())
-            inCorso->fineModifica();
-    }
+    StatoModifica::concludi(m_pagina);
     m_pagina->impostaHost(nullptr);
 }
 
