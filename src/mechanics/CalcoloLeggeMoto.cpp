@@ -45,8 +45,43 @@ Valore valutazione(tratto& segmento, double (tratto::*f)())
 
 } // namespace
 
+RigaSegmento RigaSegmento::leggi(const RigheSegmenti& righe, int riga)
+{
+    RigaSegmento r;
+    if (!numeroDi(righe.valoreCella(riga, ColonnaSegmenti::gradiI), r.gradiI)
+        || !numeroDi(righe.valoreCella(riga, ColonnaSegmenti::gradiF), r.gradiF) || r.gradiI >= r.gradiF)
+        return r;
+    if (!numeroDi(righe.valoreCella(riga, ColonnaSegmenti::alzataI), r.alzataI)
+        || !numeroDi(righe.valoreCella(riga, ColonnaSegmenti::alzataF), r.alzataF) || r.alzataI == r.alzataF)
+        return r;
+    r.estremiValidi = true;
+
+    const Valore nome = righe.valoreCella(riga, ColonnaSegmenti::tipoLegge);
+    if (nome.isTesto())
+        r.legge = LeggiDisponibili::leggeDelNome(nome.testo());
+    if (r.legge != LeggiDisponibili::trapeziaGeneralizzata)
+        return r;
+    const QList<Valore> valori = righe.valoriParametri(riga);
+    for (const Valore& v : valori) {
+        double c = 0;
+        if (!numeroDi(v, c)) {
+            r.frazioneSenzaNumero = true;
+            break;
+        }
+        r.frazioni.append(c);
+    }
+    return r;
+}
+
 CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe)
-    : m_segmento(segmento), m_righe(righe)
+    : m_segmento(segmento), m_tabella(&righe)
+{
+    if (!m_segmento)
+        m_segmento = LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata);
+}
+
+CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const QList<RigaSegmento>& righeLette)
+    : m_segmento(segmento), m_righeLette(&righeLette)
 {
     if (!m_segmento)
         m_segmento = LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata);
@@ -98,60 +133,52 @@ Valore CalcoloLeggeMoto::valutaSegmento(double angolo, double giriAlMinuto)
 
 bool CalcoloLeggeMoto::leggiSegmento()
 {
-    const int righe = m_righe.numeroRighe();
+    const int righe = m_righeLette ? int(m_righeLette->size()) + 1 : m_tabella->numeroRighe();
     while (++m_riga < righe) {
-        Estremi estremi{};
-        if (!leggiRiga(m_riga, estremi))
+        RigaSegmento letta;
+        const RigaSegmento& riga
+            = m_righeLette ? m_righeLette->at(m_riga - 1) : (letta = RigaSegmento::leggi(*m_tabella, m_riga));
+        if (!applicaRiga(riga))
             continue;
-        m_corrente = estremi;
+        m_corrente = { riga.gradiI, riga.gradiF, riga.alzataI, riga.alzataF };
         tratto& segmento = *m_segmento;
-        segmento.setGradiI(estremi.gradiI);
-        segmento.setGradiF(estremi.gradiF);
-        segmento.setAlzataI(estremi.alzataI);
-        segmento.setAlzataF(estremi.alzataF);
+        segmento.setGradiI(m_corrente.gradiI);
+        segmento.setGradiF(m_corrente.gradiF);
+        segmento.setAlzataI(m_corrente.alzataI);
+        segmento.setAlzataF(m_corrente.alzataF);
         return true;
     }
     return false;
 }
 
-bool CalcoloLeggeMoto::leggiRiga(int riga, Estremi& e)
+bool CalcoloLeggeMoto::applicaRiga(const RigaSegmento& riga)
 {
-    if (!numeroDi(m_righe.valoreCella(riga, ColonnaSegmenti::gradiI), e.gradiI)
-        || !numeroDi(m_righe.valoreCella(riga, ColonnaSegmenti::gradiF), e.gradiF) || e.gradiI >= e.gradiF)
+    if (!riga.estremiValidi)
         return false;
-    if (!numeroDi(m_righe.valoreCella(riga, ColonnaSegmenti::alzataI), e.alzataI)
-        || !numeroDi(m_righe.valoreCella(riga, ColonnaSegmenti::alzataF), e.alzataF) || e.alzataI == e.alzataF)
-        return false;
-
     // A row without a law name keeps the segment it finds; a name that is no law as well.
-    const Valore nome = m_righe.valoreCella(riga, ColonnaSegmenti::tipoLegge);
-    if (nome.isNull())
+    if (riga.legge == LeggiDisponibili::nessuna)
         return true;
-    const auto legge = nome.isTesto() ? LeggiDisponibili::leggeDelNome(nome.testo()) : LeggiDisponibili::nessuna;
-    if (legge == LeggiDisponibili::nessuna)
-        return true;
-    if (!LeggiDisponibili::eDellaLegge(*m_segmento, legge))
-        m_segmento = LeggiDisponibili::creaTratto(legge);
-    return legge != LeggiDisponibili::trapeziaGeneralizzata || leggiFrazioni(riga);
+    if (!LeggiDisponibili::eDellaLegge(*m_segmento, riga.legge))
+        m_segmento = LeggiDisponibili::creaTratto(riga.legge);
+    return riga.legge != LeggiDisponibili::trapeziaGeneralizzata || applicaFrazioni(riga);
 }
 
-bool CalcoloLeggeMoto::leggiFrazioni(int riga)
+bool CalcoloLeggeMoto::applicaFrazioni(const RigaSegmento& riga)
 {
     auto& legge = static_cast<trapeziaGeneralizzata&>(*m_segmento);
-    const QList<Valore> valori = m_righe.valoriParametri(riga);
     double somma = 0;
-    for (int i = 1; i <= valori.size(); ++i) {
-        double c = 0;
-        // A fraction without a value rejects the row like any other bad fraction.
-        if (!numeroDi(valori.at(i - 1), c))
-            return false;
+    for (int i = 1; i <= riga.frazioni.size(); ++i) {
+        const double c = riga.frazioni.at(i - 1);
         legge.setFrazione(i, c);
         if (c < 0 || c >= 1)
             return false;
         somma += c;
     }
+    // A fraction without a value rejects the row like any other bad fraction.
+    if (riga.frazioneSenzaNumero)
+        return false;
     // Fractions the row does not give are 0, not what an earlier row left behind.
-    for (int i = int(valori.size()) + 1; i <= 7; ++i)
+    for (int i = int(riga.frazioni.size()) + 1; i <= 7; ++i)
         legge.setFrazione(i, 0);
     return somma == 1.0;
 }

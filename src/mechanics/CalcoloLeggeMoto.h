@@ -1,9 +1,11 @@
 #pragma once
 
+#include "mechanics/LeggiDisponibili.h"
 #include "mechanics/tratto.h"
 #include "values/Valore.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <memory>
 
@@ -25,6 +27,20 @@ public:
     virtual QList<Valore> valoriParametri(int riga) const = 0;
 };
 
+// One segment row as the calculation takes it, read as far as the calculation reads it: the
+// law only when the ends are valid, the fractions only for the generalised law.
+struct RigaSegmento {
+    bool estremiValidi = false;
+    double gradiI = 0, gradiF = 0, alzataI = 0, alzataF = 0;
+    // nessuna also for a row whose law cell is empty or names no law.
+    LeggiDisponibili::Legge legge = LeggiDisponibili::nessuna;
+    // The fractions up to the first one that holds no number, which then ends the list.
+    QVarLengthArray<double, 7> frazioni;
+    bool frazioneSenzaNumero = false;
+
+    static RigaSegmento leggi(const RigheSegmenti& righe, int riga);
+};
+
 // The follower's displacement, velocity and acceleration at a cam angle, from the first row
 // (in row order) whose closed angle range holds it. Before the first valid row the follower
 // rests at its start lift, in a gap between rows and after the last one at the previous end
@@ -32,7 +48,10 @@ public:
 // row and replaced when a row names another law.
 class CalcoloLeggeMoto {
 public:
+    // Reads each row from the table when the calculation reaches it.
     CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe);
+    // Takes the rows read beforehand (row 1 first), for a table whose values stay put.
+    CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const QList<RigaSegmento>& righeLette);
 
     // The three-element array [displacement, velocity, acceleration], indexed from 0. Every
     // element is Null when the angle or the speed (revolutions per minute) is missing, not a
@@ -45,12 +64,14 @@ private:
     };
     // Moves to the next valid row and sets the segment up for it; false when none is left.
     bool leggiSegmento();
-    bool leggiRiga(int riga, Estremi& estremi);
-    bool leggiFrazioni(int riga);
+    // Sets the segment up for the row; false when the row is not valid.
+    bool applicaRiga(const RigaSegmento& riga);
+    bool applicaFrazioni(const RigaSegmento& riga);
     Valore valutaSegmento(double angolo, double giriAlMinuto);
 
     std::unique_ptr<tratto>& m_segmento;
-    const RigheSegmenti& m_righe;
+    const RigheSegmenti* m_tabella = nullptr;
+    const QList<RigaSegmento>* m_righeLette = nullptr;
     int m_riga = 0;
     Estremi m_corrente{};
 };

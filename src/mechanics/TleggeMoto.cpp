@@ -6,6 +6,7 @@
 #include "formulas/listaOBJInput.h"
 #include "mechanics/CalcoloLeggeMoto.h"
 #include "mechanics/LeggiDisponibili.h"
+#include "operators/nomeVar.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ private:
     listaParametri* m_parametri;
 };
 
+bool contieneRiferimenti(const Componente* radice)
+{
+    QList<const Componente*> daVedere { radice };
+    while (!daVedere.isEmpty()) {
+        const Componente* c = daVedere.takeLast();
+        if (qobject_cast<const nomeVar*>(c))
+            return true;
+        for (const Componente* figlio : c->figli())
+            daVedere.append(figlio);
+    }
+    return false;
+}
+
 } // namespace
 
 TleggeMoto::TleggeMoto(TPannelloEsterno* owner)
@@ -73,6 +87,7 @@ TTabInput* TleggeMoto::tabellaSegmenti() const
 void TleggeMoto::Loaded()
 {
     EquazioneComposta::Loaded();
+    m_statoRighe = StatoRighe::daLeggere;
     if (TTabInput* t = tabellaSegmenti())
         t->impostaElencoColonna(ColonnaSegmenti::tipoLegge, m_nomiLeggi);
 }
@@ -100,8 +115,35 @@ void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     Valore angolo = Valore::null(), giri = Valore::null();
     valoreInput(parametri, 1, angolo);
     valoreInput(parametri, 2, giri);
+    if (const QList<RigaSegmento>* lette = righeLette(parametri)) {
+        risultato = CalcoloLeggeMoto(m_segmento, *lette).calcola(angolo, giri);
+        return;
+    }
     RigheDellaTabella righe(tabellaSegmenti(), parametri);
     risultato = CalcoloLeggeMoto(m_segmento, righe).calcola(angolo, giri);
+}
+
+const QList<RigaSegmento>* TleggeMoto::righeLette(listaParametri* parametri)
+{
+    if (m_statoRighe == StatoRighe::daLeggere) {
+        TTabInput* tabella = tabellaSegmenti();
+        m_righeLette.clear();
+        if (!tabella || contieneRiferimenti(tabella)) {
+            m_statoRighe = StatoRighe::dipendonoDaiParametri;
+        } else {
+            const RigheDellaTabella righe(tabella, parametri);
+            for (int r = 1; r < righe.numeroRighe(); ++r)
+                m_righeLette.append(RigaSegmento::leggi(righe, r));
+            m_statoRighe = StatoRighe::lette;
+        }
+    }
+    return m_statoRighe == StatoRighe::lette ? &m_righeLette : nullptr;
+}
+
+void TleggeMoto::notificaModifica(Modifiche marchi)
+{
+    m_statoRighe = StatoRighe::daLeggere;
+    EquazioneComposta::notificaModifica(marchi);
 }
 
 void TleggeMoto::testoModificato(veskOBJ* oggetto, const QString& testo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formulas/EquazioneComposta.h"
+#include "mechanics/CalcoloLeggeMoto.h"
 #include "mechanics/LeggiDisponibili.h"
 #include "mechanics/tratto.h"
 
@@ -26,14 +27,24 @@ public:
     void inserisciFigliStd() override;
     // Choosing a law in a row gives the row's parameter cell the inputs that law needs.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
+    // Any change that reaches the panel may have changed a row.
+    void notificaModifica(Modifiche marchi) override;
 
     const std::shared_ptr<const QStringList>& nomiLeggi() const { return m_nomiLeggi; }
     TTabInput* tabellaSegmenti() const;
 
 private:
     void adattaParametri(veskOBJ* cellaLegge, LeggiDisponibili::Legge legge);
+    // The rows read once, while no cell refers to another panel: a plot sweeps the law over
+    // thousands of angles, and reading the table was nearly all of each evaluation.
+    const QList<RigaSegmento>* righeLette(listaParametri* parametri);
 
     // The one segment object every row is evaluated with.
     std::unique_ptr<tratto> m_segmento;
     std::shared_ptr<const QStringList> m_nomiLeggi;
+    // A cell that refers to another panel can change with the calculation's parameters: such
+    // a table is read again for each calculation.
+    enum class StatoRighe { daLeggere, lette, dipendonoDaiParametri };
+    StatoRighe m_statoRighe = StatoRighe::daLeggere;
+    QList<RigaSegmento> m_righeLette;
 };

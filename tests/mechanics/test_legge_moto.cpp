@@ -73,6 +73,16 @@ struct FoglioConLegge : GraficoDiProva {
             qobject_cast<numero*>(parametri(riga)->input(i + 1)->espressione())->setS(c.at(i));
     }
 
+    // Drops a formula on a table cell, as a user drags a name onto it.
+    void riferisciCella(int riga, int colonna, formula* f)
+    {
+        ciclo();
+        const auto r = qobject_cast<veskOBJ*>(tabella()->cella(riga, colonna))->rettangolo();
+        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        ASSERT_TRUE(tabella()->trascinaSopra(f, centro));
+        tabella()->rilascia(f, centro);
+    }
+
     void impostaInput(int n, const QString& testo)
     {
         qobject_cast<numero*>(legge->input(n)->espressione())->setS(testo);
@@ -274,6 +284,49 @@ TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
         EXPECT_TRUE(c.disegnato) << c.x;
         EXPECT_NEAR(c.y, alzata(c.x), 1e-9) << c.x;
     }
+}
+
+// A sweep takes the rows as they stand at each value: rows typed, added or referring to
+// other panels between two sweeps, and rows that follow the swept variable themselves.
+TEST(LeggeMoto, LaSpazzataSegueLaTabellaCheCambia)
+{
+    FoglioConLegge foglio;
+    foglio.aggiungiSegmento("0", "120", "0", "10");
+    foglio.impostaInput(2, "60");
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
+    foglio.ciclo();
+    veskOBJ* numeroAngolo = foglio.legge->input(1)->espressione();
+    const QPoint centro((numeroAngolo->rettangolo().Left + numeroAngolo->rettangolo().Right) / 2,
+        (numeroAngolo->rettangolo().Top + numeroAngolo->rettangolo().Bottom) / 2);
+    ASSERT_TRUE(foglio.legge->trascinaSopra(t, centro));
+    foglio.legge->rilascia(t, centro);
+
+    listaParametri parametri;
+    auto alzataA = [&](double angolo) {
+        parametri.impostaParametro(t, Valore(angolo));
+        const QList<Valore> valori = foglio.uscite(&parametri);
+        return valori.at(0).isNumero() ? valori.at(0).comeReale() : -1.0;
+    };
+    EXPECT_DOUBLE_EQ(alzataA(120), 10);
+    EXPECT_DOUBLE_EQ(alzataA(240), 10);
+
+    const int seconda = foglio.aggiungiSegmento("120", "240", "10", "4");
+    EXPECT_DOUBLE_EQ(alzataA(240), 4);
+    foglio.scriviCella(seconda, ColonnaSegmenti::alzataF, QStringLiteral("3"));
+    EXPECT_NEAR(alzataA(240), 3, 1e-12);
+    foglio.scriviCella(seconda, ColonnaSegmenti::gradiF, QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(alzataA(220), 3);
+
+    formula* c = foglio.costante(QStringLiteral("c"), QStringLiteral("7"));
+    foglio.riferisciCella(seconda, ColonnaSegmenti::alzataF, c);
+    EXPECT_DOUBLE_EQ(alzataA(220), 7);
+    qobject_cast<numero*>(c->oggettoMat())->setS(QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(alzataA(220), 9);
+
+    // A row that refers to the swept variable itself moves with it within one sweep.
+    foglio.riferisciCella(seconda, ColonnaSegmenti::alzataF, t);
+    EXPECT_DOUBLE_EQ(alzataA(210), 210);
+    EXPECT_DOUBLE_EQ(alzataA(230), 230);
 }
 
 TEST(LeggeMoto, RilettaCalcolaGliStessiValori)
