@@ -31,11 +31,11 @@ bool Componente::inCaricamento() const
 
 bool Componente::setName(const QString& nome)
 {
-    if (nome == objectName())
+    if (nome == m_nome)
         return true;
     if (m_owner && !m_owner->rinominaComponente(this, nome))
         return false;
-    setObjectName(nome);
+    m_nome = nome;
     return true;
 }
 

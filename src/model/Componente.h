@@ -26,7 +26,7 @@ public:
     TPannelloEsterno* owner() const { return m_owner; }
 
     // The component name: unique among the owner's components, compared without case.
-    QString Name() const { return objectName(); }
+    QString Name() const { return m_nome; }
     // False when another component of the owner already carries the name.
     bool setName(const QString& nome);
     // "x" (or "y" while a document is read) followed by the first free number.
@@ -74,6 +74,8 @@ public:
     QList<Componente*>& figliModificabili() { return m_figli; }
 
 protected:
+    // The name alone, outside any owner's index: for the page's own name.
+    void impostaNomeProprio(const QString& nome) { m_nome = nome; }
     void impostaPadreGrezzo(Componente* p) { m_padre = p; }
     void segnaInizioDistruzione() { m_inDistruzione = true; }
     void impostaGenere(Genere g) { m_genere = g; }
@@ -83,7 +85,13 @@ protected:
     void staccaDalPadre();
 
 private:
+    friend class RegistroComponenti;
+
     TPannelloEsterno* m_owner;
+    qsizetype m_postoNelRegistro = -1;
+    // Kept here rather than as the QObject's name, which costs an extra allocation per
+    // object: a large document has hundreds of thousands of components.
+    QString m_nome;
     Genere m_genere = Genere::Altro;
     QPointer<Componente> m_padre;
     QList<Componente*> m_figli;

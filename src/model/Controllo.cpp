@@ -11,6 +11,18 @@ Controllo::Controllo(TPannelloEsterno* owner)
         owner->registraControllo(this);
 }
 
+namespace {
+
+// Documents close newest first, and the newest window is last in its parent's list.
+void togliCercandoDallaFine(QList<Controllo*>& lista, const Controllo* c)
+{
+    const qsizetype i = lista.lastIndexOf(c);
+    if (i >= 0)
+        lista.removeAt(i);
+}
+
+} // namespace
+
 Controllo::~Controllo()
 {
     if (TPannelloEsterno* pagina = owner())
@@ -23,7 +35,7 @@ Controllo::~Controllo()
         delete c;
     }
     if (Controllo* genitore = m_genitoreVisivo.data())
-        genitore->m_controlli.removeOne(this);
+        togliCercandoDallaFine(genitore->m_controlli, this);
 }
 
 void Controllo::impostaGenitoreVisivo(Controllo* genitore)
@@ -31,7 +43,7 @@ void Controllo::impostaGenitoreVisivo(Controllo* genitore)
     if (genitore == m_genitoreVisivo.data())
         return;
     if (Controllo* vecchio = m_genitoreVisivo.data())
-        vecchio->m_controlli.removeOne(this);
+        togliCercandoDallaFine(vecchio->m_controlli, this);
     m_genitoreVisivo = genitore;
     if (genitore)
         genitore->m_controlli.append(this);

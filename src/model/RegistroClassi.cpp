@@ -13,6 +13,34 @@ QHash<QString, const QMetaObject*>& tabella()
     return classi;
 }
 
+// The same classes by the bytes of their names, as a document stores them.
+QHash<QByteArray, const QMetaObject*>& tabellaPerByte()
+{
+    static QHash<QByteArray, const QMetaObject*> classi;
+    return classi;
+}
+
+Componente* creaDi(const QMetaObject* meta, TPannelloEsterno* owner)
+{
+    if (!meta)
+        return nullptr;
+    // The constructor's index is looked up once per class: finding it by its signature
+    // costs more than making the object.
+    static QHash<const QMetaObject*, int> costruttori;
+    auto it = costruttori.constFind(meta);
+    if (it == costruttori.cend()) {
+        const QByteArray firma = QByteArray(meta->className()) + "(TPannelloEsterno*)";
+        it = costruttori.insert(meta, meta->indexOfConstructor(firma.constData()));
+    }
+    if (it.value() < 0)
+        return qobject_cast<Componente*>(meta->newInstance(Q_ARG(TPannelloEsterno*, owner)));
+    QObject* oggetto = nullptr;
+    void* argomenti[] = { &oggetto, &owner };
+    if (meta->static_metacall(QMetaObject::CreateInstance, it.value(), argomenti) >= 0)
+        return nullptr;
+    return qobject_cast<Componente*>(oggetto);
+}
+
 } // namespace
 
 namespace RegistroClassi {
@@ -20,6 +48,7 @@ namespace RegistroClassi {
 void registra(const QMetaObject* meta)
 {
     tabella().insert(QString::fromLatin1(meta->className()), meta);
+    tabellaPerByte().insert(QByteArray(meta->className()), meta);
 }
 
 const QMetaObject* metaOggetto(const QString& nomeClasse)
@@ -40,24 +69,12 @@ bool eDiClasse(const QObject* oggetto, const QString& nomeClasse)
 
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
 {
-    const QMetaObject* meta = metaOggetto(nomeClasse);
-    if (!meta)
-        return nullptr;
-    // The constructor's index is looked up once per class: finding it by its signature
-    // costs more than making the object.
-    static QHash<const QMetaObject*, int> costruttori;
-    auto it = costruttori.constFind(meta);
-    if (it == costruttori.cend()) {
-        const QByteArray firma = QByteArray(meta->className()) + "(TPannelloEsterno*)";
-        it = costruttori.insert(meta, meta->indexOfConstructor(firma.constData()));
-    }
-    if (it.value() < 0)
-        return qobject_cast<Componente*>(meta->newInstance(Q_ARG(TPannelloEsterno*, owner)));
-    QObject* oggetto = nullptr;
-    void* argomenti[] = { &oggetto, &owner };
-    if (meta->static_metacall(QMetaObject::CreateInstance, it.value(), argomenti) >= 0)
-        return nullptr;
-    return qobject_cast<Componente*>(oggetto);
+    return creaDi(metaOggetto(nomeClasse), owner);
+}
+
+Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner)
+{
+    return creaDi(tabellaPerByte().value(QByteArray::fromRawData(nomeClasse.data(), nomeClasse.size()), nullptr), owner);
 }
 
 } // namespace RegistroClassi

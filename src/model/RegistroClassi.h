@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 class Componente;
@@ -26,5 +27,7 @@ bool eDiClasse(const QObject* oggetto, const QString& nomeClasse);
 const QMetaObject* metaOggetto(const QString& nomeClasse);
 // A new component of that class owned by the page, or none for an unknown class.
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
+// The same by the bytes of the class name as a document stores it.
+Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner);
 
 } // namespace RegistroClassi

@@ -9,7 +9,7 @@ TPannelloEsterno::TPannelloEsterno(TPannelloEsterno* owner)
     , m_hostSenzaFinestra(std::make_unique<HostSenzaFinestra>())
     , m_host(m_hostSenzaFinestra.get())
 {
-    setObjectName(QStringLiteral("panEst"));
+    impostaNomeProprio(QStringLiteral("panEst"));
 }
 
 TPannelloEsterno::~TPannelloEsterno()
@@ -19,20 +19,15 @@ TPannelloEsterno::~TPannelloEsterno()
 
 void TPannelloEsterno::registraComponente(Componente* c)
 {
-    const quint64 numero = m_prossimoNumero++;
-    m_componenti.insert(numero, c);
-    m_numeroDi.insert(c, numero);
+    m_componenti.registra(c);
     if (m_registro)
         m_registro->creato(c);
 }
 
 void TPannelloEsterno::dimenticaComponente(Componente* c)
 {
-    const auto it = m_numeroDi.constFind(c);
-    if (it == m_numeroDi.cend())
+    if (!m_componenti.dimentica(c))
         return;
-    m_componenti.remove(it.value());
-    m_numeroDi.erase(it);
     m_nomi.rimuovi(c->Name(), c);
     dimenticaSelezione(c);
 }
@@ -44,8 +39,8 @@ bool TPannelloEsterno::rinominaComponente(Componente* c, const QString& nome)
 
 void TPannelloEsterno::prevediComponenti(qsizetype quanti)
 {
-    m_nomi.riserva(m_numeroDi.size() + quanti);
-    m_numeroDi.reserve(m_numeroDi.size() + quanti);
+    m_nomi.riserva(m_componenti.numero() + quanti);
+    m_componenti.riserva(quanti);
 }
 
 Componente* TPannelloEsterno::cercaComponente(const QString& nome) const
@@ -60,7 +55,7 @@ QString TPannelloEsterno::primoNomeLibero(const QString& prefisso)
 
 QList<Componente*> TPannelloEsterno::componenti() const
 {
-    return m_componenti.values();
+    return m_componenti.tutti();
 }
 
 void TPannelloEsterno::svuota()
@@ -70,8 +65,8 @@ void TPannelloEsterno::svuota()
     m_nomi = IndiceNomi();
     // A component may take others with it (a panel its child windows), so always take the
     // newest survivor rather than walking a list that changes underneath.
-    while (!m_componenti.isEmpty())
-        delete m_componenti.last();
+    while (!m_componenti.vuoto())
+        delete m_componenti.ultimo();
     m_inDistruzioneDocumento = false;
     m_oggettoAttivo = nullptr;
     m_oggettoPuntato = nullptr;

@@ -3,9 +3,9 @@
 #include "model/BarraComandi.h"
 #include "model/Controllo.h"
 #include "model/IndiceNomi.h"
+#include "model/RegistroComponenti.h"
 #include "model/VeskPanel.h"
 
-#include <QMap>
 #include <QSet>
 #include <memory>
 
@@ -54,7 +54,7 @@ public:
     QString primoNomeLibero(const QString& prefisso);
     // Every owned component in creation order.
     QList<Componente*> componenti() const;
-    int numeroComponenti() const { return int(m_componenti.size()); }
+    int numeroComponenti() const { return int(m_componenti.numero()); }
     // Destroys every component of the document.
     void svuota();
     bool inDistruzioneDocumento() const { return m_inDistruzioneDocumento; }
@@ -121,10 +121,8 @@ Q_SIGNALS:
     void erroreCalcolo(const QString& messaggio);
 
 private:
-    QMap<quint64, Componente*> m_componenti;  // by creation number
-    QHash<const Componente*, quint64> m_numeroDi;
+    RegistroComponenti m_componenti;
     QSet<Controllo*> m_controlliPosseduti;
-    quint64 m_prossimoNumero = 0;
     IndiceNomi m_nomi;
     bool m_inDistruzioneDocumento = false;
 

@@ -57,8 +57,13 @@ PrefissoComponente LettoreBinario::leggiPrefisso()
 
 QString LettoreBinario::leggiStringaCorta()
 {
+    return decodificaLatin1(leggiStringaCortaGrezza());
+}
+
+QByteArrayView LettoreBinario::leggiStringaCortaGrezza()
+{
     const quint8 lunghezza = leggiByte();
-    return decodificaLatin1(prendi(lunghezza));
+    return prendi(lunghezza);
 }
 
 bool LettoreBinario::saltaFineElenco()

@@ -33,6 +33,9 @@ public:
     void leggiFirma(); // "TPF0"
     PrefissoComponente leggiPrefisso(); // reads the prefix if one is there, else reads nothing
     QString leggiStringaCorta();
+    // The same string's bytes as stored, for names compared byte by byte (properties, classes)
+    // without making a string of them; valid while the reader lives.
+    QByteArrayView leggiStringaCortaGrezza();
     bool saltaFineElenco(); // consumes the closing zero of properties, children or lists if it is next
 
     // Any tag, with everything that belongs to it.

@@ -3,10 +3,12 @@
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
 #include "model/ErroreStream.h"
+#include "stream/CodificaLatin1.h"
 #include "stream/LettoreBinario.h"
 #include "stream/ProprietaPubblicate.h"
 
 #include <QHash>
+#include <deque>
 #include <memory>
 #include <vector>
 #include <QSet>
@@ -17,18 +19,18 @@ namespace {
 constexpr int profonditaMassimaComponenti = 256;
 
 // Window settings a control may carry in a document without the program modelling them.
-bool eImpostazioneFinestraIgnorata(const QString& nome)
+bool eImpostazioneFinestraIgnorata(QByteArrayView nome)
 {
-    static const QSet<QString> nomi = {
-        QStringLiteral("Caption"),        QStringLiteral("Color"),       QStringLiteral("ParentColor"),
-        QStringLiteral("ParentFont"),     QStringLiteral("ParentBackground"), QStringLiteral("Visible"),
-        QStringLiteral("Enabled"),        QStringLiteral("TabStop"),     QStringLiteral("BevelInner"),
-        QStringLiteral("BevelWidth"),     QStringLiteral("BorderWidth"), QStringLiteral("BorderStyle"),
-        QStringLiteral("Ctl3D"),          QStringLiteral("ParentCtl3D"), QStringLiteral("Alignment"),
-        QStringLiteral("UseDockManager"), QStringLiteral("DragMode"),    QStringLiteral("DragKind"),
-        QStringLiteral("Hint"),           QStringLiteral("FullRepaint"), QStringLiteral("Locked"),
+    static const QSet<QByteArray> nomi = {
+        "Caption",        "Color",       "ParentColor",
+        "ParentFont",     "ParentBackground", "Visible",
+        "Enabled",        "TabStop",     "BevelInner",
+        "BevelWidth",     "BorderWidth", "BorderStyle",
+        "Ctl3D",          "ParentCtl3D", "Alignment",
+        "UseDockManager", "DragMode",    "DragKind",
+        "Hint",           "FullRepaint", "Locked",
     };
-    return nomi.contains(nome) || nome.startsWith(QLatin1String("Font."));
+    return nomi.contains(QByteArray::fromRawData(nome.data(), nome.size())) || nome.startsWith("Font.");
 }
 
 class Lettore {
@@ -49,7 +51,7 @@ public:
         const QString nome = m_in.leggiStringaCorta();
         m_pagina->setName(nome);
         m_creati.append(m_pagina);
-        leggiProprieta(m_pagina, 0);
+        leggiProprieta(0, 0);
         while (!m_in.saltaFineElenco())
             leggiFiglio(m_pagina, 1);
     }
@@ -62,9 +64,9 @@ public:
 
     void concludi()
     {
-        for (const Riferimento& r : std::as_const(m_riferimenti)) {
-            if (r.componente)
-                ProprietaPubblicate::applicaRiferimento(r.componente, r.proprieta, risolvi(r.nome));
+        for (const Riferimento& r : m_riferimenti) {
+            if (Componente* c = m_creati.at(r.creato))
+                ProprietaPubblicate::applicaRiferimento(c, c->metaObject()->property(r.proprieta), risolvi(r.nome));
         }
         for (const QPointer<Componente>& c : std::as_const(m_creati)) {
             if (c)
@@ -84,11 +86,12 @@ public:
         if (profondita > profonditaMassimaComponenti)
             throw ErroreStream(QStringLiteral("Components nested too deeply"));
         m_in.leggiPrefisso();
-        const QString classe = m_in.leggiStringaCorta();
+        const QByteArrayView classe = m_in.leggiStringaCortaGrezza();
         const QString nome = m_in.leggiStringaCorta();
         Componente* c = RegistroClassi::crea(classe, m_pagina);
         if (!c)
-            throw ErroreStream(QStringLiteral("Class %1 not found").arg(classe));
+            throw ErroreStream(QStringLiteral("Class %1 not found").arg(decodificaLatin1(classe)));
+        const auto creato = qint32(m_creati.size());
         m_creati.append(c);
         if (m_rinomina) {
             c->assegnaNomeAutomatico();
@@ -106,7 +109,7 @@ public:
         if (controllo && contenitore)
             controllo->impostaGenitoreVisivo(contenitore);
         ProprietaPubblicate::azzeraTesti(c);
-        leggiProprieta(c, profondita);
+        leggiProprieta(creato, profondita);
         while (!m_in.saltaFineElenco())
             leggiFiglio(c, profondita + 1);
         return c;
@@ -140,9 +143,11 @@ private:
         int m_profondita;
     };
 
+    // A reference read before its target may exist, applied once the whole stream is read.
+    // Every component record holds one (its padre), so an entry is kept small.
     struct Riferimento {
-        QPointer<Componente> componente;
-        QMetaProperty proprieta;
+        qint32 creato;  // the referring component's place in m_creati
+        qint32 proprieta;  // its property's index in its meta-object
         QString nome;
     };
 
@@ -157,22 +162,24 @@ private:
         return m_pagina->cercaComponente(nome);
     }
 
-    void leggiProprieta(Componente* c, int profondita)
+    void leggiProprieta(qint32 creato, int profondita)
     {
+        Componente* c = m_creati.at(creato);
         while (!m_in.saltaFineElenco()) {
-            const QString nome = m_in.leggiStringaCorta();
+            const QByteArrayView nome = m_in.leggiStringaCortaGrezza();
             try {
-                leggiUnaProprieta(c, nome, profondita);
+                leggiUnaProprieta(creato, nome, profondita);
             } catch (const ErroreStream& errore) {
                 throw ErroreStream(QStringLiteral("Error reading %1%2%3: %4")
-                                       .arg(c->Name(), QStringLiteral("."), nome, errore.messaggio()));
+                                       .arg(c->Name(), QStringLiteral("."), decodificaLatin1(nome), errore.messaggio()));
             }
         }
     }
 
-    void leggiUnaProprieta(Componente* c, const QString& nome, int profondita)
+    void leggiUnaProprieta(qint32 creato, QByteArrayView nome, int profondita)
     {
-        if (nome == QLatin1String("xaltre")) {
+        Componente* c = m_creati.at(creato);
+        if (nome == "xaltre") {
             if (!c->haAltre())
                 throw ErroreStream(QStringLiteral("Property does not exist"));
             Altre altre(m_in, profondita);
@@ -184,7 +191,7 @@ private:
             m_in.leggiValore();
             return;
         }
-        if (nome.contains(u'.'))
+        if (nome.contains('.'))
             throw ErroreStream(QStringLiteral("Invalid property path"));
         const std::optional<QMetaProperty> p = ProprietaPubblicate::trova(c->metaObject(), nome);
         if (!p || !p->isWritable())
@@ -194,7 +201,7 @@ private:
             if (valore.tag() == TagValore::Nil || valore.tag() == TagValore::Null)
                 ProprietaPubblicate::applicaRiferimento(c, *p, nullptr);
             else if (valore.tag() == TagValore::Ident)
-                m_riferimenti.append(Riferimento { c, *p, valore.comeTesto() });
+                m_riferimenti.push_back(Riferimento { creato, p->propertyIndex(), valore.comeTesto() });
             else
                 throw ErroreStream::valoreNonValido();
             return;
@@ -207,7 +214,8 @@ private:
     bool m_rinomina;
     bool m_cediNomi;
     QList<QPointer<Componente>> m_creati;
-    QList<Riferimento> m_riferimenti;
+    // In chunks: a list grown by doubling would hold its old and new copies at once.
+    std::deque<Riferimento> m_riferimenti;
     QHash<QString, Componente*> m_rinominati;
 };
 

@@ -31,7 +31,7 @@ QString nomeRiferimento(const Componente* c, const QObject* bersaglio)
         return QStringLiteral("Owner");
     if (componente && componente->owner() && componente->owner() != pagina)
         return componente->owner()->Name() + u'.' + componente->Name();
-    return bersaglio->objectName();
+    return componente ? componente->Name() : bersaglio->objectName();
 }
 
 [[noreturn]] void valoreNonValido()
@@ -59,16 +59,32 @@ const QList<QMetaProperty>& memorizzate(const QMetaObject* meta)
     return it.value();
 }
 
-std::optional<QMetaProperty> trova(const QMetaObject* meta, const QString& nome)
+std::optional<QMetaProperty> trova(const QMetaObject* meta, QByteArrayView nome)
 {
-    static QHash<QPair<const QMetaObject*, QString>, int> indici;
-    const QPair<const QMetaObject*, QString> chiave(meta, nome);
-    auto it = indici.constFind(chiave);
-    if (it == indici.cend())
-        it = indici.insert(chiave, meta->indexOfProperty(nome.toLatin1().constData()));
-    if (it.value() < QObject::staticMetaObject.propertyCount())
-        return std::nullopt;
-    return meta->property(it.value());
+    // Every record names a few properties of its class: a short list per class, compared
+    // byte by byte, answers without making a string of each name. Records of one class tend
+    // to follow each other, so the last class's list is at hand.
+    using Proprieta = QList<QPair<QByteArrayView, int>>;
+    static QHash<const QMetaObject*, Proprieta> perClasse;
+    static const QMetaObject* ultimaClasse = nullptr;
+    static const Proprieta* ultimoElenco = nullptr;
+    if (meta != ultimaClasse) {
+        auto it = perClasse.find(meta);
+        if (it == perClasse.end()) {
+            Proprieta elenco;
+            for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+                elenco.append({ QByteArrayView(meta->property(i).name()), i });
+            it = perClasse.insert(meta, elenco);
+        }
+        ultimaClasse = meta;
+        ultimoElenco = &it.value();
+    }
+    // A class that declares a name again hides its base's: the last declaration wins.
+    for (auto it = ultimoElenco->crbegin(); it != ultimoElenco->crend(); ++it) {
+        if (it->first == nome)
+            return meta->property(it->second);
+    }
+    return std::nullopt;
 }
 
 bool eRiferimento(const QMetaProperty& p)
