@@ -66,7 +66,7 @@ public:
     {
         for (const Riferimento& r : m_riferimenti) {
             if (Componente* c = m_creati.at(r.creato))
-                ProprietaPubblicate::applicaRiferimento(c, c->metaObject()->property(r.proprieta), risolvi(r.nome));
+                ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, risolvi(r.nome));
         }
         for (const QPointer<Componente>& c : std::as_const(m_creati)) {
             if (c)
@@ -147,7 +147,7 @@ private:
     // Every component record holds one (its padre), so an entry is kept small.
     struct Riferimento {
         qint32 creato;  // the referring component's place in m_creati
-        qint32 proprieta;  // its property's index in its meta-object
+        const QMetaProperty* proprieta;
         QString nome;
     };
 
@@ -193,7 +193,7 @@ private:
         }
         if (nome.contains('.'))
             throw ErroreStream(QStringLiteral("Invalid property path"));
-        const std::optional<QMetaProperty> p = ProprietaPubblicate::trova(c->metaObject(), nome);
+        const QMetaProperty* p = ProprietaPubblicate::trova(c->metaObject(), nome);
         if (!p || !p->isWritable())
             throw ErroreStream(QStringLiteral("Property does not exist"));
         const ValoreFlusso valore = m_in.leggiValore();
@@ -201,7 +201,7 @@ private:
             if (valore.tag() == TagValore::Nil || valore.tag() == TagValore::Null)
                 ProprietaPubblicate::applicaRiferimento(c, *p, nullptr);
             else if (valore.tag() == TagValore::Ident)
-                m_riferimenti.push_back(Riferimento { creato, p->propertyIndex(), valore.comeTesto() });
+                m_riferimenti.push_back(Riferimento { creato, p, valore.comeTesto() });
             else
                 throw ErroreStream::valoreNonValido();
             return;

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QMetaClassInfo>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace ProprietaPubblicate {
 
@@ -59,32 +61,37 @@ const QList<QMetaProperty>& memorizzate(const QMetaObject* meta)
     return it.value();
 }
 
-std::optional<QMetaProperty> trova(const QMetaObject* meta, QByteArrayView nome)
+const QMetaProperty* trova(const QMetaObject* meta, QByteArrayView nome)
 {
     // Every record names a few properties of its class: a short list per class, compared
-    // byte by byte, answers without making a string of each name. Records of one class tend
-    // to follow each other, so the last class's list is at hand.
-    using Proprieta = QList<QPair<QByteArrayView, int>>;
-    static QHash<const QMetaObject*, Proprieta> perClasse;
+    // byte by byte, answers without making a string of each name, and hands out the property
+    // made once (making one looks its enumeration up by name). Records of one class tend to
+    // follow each other, so the last class's list is at hand. The lists never change once
+    // made, so what they hand out stays valid.
+    struct Voce {
+        QByteArrayView nome;
+        QMetaProperty proprieta;
+    };
+    static std::unordered_map<const QMetaObject*, std::vector<Voce>> perClasse;
     static const QMetaObject* ultimaClasse = nullptr;
-    static const Proprieta* ultimoElenco = nullptr;
+    static const std::vector<Voce>* ultimoElenco = nullptr;
     if (meta != ultimaClasse) {
-        auto it = perClasse.find(meta);
-        if (it == perClasse.end()) {
-            Proprieta elenco;
-            for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-                elenco.append({ QByteArrayView(meta->property(i).name()), i });
-            it = perClasse.insert(meta, elenco);
+        auto [it, nuova] = perClasse.try_emplace(meta);
+        if (nuova) {
+            for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+                const QMetaProperty p = meta->property(i);
+                it->second.push_back({ QByteArrayView(p.name()), p });
+            }
         }
         ultimaClasse = meta;
-        ultimoElenco = &it.value();
+        ultimoElenco = &it->second;
     }
     // A class that declares a name again hides its base's: the last declaration wins.
     for (auto it = ultimoElenco->crbegin(); it != ultimoElenco->crend(); ++it) {
-        if (it->first == nome)
-            return meta->property(it->second);
+        if (it->nome == nome)
+            return &it->proprieta;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 bool eRiferimento(const QMetaProperty& p)

@@ -15,8 +15,9 @@ namespace ProprietaPubblicate {
 
 // The stored published properties in write order: base class first, declaration order.
 const QList<QMetaProperty>& memorizzate(const QMetaObject* meta);
-// A property of the component by its name's bytes, none when it has no such published property.
-std::optional<QMetaProperty> trova(const QMetaObject* meta, QByteArrayView nome);
+// A property of the component by its name's bytes, none when it has no such published
+// property. What it answers stays valid for the life of the program.
+const QMetaProperty* trova(const QMetaObject* meta, QByteArrayView nome);
 
 bool eRiferimento(const QMetaProperty& p);
 
