@@ -43,14 +43,26 @@ void TPannelloEsterno::segnaTuttiModificati(Modifiche marchi)
 int TPannelloEsterno::cicloPagina(Canvas& canvas)
 {
     // A panel inside a table column that lost its window is a sign of a broken document.
-    for (Controllo* pannello : std::as_const(m_controlliPosseduti)) {
-        if (!pannello->genitoreVisivo() && pannello->padre() && RegistroClassi::eDiClasse(pannello->padre(), QStringLiteral("colonna")))
+    for (Controllo* pannello : std::as_const(m_controlliSenzaFinestra)) {
+        if (pannello->padre() && RegistroClassi::eDiClasse(pannello->padre(), QStringLiteral("colonna")))
             host().beep();
     }
 
     const int margineX = m_scalaX * 10 / 100;
     const int margineY = m_scalaY * 10 / 100;
     const int larghezzaPagina = larghezzaFoglio();
+
+    // Every change that calls for a calculation, a measure or a place leaves a mark, and
+    // every mark moves the version on: with the version where the last cycle found it, the
+    // cycle would leave every value and every panel where it is. The version is read before
+    // the work, so what the passes below change themselves (a control moved, a mark left for
+    // later) brings one more full cycle.
+    Impaginazione impaginazione { m_versioneImpaginazione, larghezzaPagina, margineX, margineY, m_allineamento,
+        m_impaginata.altezza };
+    if (impaginazione == m_impaginata) {
+        riportaErroreDelCiclo();
+        return m_impaginata.altezza;
+    }
 
     const QList<Controllo*> pannelli = controlli();
     for (Controllo* c : pannelli) {
@@ -97,10 +109,17 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
             disponiSegnati(pannello);
     }
 
-    if (!m_erroreDelCiclo.isEmpty()) {
-        const QString messaggio = m_erroreDelCiclo;
-        m_erroreDelCiclo.clear();
-        Q_EMIT erroreCalcolo(messaggio);
-    }
+    impaginazione.altezza = y;
+    m_impaginata = impaginazione;
+    riportaErroreDelCiclo();
     return y;
+}
+
+void TPannelloEsterno::riportaErroreDelCiclo()
+{
+    if (m_erroreDelCiclo.isEmpty())
+        return;
+    const QString messaggio = m_erroreDelCiclo;
+    m_erroreDelCiclo.clear();
+    Q_EMIT erroreCalcolo(messaggio);
 }

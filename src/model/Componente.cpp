@@ -24,6 +24,14 @@ Componente::~Componente()
         m_owner->dimenticaComponente(this);
 }
 
+void Componente::aggiungiModifiche(quint32 m)
+{
+    m_modifiche |= m;
+    // A paint in progress changes nothing the page cycle does.
+    if (m_owner && (m & ~quint32(inDisegno)))
+        m_owner->segnaDaImpaginare();
+}
+
 bool Componente::inCaricamento() const
 {
     return m_owner && m_owner->caricamentoInCorso();

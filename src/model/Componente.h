@@ -56,7 +56,7 @@ public:
 
     quint32 modifiche() const { return m_modifiche; }
     bool haModifica(quint32 m) const { return (m_modifiche & m) != 0; }
-    void aggiungiModifiche(quint32 m) { m_modifiche |= m; }
+    void aggiungiModifiche(quint32 m);
     void togliModifiche(quint32 m) { m_modifiche &= ~m; }
 
     virtual void SetPadre(Componente* p) = 0;

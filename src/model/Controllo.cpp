@@ -8,7 +8,7 @@ Controllo::Controllo(TPannelloEsterno* owner)
 {
     impostaGenere(Genere::Controllo);
     if (owner)
-        owner->registraControllo(this);
+        owner->segnaSenzaFinestra(this, true);
 }
 
 namespace {
@@ -26,7 +26,7 @@ void togliCercandoDallaFine(QList<Controllo*>& lista, const Controllo* c)
 Controllo::~Controllo()
 {
     if (TPannelloEsterno* pagina = owner())
-        pagina->dimenticaControllo(this);
+        pagina->segnaSenzaFinestra(this, false);
     // Child windows go with their parent window.
     const QList<Controllo*> figliVisivi = m_controlli;
     m_controlli.clear();
@@ -36,6 +36,45 @@ Controllo::~Controllo()
     }
     if (Controllo* genitore = m_genitoreVisivo.data())
         togliCercandoDallaFine(genitore->m_controlli, this);
+    segnaDaImpaginare();
+}
+
+void Controllo::segnaDaImpaginare()
+{
+    if (TPannelloEsterno* pagina = owner())
+        pagina->segnaDaImpaginare();
+}
+
+void Controllo::setLeft(int v)
+{
+    if (v == Left())
+        return;
+    m_geometria.moveLeft(v);
+    segnaDaImpaginare();
+}
+
+void Controllo::setTop(int v)
+{
+    if (v == Top())
+        return;
+    m_geometria.moveTop(v);
+    segnaDaImpaginare();
+}
+
+void Controllo::setWidth(int v)
+{
+    if (v == Width())
+        return;
+    m_geometria.setWidth(v);
+    segnaDaImpaginare();
+}
+
+void Controllo::setHeight(int v)
+{
+    if (v == Height())
+        return;
+    m_geometria.setHeight(v);
+    segnaDaImpaginare();
 }
 
 void Controllo::impostaGenitoreVisivo(Controllo* genitore)
@@ -47,6 +86,9 @@ void Controllo::impostaGenitoreVisivo(Controllo* genitore)
     m_genitoreVisivo = genitore;
     if (genitore)
         genitore->m_controlli.append(this);
+    if (TPannelloEsterno* pagina = owner())
+        pagina->segnaSenzaFinestra(this, !genitore);
+    segnaDaImpaginare();
 }
 
 int Controllo::indiceControllo() const
@@ -62,6 +104,7 @@ void Controllo::spostaControllo(int i)
     if (da < 0)
         return;
     genitore->m_controlli.move(da, qBound(0, i, int(genitore->m_controlli.size()) - 1));
+    segnaDaImpaginare();
 }
 
 QPoint Controllo::origineNellaPagina() const

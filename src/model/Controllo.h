@@ -34,10 +34,10 @@ public:
     int Top() const { return m_geometria.top(); }
     int Width() const { return m_geometria.width(); }
     int Height() const { return m_geometria.height(); }
-    void setLeft(int v) { m_geometria.moveLeft(v); }
-    void setTop(int v) { m_geometria.moveTop(v); }
-    void setWidth(int v) { m_geometria.setWidth(v); }
-    void setHeight(int v) { m_geometria.setHeight(v); }
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
     QRect geometria() const { return m_geometria; }
 
     // Window settings kept only so that documents carrying them read back; they change
@@ -71,6 +71,8 @@ public:
     void ridisegnaArea(const QRect& area, bool cancella);
 
 private:
+    void segnaDaImpaginare();
+
     QRect m_geometria;
     QPointer<Controllo> m_genitoreVisivo;
     QList<Controllo*> m_controlli;

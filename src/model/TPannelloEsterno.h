@@ -42,10 +42,15 @@ public:
     // --- ownership and names ---
     void registraComponente(Componente* c);
     void dimenticaComponente(Componente* c);
-    // The owned components that are controls (panels), kept apart: the page cycle looks at
-    // them alone, not at every object of the document.
-    void registraControllo(Controllo* c) { m_controlliPosseduti.insert(c); }
-    void dimenticaControllo(Controllo* c) { m_controlliPosseduti.remove(c); }
+    // The owned controls (panels) that have no window to sit in, kept apart: the page cycle
+    // looks at them alone, not at every panel of the document.
+    void segnaSenzaFinestra(Controllo* c, bool senzaFinestra)
+    {
+        if (senzaFinestra)
+            m_controlliSenzaFinestra.insert(c);
+        else
+            m_controlliSenzaFinestra.remove(c);
+    }
     bool rinominaComponente(Componente* c, const QString& nome);
     Componente* cercaComponente(const QString& nome) const;
     // Room for about that many more components, made before a document of that size is read,
@@ -107,6 +112,10 @@ public:
     QSize estensioneDisegno() const;
     // Marks every component of the document with the given changes (a zoom, a load).
     void segnaTuttiModificati(Modifiche marchi);
+    // Something that decides the layout changed (a mark, a control's geometry or order): the
+    // next cycle measures and places. Without it a cycle leaves the page as it stands, so a
+    // page at rest costs nothing however long it is.
+    void segnaDaImpaginare() { ++m_versioneImpaginazione; }
 
     // --- published properties ---
     bool allineaOrizzontale() const { return m_allineamento & 1; }
@@ -121,8 +130,10 @@ Q_SIGNALS:
     void erroreCalcolo(const QString& messaggio);
 
 private:
+    void riportaErroreDelCiclo();
+
     RegistroComponenti m_componenti;
-    QSet<Controllo*> m_controlliPosseduti;
+    QSet<Controllo*> m_controlliSenzaFinestra;
     IndiceNomi m_nomi;
     bool m_inDistruzioneDocumento = false;
 
@@ -132,6 +143,16 @@ private:
     bool m_stampa = false;
     int m_scalaX = 100;
     int m_scalaY = 100;
+    // What the last measured and placed cycle started from, and the height it answered.
+    struct Impaginazione {
+        quint64 versione = 0;
+        int larghezzaPagina = -1, margineX = -1, margineY = -1;
+        quint32 allineamento = 0;
+        int altezza = 0;
+        bool operator==(const Impaginazione&) const = default;
+    };
+    quint64 m_versioneImpaginazione = 1;
+    Impaginazione m_impaginata;
 
     std::unique_ptr<HostFinestra> m_hostSenzaFinestra;
     HostFinestra* m_host;

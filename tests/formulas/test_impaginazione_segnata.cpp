@@ -136,6 +136,41 @@ TEST_P(ImpaginazioneSegnata, PlacesEqualThoseOfACycleThatMeasuresEverything)
     EXPECT_EQ(dopoLaModifica.size(), tuttoMisurato.size());
 }
 
+// A cycle with nothing changed leaves the page alone; what changes the stacking without
+// marking anything (the order of the panels, a panel's height, the scale) is still placed.
+TEST(ImpaginazioneARiposo, ChangesWithoutMarksAreStillPlaced)
+{
+    FoglioDiLavoro foglio;
+    formula* a = foglio.costante("a", "1");
+    formula* b = foglio.costante("b", "2");
+    formula* c = foglio.costante("c", "3");
+    foglio.ciclo();
+    const int inizio = a->Top();
+    EXPECT_EQ(b->Top(), inizio + a->Height());
+    EXPECT_EQ(foglio.ciclo(), c->Top() + c->Height());
+
+    c->spostaControllo(a->indiceControllo());
+    foglio.ciclo();
+    EXPECT_EQ(c->Top(), inizio);
+    EXPECT_EQ(a->Top(), inizio + c->Height());
+    foglio.ciclo();  // at rest again
+
+    a->setHeight(a->Height() + 40);
+    const int altezza = foglio.ciclo();
+    EXPECT_EQ(b->Top(), a->Top() + a->Height());
+    EXPECT_EQ(altezza, b->Top() + b->Height());
+    EXPECT_EQ(foglio.ciclo(), altezza);
+    foglio.ciclo();
+
+    // The margin above the first panel follows the scale.
+    const Controllo* primo = foglio.pagina.controlli().first();
+    const int margine = primo->Top();
+    foglio.pagina.impostaScala(200, 200);
+    foglio.ciclo();
+    EXPECT_EQ(primo->Top(), 2 * margine);
+    EXPECT_EQ(c->Top(), inizio + margine);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modifiche, ImpaginazioneSegnata, ::testing::ValuesIn(modifiche),
                          [](const ::testing::TestParamInfo<Modifica>& info) { return std::string(info.param.nome); });
 
