@@ -4,6 +4,7 @@
 #include <QString>
 
 class TPannelloEsterno;
+class TleggeMoto;
 class formula;
 class insiemeCalcolato;
 
@@ -27,6 +28,11 @@ QByteArray documentoCatena(int n);
 // t = R [0 , 1], f0 = t, f1 = t, fk = f(k-1) + f(k-2) up to fK: a function of t whose
 // references fan in twice per line (fK = t times the Fibonacci number K + 1). Answers fK.
 formula* costruisciDiamante(TPannelloEsterno& pagina, int k);
+
+// angolo = R [0 , 360] and a motion law of the given rows driven by it at 60 turns a minute:
+// rows of equal width over 0..360 degrees, rising and falling in turn, the three laws in turn
+// (the generalised one with fractions 1/8, 1/4, 1/8, 0, 1/8, 1/4, 1/8).
+TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angolo);
 
 // One page cycle (recalculate, measure, place) on a measuring canvas.
 int ciclo(TPannelloEsterno& pagina);

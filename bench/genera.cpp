@@ -1,4 +1,5 @@
-// vesk-genera chain N FILE | diamond K FILE: writes a benchmark worksheet as a document.
+// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE: writes a benchmark worksheet as a
+// document.
 #include "Generatori.h"
 
 #include "model/TPannelloEsterno.h"
@@ -18,15 +19,19 @@ int main(int argc, char** argv)
     bool ok = false;
     const int n = argomenti.value(1).toInt(&ok);
     const QString tipo = argomenti.value(0);
-    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond")) {
-        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE\n";
+    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law")) {
+        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE\n";
         return 2;
     }
     TPannelloEsterno pagina;
-    if (tipo == u"chain")
+    if (tipo == u"chain") {
         costruisciCatena(pagina, n);
-    else
+    } else if (tipo == u"diamond") {
         costruisciDiamante(pagina, n);
+    } else {
+        formula* angolo = nullptr;
+        costruisciLegge(pagina, n, angolo);
+    }
     QSaveFile file(argomenti.at(2));
     const QByteArray dati = scriviDocumento(&pagina);
     if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
