@@ -73,6 +73,20 @@ struct FoglioConLegge : GraficoDiProva {
             qobject_cast<numero*>(parametri(riga)->input(i + 1)->espressione())->setS(c.at(i));
     }
 
+    // t = R [0 , 360] dropped on the angle input, as a user drags it there; none when the
+    // law refuses the drop.
+    formula* angoloVariabile()
+    {
+        formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
+        ciclo();
+        const auto r = legge->input(1)->espressione()->rettangolo();
+        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        if (!legge->trascinaSopra(t, centro))
+            return nullptr;
+        legge->rilascia(t, centro);
+        return t;
+    }
+
     // Drops a formula on a table cell, as a user drags a name onto it.
     void riferisciCella(int riga, int colonna, formula* f)
     {
@@ -241,13 +255,8 @@ TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
     FoglioConLegge foglio;
     foglio.aggiungiSegmento("0", "120", "0", "10");
     foglio.impostaInput(2, "60");
-    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
-    foglio.ciclo();
-    veskOBJ* numeroAngolo = foglio.legge->input(1)->espressione();
-    const QPoint centro((numeroAngolo->rettangolo().Left + numeroAngolo->rettangolo().Right) / 2,
-        (numeroAngolo->rettangolo().Top + numeroAngolo->rettangolo().Bottom) / 2);
-    ASSERT_TRUE(foglio.legge->trascinaSopra(t, centro));
-    foglio.legge->rilascia(t, centro);
+    formula* t = foglio.angoloVariabile();
+    ASSERT_NE(t, nullptr);
     foglio.ciclo();
     ASSERT_TRUE(foglio.legge->haParametri());
     EXPECT_EQ(foglio.legge->tipo(), EquazioneComposta::tipoFunzione);
@@ -293,13 +302,8 @@ TEST(LeggeMoto, LaSpazzataSegueLaTabellaCheCambia)
     FoglioConLegge foglio;
     foglio.aggiungiSegmento("0", "120", "0", "10");
     foglio.impostaInput(2, "60");
-    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
-    foglio.ciclo();
-    veskOBJ* numeroAngolo = foglio.legge->input(1)->espressione();
-    const QPoint centro((numeroAngolo->rettangolo().Left + numeroAngolo->rettangolo().Right) / 2,
-        (numeroAngolo->rettangolo().Top + numeroAngolo->rettangolo().Bottom) / 2);
-    ASSERT_TRUE(foglio.legge->trascinaSopra(t, centro));
-    foglio.legge->rilascia(t, centro);
+    formula* t = foglio.angoloVariabile();
+    ASSERT_NE(t, nullptr);
 
     listaParametri parametri;
     auto alzataA = [&](double angolo) {
