@@ -57,9 +57,9 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
     // cycle would leave every value and every panel where it is. The version is read before
     // the work, so what the passes below change themselves (a control moved, a mark left for
     // later) brings one more full cycle.
-    Impaginazione impaginazione { m_versioneImpaginazione, larghezzaPagina, margineX, margineY, m_allineamento,
+    StatoImpaginazione attuale { m_versioneImpaginazione, larghezzaPagina, margineX, margineY, m_allineamento,
         m_impaginata.altezza };
-    if (impaginazione == m_impaginata) {
+    if (attuale == m_impaginata) {
         riportaErroreDelCiclo();
         return m_impaginata.altezza;
     }
@@ -109,8 +109,8 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
             disponiSegnati(pannello);
     }
 
-    impaginazione.altezza = y;
-    m_impaginata = impaginazione;
+    attuale.altezza = y;
+    m_impaginata = attuale;
     riportaErroreDelCiclo();
     return y;
 }

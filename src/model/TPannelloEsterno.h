@@ -143,16 +143,17 @@ private:
     bool m_stampa = false;
     int m_scalaX = 100;
     int m_scalaY = 100;
-    // What the last measured and placed cycle started from, and the height it answered.
-    struct Impaginazione {
+    // What a cycle that measures and places starts from, and the height it answers; kept
+    // for the last such cycle.
+    struct StatoImpaginazione {
         quint64 versione = 0;
         int larghezzaPagina = -1, margineX = -1, margineY = -1;
         quint32 allineamento = 0;
         int altezza = 0;
-        bool operator==(const Impaginazione&) const = default;
+        bool operator==(const StatoImpaginazione&) const = default;
     };
     quint64 m_versioneImpaginazione = 1;
-    Impaginazione m_impaginata;
+    StatoImpaginazione m_impaginata;
 
     std::unique_ptr<HostFinestra> m_hostSenzaFinestra;
     HostFinestra* m_host;
