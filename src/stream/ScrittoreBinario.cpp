@@ -37,7 +37,11 @@ void ScrittoreBinario::scriviFirma() { m_dati.append("TPF0"); }
 
 void ScrittoreBinario::scriviStringaCorta(const QString& testo)
 {
-    const QByteArray byte = codificaLatin1(testo);
+    scriviStringaCortaGrezza(codificaLatin1(testo));
+}
+
+void ScrittoreBinario::scriviStringaCortaGrezza(QByteArrayView byte)
+{
     if (byte.size() > lunghezzaMassimaStringaCorta)
         nonScrivibile(QStringLiteral("A short string holds at most 255 bytes, not %1").arg(byte.size()));
     scriviByte(quint8(byte.size()));
@@ -46,9 +50,14 @@ void ScrittoreBinario::scriviStringaCorta(const QString& testo)
 
 void ScrittoreBinario::scriviNomeProprieta(const QString& nome)
 {
+    scriviNomeProprietaGrezzo(codificaLatin1(nome));
+}
+
+void ScrittoreBinario::scriviNomeProprietaGrezzo(QByteArrayView nome)
+{
     if (nome.isEmpty())
         nonScrivibile(QStringLiteral("A property name cannot be empty"));
-    scriviStringaCorta(nome);
+    scriviStringaCortaGrezza(nome);
 }
 
 void ScrittoreBinario::scriviFineElenco() { scriviByte(0); }

@@ -19,6 +19,10 @@ public:
     void scriviFirma(); // "TPF0"
     void scriviStringaCorta(const QString& testo); // at most 255 bytes
     void scriviNomeProprieta(const QString& nome); // a short string that must not be empty: empty ends the properties
+    // The same for names the meta-objects hold as bytes already (classes, properties): written
+    // as they are, without making a string of them first.
+    void scriviStringaCortaGrezza(QByteArrayView byte);
+    void scriviNomeProprietaGrezzo(QByteArrayView nome);
     void scriviFineElenco(); // the zero that closes properties, children and lists
 
     // Integers take the smallest of the 8-, 16- and 32-bit tags; texts the short string tag up to

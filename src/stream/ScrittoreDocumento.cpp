@@ -29,16 +29,16 @@ public:
 
 void scriviRecord(ScrittoreBinario& out, Componente* c)
 {
-    out.scriviStringaCorta(QString::fromLatin1(c->metaObject()->className()));
+    out.scriviStringaCortaGrezza(c->metaObject()->className());
     out.scriviStringaCorta(c->Name());
     for (const QMetaProperty& p : ProprietaPubblicate::memorizzate(c->metaObject())) {
         if (const std::optional<ValoreFlusso> v = ProprietaPubblicate::valoreDaScrivere(c, p)) {
-            out.scriviNomeProprieta(QString::fromLatin1(p.name()));
+            out.scriviNomeProprietaGrezzo(p.name());
             out.scriviValore(*v);
         }
     }
     if (c->haAltre()) {
-        out.scriviNomeProprieta(QStringLiteral("xaltre"));
+        out.scriviNomeProprietaGrezzo("xaltre");
         c->scriviAltre(out);
     }
     out.scriviFineElenco();
