@@ -15,14 +15,29 @@ namespace ProprietaPubblicate {
 namespace {
 
 // The declared default of a property, kept as class info "default:<name>" by the class
-// that declares it.
-std::optional<QString> predefinito(const QMetaObject* meta, const QMetaProperty& p)
+// that declares it. Looked up once per class: writing asks it of every property of every
+// record, and records of one class tend to follow each other.
+const std::optional<QString>& predefinito(const QMetaObject* meta, const QMetaProperty& p)
 {
-    const QByteArray chiave = QByteArrayLiteral("default:") + p.name();
-    const int i = meta->indexOfClassInfo(chiave.constData());
-    if (i < 0)
-        return std::nullopt;
-    return QString::fromLatin1(meta->classInfo(i).value());
+    using Predefiniti = std::vector<std::optional<QString>>;
+    static std::unordered_map<const QMetaObject*, Predefiniti> perClasse;
+    static const QMetaObject* ultimaClasse = nullptr;
+    static const Predefiniti* ultimi = nullptr;
+    if (meta != ultimaClasse) {
+        auto [it, nuova] = perClasse.try_emplace(meta);
+        if (nuova) {
+            it->second.resize(size_t(meta->propertyCount()));
+            for (int i = 0; i < meta->propertyCount(); ++i) {
+                const QByteArray chiave = QByteArrayLiteral("default:") + meta->property(i).name();
+                const int info = meta->indexOfClassInfo(chiave.constData());
+                if (info >= 0)
+                    it->second[size_t(i)] = QString::fromLatin1(meta->classInfo(info).value());
+            }
+        }
+        ultimaClasse = meta;
+        ultimi = &it->second;
+    }
+    return ultimi->at(size_t(p.propertyIndex()));
 }
 
 QString nomeRiferimento(const Componente* c, const QObject* bersaglio)
@@ -108,7 +123,7 @@ std::optional<ValoreFlusso> valoreDaScrivere(const Componente* c, const QMetaPro
             return std::nullopt;
         return ValoreFlusso::ident(nomeRiferimento(c, bersaglio));
     }
-    const std::optional<QString> difetto = predefinito(c->metaObject(), p);
+    const std::optional<QString>& difetto = predefinito(c->metaObject(), p);
     if (p.isEnumType()) {
         const QString chiave = QString::fromLatin1(p.enumerator().valueToKey(v.toInt()));
         if (difetto && *difetto == chiave)
