@@ -73,18 +73,22 @@ RigaSegmento RigaSegmento::leggi(const RigheSegmenti& righe, int riga)
     return r;
 }
 
-CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe)
-    : m_segmento(segmento), m_tabella(&righe)
+CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti* tabella,
+    const QList<RigaSegmento>* righeLette)
+    : m_segmento(segmento), m_tabella(tabella), m_righeLette(righeLette)
 {
     if (!m_segmento)
         m_segmento = LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata);
 }
 
-CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const QList<RigaSegmento>& righeLette)
-    : m_segmento(segmento), m_righeLette(&righeLette)
+CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe)
+    : CalcoloLeggeMoto(segmento, &righe, nullptr)
 {
-    if (!m_segmento)
-        m_segmento = LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata);
+}
+
+CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const QList<RigaSegmento>& righeLette)
+    : CalcoloLeggeMoto(segmento, nullptr, &righeLette)
+{
 }
 
 Valore CalcoloLeggeMoto::calcola(const Valore& angoloInput, const Valore& giriInput)

@@ -59,6 +59,9 @@ public:
     Valore calcola(const Valore& angolo, const Valore& giriAlMinuto);
 
 private:
+    // Exactly one of the two row sources.
+    CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti* tabella, const QList<RigaSegmento>* righeLette);
+
     struct Estremi {
         double gradiI, gradiF, alzataI, alzataF;
     };
@@ -70,8 +73,8 @@ private:
     Valore valutaSegmento(double angolo, double giriAlMinuto);
 
     std::unique_ptr<tratto>& m_segmento;
-    const RigheSegmenti* m_tabella = nullptr;
-    const QList<RigaSegmento>* m_righeLette = nullptr;
+    const RigheSegmenti* m_tabella;
+    const QList<RigaSegmento>* m_righeLette;
     int m_riga = 0;
     Estremi m_corrente{};
 };

@@ -27,8 +27,9 @@ Componente::~Componente()
 void Componente::aggiungiModifiche(quint32 m)
 {
     m_modifiche |= m;
-    // A paint in progress changes nothing the page cycle does.
-    if (m_owner && (m & ~quint32(inDisegno)))
+    // A paint in progress changes nothing the page cycle does, and "to place" is left by the
+    // cycle's own measuring for its own placing: neither calls for another cycle.
+    if (m_owner && (m & ~quint32(inDisegno | daDisporre)))
         m_owner->segnaDaImpaginare();
 }
 

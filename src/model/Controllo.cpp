@@ -47,33 +47,29 @@ void Controllo::segnaDaImpaginare()
 
 void Controllo::setLeft(int v)
 {
-    if (v == Left())
-        return;
-    m_geometria.moveLeft(v);
-    segnaDaImpaginare();
+    impostaGeometria(m_geometria.translated(v - Left(), 0));
 }
 
 void Controllo::setTop(int v)
 {
-    if (v == Top())
-        return;
-    m_geometria.moveTop(v);
-    segnaDaImpaginare();
+    impostaGeometria(m_geometria.translated(0, v - Top()));
 }
 
 void Controllo::setWidth(int v)
 {
-    if (v == Width())
-        return;
-    m_geometria.setWidth(v);
-    segnaDaImpaginare();
+    impostaGeometria(QRect(m_geometria.topLeft(), QSize(v, Height())));
 }
 
 void Controllo::setHeight(int v)
 {
-    if (v == Height())
+    impostaGeometria(QRect(m_geometria.topLeft(), QSize(Width(), v)));
+}
+
+void Controllo::impostaGeometria(const QRect& geometria)
+{
+    if (geometria == m_geometria)
         return;
-    m_geometria.setHeight(v);
+    m_geometria = geometria;
     segnaDaImpaginare();
 }
 

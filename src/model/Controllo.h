@@ -71,6 +71,9 @@ public:
     void ridisegnaArea(const QRect& area, bool cancella);
 
 private:
+    // Every change of place or size comes here: a control that moves or grows moves the
+    // page's layout version on.
+    void impostaGeometria(const QRect& geometria);
     void segnaDaImpaginare();
 
     QRect m_geometria;

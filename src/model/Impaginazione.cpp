@@ -143,10 +143,8 @@ void sistemaIn(Componente* elemento, int x, int y)
     if (auto* o = comeOggetto(elemento)) {
         o->sposta(x - o->rettangolo().Left, y - o->rettangolo().Top);
     } else if (auto* k = comeControllo(elemento)) {
-        if (k->Left() != x)
-            k->setLeft(x);
-        if (k->Top() != y)
-            k->setTop(y);
+        k->setLeft(x);
+        k->setTop(y);
     }
 }
 

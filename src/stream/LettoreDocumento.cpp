@@ -162,13 +162,22 @@ private:
         return m_pagina->cercaComponente(nome);
     }
 
+    // The component whose properties are being read: what every one of them asks of it is
+    // found once per record.
+    struct Record {
+        Componente* componente;
+        qint32 creato;  // its place in m_creati
+        bool eControllo;
+    };
+
     void leggiProprieta(qint32 creato, int profondita)
     {
         Componente* c = m_creati.at(creato);
+        const Record record { c, creato, qobject_cast<Controllo*>(c) != nullptr };
         while (!m_in.saltaFineElenco()) {
             const QByteArrayView nome = m_in.leggiStringaCortaGrezza();
             try {
-                leggiUnaProprieta(creato, nome, profondita);
+                leggiUnaProprieta(record, nome, profondita);
             } catch (const ErroreStream& errore) {
                 throw ErroreStream(QStringLiteral("Error reading %1%2%3: %4")
                                        .arg(c->Name(), QStringLiteral("."), decodificaLatin1(nome), errore.messaggio()));
@@ -176,9 +185,9 @@ private:
         }
     }
 
-    void leggiUnaProprieta(qint32 creato, QByteArrayView nome, int profondita)
+    void leggiUnaProprieta(const Record& record, QByteArrayView nome, int profondita)
     {
-        Componente* c = m_creati.at(creato);
+        Componente* c = record.componente;
         if (nome == "xaltre") {
             if (!c->haAltre())
                 throw ErroreStream(QStringLiteral("Property does not exist"));
@@ -186,8 +195,7 @@ private:
             c->leggiAltre(altre);
             return;
         }
-        const bool eControllo = qobject_cast<Controllo*>(c) != nullptr;
-        if (eControllo && eImpostazioneFinestraIgnorata(nome)) {
+        if (record.eControllo && eImpostazioneFinestraIgnorata(nome)) {
             m_in.leggiValore();
             return;
         }
@@ -201,7 +209,7 @@ private:
             if (valore.tag() == TagValore::Nil || valore.tag() == TagValore::Null)
                 ProprietaPubblicate::applicaRiferimento(c, *p, nullptr);
             else if (valore.tag() == TagValore::Ident)
-                m_riferimenti.push_back(Riferimento { creato, p, valore.comeTesto() });
+                m_riferimenti.push_back(Riferimento { record.creato, p, valore.comeTesto() });
             else
                 throw ErroreStream::valoreNonValido();
             return;

@@ -4,7 +4,6 @@
 #include "model/TPannelloEsterno.h"
 #include "model/ErroreStream.h"
 
-#include <QHash>
 #include <QMetaClassInfo>
 #include <limits>
 #include <unordered_map>
@@ -13,32 +12,6 @@
 namespace ProprietaPubblicate {
 
 namespace {
-
-// The declared default of a property, kept as class info "default:<name>" by the class
-// that declares it. Looked up once per class: writing asks it of every property of every
-// record, and records of one class tend to follow each other.
-const std::optional<QString>& predefinito(const QMetaObject* meta, const QMetaProperty& p)
-{
-    using Predefiniti = std::vector<std::optional<QString>>;
-    static std::unordered_map<const QMetaObject*, Predefiniti> perClasse;
-    static const QMetaObject* ultimaClasse = nullptr;
-    static const Predefiniti* ultimi = nullptr;
-    if (meta != ultimaClasse) {
-        auto [it, nuova] = perClasse.try_emplace(meta);
-        if (nuova) {
-            it->second.resize(size_t(meta->propertyCount()));
-            for (int i = 0; i < meta->propertyCount(); ++i) {
-                const QByteArray chiave = QByteArrayLiteral("default:") + meta->property(i).name();
-                const int info = meta->indexOfClassInfo(chiave.constData());
-                if (info >= 0)
-                    it->second[size_t(i)] = QString::fromLatin1(meta->classInfo(info).value());
-            }
-        }
-        ultimaClasse = meta;
-        ultimi = &it->second;
-    }
-    return ultimi->at(size_t(p.propertyIndex()));
-}
 
 QString nomeRiferimento(const Componente* c, const QObject* bersaglio)
 {
@@ -58,53 +31,57 @@ QString nomeRiferimento(const Componente* c, const QObject* bersaglio)
 
 } // namespace
 
-// Classes do not change while the program runs: what is looked up for one is kept, since a
-// document asks the same questions for every one of its components.
-const QList<QMetaProperty>& memorizzate(const QMetaObject* meta)
+namespace {
+
+Classe descrivi(const QMetaObject* meta)
 {
-    static QHash<const QMetaObject*, QList<QMetaProperty>> perClasse;
-    auto it = perClasse.find(meta);
-    if (it == perClasse.end()) {
-        QList<QMetaProperty> risultato;
-        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty p = meta->property(i);
-            if (p.isStored() && p.isWritable())
-                risultato.append(p);
-        }
-        it = perClasse.insert(meta, risultato);
+    Classe d;
+    d.predefiniti.resize(size_t(meta->propertyCount()));
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        d.perNome.emplace_back(QByteArrayView(p.name()), p);
+        const QByteArray chiave = QByteArrayLiteral("default:") + p.name();
+        if (const int info = meta->indexOfClassInfo(chiave.constData()); info >= 0)
+            d.predefiniti[size_t(i)] = QString::fromLatin1(meta->classInfo(info).value());
+        if (!p.isStored() || !p.isWritable())
+            continue;
+        d.memorizzate.append(p);
+        if (p.metaType().id() == QMetaType::QString)
+            d.testi.append(p);
+        if (eRiferimento(p))
+            d.riferimenti.append(p);
     }
-    return it.value();
+    return d;
+}
+
+} // namespace
+
+const Classe& classe(const QMetaObject* meta)
+{
+    // Records of one class tend to follow each other: the last class asked for is at hand.
+    // The map's nodes do not move, so what it hands out stays where it is.
+    static std::unordered_map<const QMetaObject*, Classe> perClasse;
+    static const QMetaObject* ultima = nullptr;
+    static const Classe* ultimaDescritta = nullptr;
+    if (meta != ultima) {
+        auto it = perClasse.find(meta);
+        if (it == perClasse.end())
+            it = perClasse.emplace(meta, descrivi(meta)).first;
+        ultima = meta;
+        ultimaDescritta = &it->second;
+    }
+    return *ultimaDescritta;
 }
 
 const QMetaProperty* trova(const QMetaObject* meta, QByteArrayView nome)
 {
-    // Every record names a few properties of its class: a short list per class, compared
-    // byte by byte, answers without making a string of each name, and hands out the property
-    // made once (making one looks its enumeration up by name). Records of one class tend to
-    // follow each other, so the last class's list is at hand. The lists never change once
-    // made, so what they hand out stays valid.
-    struct Voce {
-        QByteArrayView nome;
-        QMetaProperty proprieta;
-    };
-    static std::unordered_map<const QMetaObject*, std::vector<Voce>> perClasse;
-    static const QMetaObject* ultimaClasse = nullptr;
-    static const std::vector<Voce>* ultimoElenco = nullptr;
-    if (meta != ultimaClasse) {
-        auto [it, nuova] = perClasse.try_emplace(meta);
-        if (nuova) {
-            for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-                const QMetaProperty p = meta->property(i);
-                it->second.push_back({ QByteArrayView(p.name()), p });
-            }
-        }
-        ultimaClasse = meta;
-        ultimoElenco = &it->second;
-    }
+    // A record names a few properties of its class: its short list, compared byte by byte,
+    // answers without making a string of each name.
+    const auto& perNome = classe(meta).perNome;
     // A class that declares a name again hides its base's: the last declaration wins.
-    for (auto it = ultimoElenco->crbegin(); it != ultimoElenco->crend(); ++it) {
-        if (it->nome == nome)
-            return &it->proprieta;
+    for (auto it = perNome.crbegin(); it != perNome.crend(); ++it) {
+        if (it->first == nome)
+            return &it->second;
     }
     return nullptr;
 }
@@ -123,7 +100,7 @@ std::optional<ValoreFlusso> valoreDaScrivere(const Componente* c, const QMetaPro
             return std::nullopt;
         return ValoreFlusso::ident(nomeRiferimento(c, bersaglio));
     }
-    const std::optional<QString>& difetto = predefinito(c->metaObject(), p);
+    const std::optional<QString>& difetto = classe(c->metaObject()).predefiniti.at(size_t(p.propertyIndex()));
     if (p.isEnumType()) {
         const QString chiave = QString::fromLatin1(p.enumerator().valueToKey(v.toInt()));
         if (difetto && *difetto == chiave)
@@ -200,18 +177,7 @@ void applica(Componente* c, const QMetaProperty& p, const ValoreFlusso& valore)
 
 void azzeraTesti(Componente* c)
 {
-    static QHash<const QMetaObject*, QList<QMetaProperty>> testiPerClasse;
-    const QMetaObject* meta = c->metaObject();
-    auto it = testiPerClasse.find(meta);
-    if (it == testiPerClasse.end()) {
-        QList<QMetaProperty> testi;
-        for (const QMetaProperty& p : memorizzate(meta)) {
-            if (p.metaType().id() == QMetaType::QString)
-                testi.append(p);
-        }
-        it = testiPerClasse.insert(meta, testi);
-    }
-    for (const QMetaProperty& p : it.value()) {
+    for (const QMetaProperty& p : classe(c->metaObject()).testi) {
         if (!p.read(c).toString().isEmpty())
             p.write(c, QString());
     }

@@ -5,6 +5,8 @@
 #include <QMetaProperty>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Componente;
 class TPannelloEsterno;
@@ -13,8 +15,23 @@ class TPannelloEsterno;
 // a value becomes a tagged stream value, and how a stream value is applied to a property.
 namespace ProprietaPubblicate {
 
-// The stored published properties in write order: base class first, declaration order.
-const QList<QMetaProperty>& memorizzate(const QMetaObject* meta);
+// What the stream asks of one class, worked out the first time: classes do not change while
+// the program runs, and a document asks the same of every one of its components. What it
+// holds stays valid for the life of the program.
+struct Classe {
+    // The stored published properties in write order: base class first, declaration order.
+    QList<QMetaProperty> memorizzate;
+    // Those of them that hold a text, and those that refer to another object.
+    QList<QMetaProperty> testi;
+    QList<QMetaProperty> riferimenti;
+    // Every published property by the bytes of its name, as a document names it.
+    std::vector<std::pair<QByteArrayView, QMetaProperty>> perNome;
+    // The declared default of each property by property index, kept as class info
+    // "default:<name>" by the class that declares it; none where there is none.
+    std::vector<std::optional<QString>> predefiniti;
+};
+const Classe& classe(const QMetaObject* meta);
+
 // A property of the component by its name's bytes, none when it has no such published
 // property. What it answers stays valid for the life of the program.
 const QMetaProperty* trova(const QMetaObject* meta, QByteArrayView nome);

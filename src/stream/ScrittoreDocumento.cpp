@@ -31,7 +31,7 @@ void scriviRecord(ScrittoreBinario& out, Componente* c)
 {
     out.scriviStringaCortaGrezza(c->metaObject()->className());
     out.scriviStringaCorta(c->Name());
-    for (const QMetaProperty& p : ProprietaPubblicate::memorizzate(c->metaObject())) {
+    for (const QMetaProperty& p : ProprietaPubblicate::classe(c->metaObject()).memorizzate) {
         if (const std::optional<ValoreFlusso> v = ProprietaPubblicate::valoreDaScrivere(c, p)) {
             out.scriviNomeProprietaGrezzo(p.name());
             out.scriviValore(*v);

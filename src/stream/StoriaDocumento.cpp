@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -25,23 +26,12 @@ void raccogliAlbero(Componente* c, QList<Componente*>& albero)
         raccogliAlbero(f, albero);
 }
 
-// The stored reference properties of a class, found once per class.
-const QList<QMetaProperty>& riferimentiDi(const QMetaObject* meta)
+// Whether a stored reference is one a step must put back by name. A set's members are put
+// back from the recorded member lists, and a padre never points into another panel's subtree
+// from outside it.
+bool daRimettere(const QMetaProperty& r)
 {
-    static QHash<const QMetaObject*, QList<QMetaProperty>> cache;
-    auto it = cache.find(meta);
-    if (it == cache.end()) {
-        QList<QMetaProperty> riferimenti;
-        for (const QMetaProperty& p : ProprietaPubblicate::memorizzate(meta)) {
-            // A set's members are put back from the recorded member lists, and a padre
-            // never points into another panel's subtree from outside it.
-            const QByteArray nome = p.name();
-            if (ProprietaPubblicate::eRiferimento(p) && nome != "gruppo" && nome != "padre")
-                riferimenti.append(p);
-        }
-        it = cache.insert(meta, riferimenti);
-    }
-    return *it;
+    return std::strcmp(r.name(), "gruppo") != 0 && std::strcmp(r.name(), "padre") != 0;
 }
 
 Componente* riferito(const Componente* c, const QMetaProperty& p)
@@ -174,8 +164,8 @@ void StoriaDocumento::tocca(Componente* c, Portate portata)
         for (Componente* x : tutti) {
             if (interni.contains(x))
                 continue;
-            for (const QMetaProperty& r : riferimentiDi(x->metaObject())) {
-                if (interni.contains(riferito(x, r))) {
+            for (const QMetaProperty& r : ProprietaPubblicate::classe(x->metaObject()).riferimenti) {
+                if (daRimettere(r) && interni.contains(riferito(x, r))) {
                     toccaPannello(pannelloDellaPagina(x));
                     break;
                 }
@@ -340,7 +330,9 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
         for (Componente* x : tutti) {
             if (condannati.contains(x))
                 continue;
-            for (const QMetaProperty& r : riferimentiDi(x->metaObject())) {
+            for (const QMetaProperty& r : ProprietaPubblicate::classe(x->metaObject()).riferimenti) {
+                if (!daRimettere(r))
+                    continue;
                 Componente* bersaglio = riferito(x, r);
                 if (bersaglio && condannati.contains(bersaglio))
                     riferimenti.append(Riferimento { x, r, bersaglio->Name() });
