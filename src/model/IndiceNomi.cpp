@@ -66,16 +66,27 @@ void IndiceNomi::dimenticaChiave(const QString& k, const Componente* c)
     QString prefisso;
     qint64 numero = 0;
     if (scomponi(k, prefisso, numero)) {
-        auto candidato = m_primoCandidato.find(prefisso);
-        if (candidato != m_primoCandidato.end() && numero < candidato.value())
-            candidato.value() = numero;
+        auto numerazione = m_numerazioni.find(prefisso);
+        if (numerazione != m_numerazioni.end() && numero < numerazione->segno)
+            numerazione->liberati.push(numero);
     }
 }
 
 QString IndiceNomi::primoLibero(const QString& prefisso)
 {
-    qint64& candidato = m_primoCandidato[chiave(prefisso)];
-    while (m_perNome.contains(chiave(prefisso + QString::number(candidato))))
-        ++candidato;
-    return prefisso + QString::number(candidato);
+    const QString chiavePrefisso = chiave(prefisso);
+    Numerazione& numerazione = m_numerazioni[chiavePrefisso];
+    const auto libero = [&](qint64 numero) {
+        return !m_perNome.contains(chiavePrefisso + QString::number(numero));
+    };
+    // The number handed out stays among the freed until a name takes it: the caller may not
+    // use it.
+    auto& liberati = numerazione.liberati;
+    while (!liberati.empty() && !libero(liberati.top()))
+        liberati.pop();
+    if (!liberati.empty())
+        return prefisso + QString::number(liberati.top());
+    while (!libero(numerazione.segno))
+        ++numerazione.segno;
+    return prefisso + QString::number(numerazione.segno);
 }

@@ -41,6 +41,8 @@ public:
     void collocaMembro(int pos, VeskPanel* pannello);
     // Points every line of the list of symbols at the members again.
     void rinumeraRighe();
+    // The same for the lines from the first member that changed since the last numbering.
+    void aggiornaRighe() { numeraRighe(); }
     // Edits of the objects in the lines last until the next renumbering, which redoes them all.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
     void cancella(Componente* oggetto) override;

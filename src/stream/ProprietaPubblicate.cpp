@@ -183,6 +183,17 @@ void azzeraTesti(Componente* c)
     }
 }
 
+Componente* riferito(const Componente* c, const QMetaProperty& p)
+{
+    // Read straight into a pointer: the history reads every reference of the page for a
+    // step, and a QVariant for each read costs more than the read. A reference property
+    // holds a QObject subclass pointer, which is the object's QObject address.
+    QObject* bersaglio = nullptr;
+    void* argomenti[] = { &bersaglio };
+    QMetaObject::metacall(const_cast<Componente*>(c), QMetaObject::ReadProperty, p.propertyIndex(), argomenti);
+    return qobject_cast<Componente*>(bersaglio);
+}
+
 void applicaRiferimento(Componente* c, const QMetaProperty& p, QObject* bersaglio)
 {
     const QMetaObject* atteso = p.metaType().metaObject();

@@ -47,6 +47,8 @@ void applica(Componente* c, const QMetaProperty& p, const ValoreFlusso& valore);
 // Empties every stored text property: a text the stream leaves out is an empty text, whatever
 // the constructor put there.
 void azzeraTesti(Componente* c);
+// The component a reference property points at; none when it is empty.
+Componente* riferito(const Componente* c, const QMetaProperty& p);
 // Sets a reference property; none, or a component of the wrong class, clears it.
 void applicaRiferimento(Componente* c, const QMetaProperty& p, QObject* bersaglio);
 

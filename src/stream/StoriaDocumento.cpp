@@ -15,6 +15,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -26,18 +27,29 @@ void raccogliAlbero(Componente* c, QList<Componente*>& albero)
         raccogliAlbero(f, albero);
 }
 
-// Whether a stored reference is one a step must put back by name. A set's members are put
-// back from the recorded member lists, and a padre never points into another panel's subtree
-// from outside it.
-bool daRimettere(const QMetaProperty& r)
+// The stored references of a class that a step must put back by name. A set's members are
+// put back from the recorded member lists, and a padre never points into another panel's
+// subtree from outside it. A step looks at every component of the page, so the list is made
+// once per class.
+const QList<QMetaProperty>& daRimettere(const QMetaObject* meta)
 {
-    return std::strcmp(r.name(), "gruppo") != 0 && std::strcmp(r.name(), "padre") != 0;
-}
-
-Componente* riferito(const Componente* c, const QMetaProperty& p)
-{
-    const QVariant v = p.read(c);
-    return qobject_cast<Componente*>(*static_cast<QObject* const*>(v.constData()));
+    static std::unordered_map<const QMetaObject*, QList<QMetaProperty>> perClasse;
+    static const QMetaObject* ultima = nullptr;
+    static const QList<QMetaProperty>* ultimiScelti = nullptr;
+    if (meta == ultima)
+        return *ultimiScelti;
+    auto it = perClasse.find(meta);
+    if (it == perClasse.end()) {
+        QList<QMetaProperty> scelti;
+        for (const QMetaProperty& r : ProprietaPubblicate::classe(meta).riferimenti) {
+            if (std::strcmp(r.name(), "gruppo") != 0 && std::strcmp(r.name(), "padre") != 0)
+                scelti.append(r);
+        }
+        it = perClasse.emplace(meta, std::move(scelti)).first;
+    }
+    ultima = meta;
+    ultimiScelti = &it->second;
+    return it->second;
 }
 
 qint64 dimensione(const QList<StoriaDocumento::Pannello>& stato)
@@ -164,8 +176,8 @@ void StoriaDocumento::tocca(Componente* c, Portate portata)
         for (Componente* x : tutti) {
             if (interni.contains(x))
                 continue;
-            for (const QMetaProperty& r : ProprietaPubblicate::classe(x->metaObject()).riferimenti) {
-                if (daRimettere(r) && interni.contains(riferito(x, r))) {
+            for (const QMetaProperty& r : daRimettere(x->metaObject())) {
+                if (interni.contains(ProprietaPubblicate::riferito(x, r))) {
                     toccaPannello(pannelloDellaPagina(x));
                     break;
                 }
@@ -330,10 +342,8 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
         for (Componente* x : tutti) {
             if (condannati.contains(x))
                 continue;
-            for (const QMetaProperty& r : ProprietaPubblicate::classe(x->metaObject()).riferimenti) {
-                if (!daRimettere(r))
-                    continue;
-                Componente* bersaglio = riferito(x, r);
+            for (const QMetaProperty& r : daRimettere(x->metaObject())) {
+                Componente* bersaglio = ProprietaPubblicate::riferito(x, r);
                 if (bersaglio && condannati.contains(bersaglio))
                     riferimenti.append(Riferimento { x, r, bersaglio->Name() });
             }
@@ -403,8 +413,10 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
         insieme->collocaMembro(a.indice, membro);
         insiemi.insert(insieme);
     }
+    // Every change above marked the lines it moves; the lines before the first of them are
+    // left as they are.
     for (insiemeCalcolato* insieme : std::as_const(insiemi))
-        insieme->rinumeraRighe();
+        insieme->aggiornaRighe();
 
     for (const Riferimento& r : std::as_const(riferimenti)) {
         if (r.da)

@@ -285,4 +285,29 @@ TEST_F(Pagina, AutomaticNamesAreFreeIgnoringCaseAndUseYWhileLoading)
     EXPECT_EQ(pagina.cercaComponente(QStringLiteral("X2")), b);
 }
 
+TEST_F(Pagina, AutomaticNamesFillTheLowestHoleFirstWhateverTheOrderTheyOpened)
+{
+    QList<veskOBJ*> fatti;
+    for (int i = 0; i < 10; ++i)
+        fatti << veskOBJ::creaFiglio<veskOBJ>(&pagina, nullptr);
+    ASSERT_EQ(fatti.at(9)->Name(), QStringLiteral("x9"));
+
+    delete fatti.at(7);
+    delete fatti.at(2);
+    delete fatti.at(5);
+    ASSERT_TRUE(fatti.at(3)->setName(QStringLiteral("tre")));  // a rename frees its number too
+    ASSERT_TRUE(fatti.at(9)->setName(QStringLiteral("X2")));   // and takes one that was free
+
+    QStringList dati;
+    for (int i = 0; i < 4; ++i)
+        dati << veskOBJ::creaFiglio<veskOBJ>(&pagina, nullptr)->Name();
+    EXPECT_EQ(dati, (QStringList { "x3", "x5", "x7", "x9" }));
+
+    // A name handed out but never taken is still the first free one.
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x10"));
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x10"));
+    delete fatti.at(0);
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x0"));
+}
+
 } // namespace
