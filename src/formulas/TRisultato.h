@@ -26,6 +26,7 @@ public:
     // marked for recalculation.
     void aggiornaRisultato() override;
     void mostraValore(const Valore& valore) override;
+    RisultatoAggiornabile* risultatoAggiornabile() override { return this; }
 
 private:
     int m_tipo = nascondiNumeroSemplice;

@@ -86,3 +86,10 @@ private:
     bool m_showHint = true;
     TAlign m_align = alNone;
 };
+
+// The cast for the paths that run over every control of a large page (see comeOggetto).
+inline Controllo* comeControllo(Componente* c)
+{
+    const bool controllo = c && (c->genere() == Componente::Genere::Controllo || c->genere() == Componente::Genere::Pannello);
+    return controllo ? static_cast<Controllo*>(c) : nullptr;
+}

@@ -12,24 +12,6 @@
 
 namespace {
 
-// Layout runs over every object of the page in every cycle: the kind is read from the
-// component instead of being looked up in the meta-objects.
-veskOBJ* comeOggetto(Componente* c)
-{
-    return c && c->genere() == Componente::Genere::OggettoMat ? static_cast<veskOBJ*>(c) : nullptr;
-}
-
-Controllo* comeControllo(Componente* c)
-{
-    const bool controllo = c && (c->genere() == Componente::Genere::Controllo || c->genere() == Componente::Genere::Pannello);
-    return controllo ? static_cast<Controllo*>(c) : nullptr;
-}
-
-VeskPanel* comePannello(Componente* c)
-{
-    return c && c->genere() == Componente::Genere::Pannello ? static_cast<VeskPanel*>(c) : nullptr;
-}
-
 // Layout asks this of every panel in every cycle: the class is looked up by name only until the
 // document classes are registered.
 VeskPanel* comeTabella(Componente* c)

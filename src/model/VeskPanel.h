@@ -169,3 +169,9 @@ private:
 
     void calcola(listaParametri* parametri, Valore& risultato);
 };
+
+// The cast for the paths that run over every panel of a large page (see comeOggetto).
+inline VeskPanel* comePannello(Componente* c)
+{
+    return c && c->genere() == Componente::Genere::Pannello ? static_cast<VeskPanel*>(c) : nullptr;
+}

@@ -291,7 +291,8 @@ void insiemeCalcolato::ricalcola()
 
 void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
 {
-    auto* risultato = dynamic_cast<RisultatoAggiornabile*>(membro->GetOBJrisultato());
+    veskOBJ* mostra = membro->GetOBJrisultato();
+    RisultatoAggiornabile* risultato = mostra ? mostra->risultatoAggiornabile() : nullptr;
     if (!risultato)
         return;
     // A calculation error must not end the paint: the member shows "err", the others go on,

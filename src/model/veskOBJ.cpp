@@ -138,11 +138,12 @@ void veskOBJ::setDimensioni(int w, int h)
 
 VeskPanel* veskOBJ::contenitore() const
 {
-    const Componente* corrente = this;
+    // Every result shown after a recalculation asks this.
+    Componente* corrente = const_cast<veskOBJ*>(this);
     while (true) {
-        if (auto* pannello = qobject_cast<const VeskPanel*>(corrente))
-            return const_cast<VeskPanel*>(pannello);
-        if (!qobject_cast<const veskOBJ*>(corrente))
+        if (VeskPanel* pannello = comePannello(corrente))
+            return pannello;
+        if (!comeOggetto(corrente))
             return nullptr;
         corrente = corrente->padre();
         if (!corrente || corrente->inDistruzione())

@@ -7,6 +7,7 @@
 
 class Canvas;
 class Controllo;
+class RisultatoAggiornabile;
 class VeskPanel;
 class Valore;
 class listaParametri;
@@ -56,6 +57,8 @@ public:
     virtual int priorita() const { return 0; }
     virtual int validaTesto(QString&) { return 0; }
     virtual void collega(Componente*, VeskPanel*) {}
+    // What a computed set refreshes after recalculating, when this object shows a result.
+    virtual RisultatoAggiornabile* risultatoAggiornabile() { return nullptr; }
 
     // --- geometry ---
     const Rettangolo& rettangolo() const { return m_rettangolo; }
@@ -81,3 +84,10 @@ public:
 private:
     Rettangolo m_rettangolo;
 };
+
+// The cast for the paths that run over every object of a large page: the kind is read from
+// the component itself, where a qobject_cast reads the object's private data as well.
+inline veskOBJ* comeOggetto(Componente* c)
+{
+    return c && c->genere() == Componente::Genere::OggettoMat ? static_cast<veskOBJ*>(c) : nullptr;
+}

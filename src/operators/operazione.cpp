@@ -24,7 +24,8 @@ int operazione::posizioneTraIFigli(int posizione) const
 
 veskOBJ* operazione::figlioSenzaParentesi(int posizione) const
 {
-    return qobject_cast<veskOBJ*>(figlio(posizioneTraIFigli(posizione)));
+    // Every operand of every evaluation comes through here.
+    return comeOggetto(figlio(posizioneTraIFigli(posizione)));
 }
 
 Valore operazione::valoreDi(veskOBJ* operando, listaParametri* parametri)
