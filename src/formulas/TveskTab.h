@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE explicit TveskTab(TPannelloEsterno* owner);
 
     void inserisciComandi() override;
+    bool dispostoATabella() const override { return true; }
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
     // The grid over the painted cells.
     void dopoPaint(Canvas& canvas) override;

@@ -74,7 +74,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
     for (bool misurato = true; misurato;) {
         misurato = false;
         for (Controllo* c : controlli()) {
-            auto* pannello = qobject_cast<VeskPanel*>(c);
+            auto* pannello = comePannello(c);
             if (!pannello || !pannello->haModifica(daMisurare))
                 continue;
             calcolaDimensioniSegnate(pannello, canvas);
@@ -89,7 +89,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
         if (allineaVerticale()) {
             c->setTop(y);
             y += c->Height();
-            if (qobject_cast<VeskPanel*>(c)) {
+            if (comePannello(c)) {
                 switch (c->stile()->allineamentoOrizzontale) {
                 case alBordoDestro: c->setLeft(larghezzaPagina - c->Width()); break;
                 case alBordoSinistro: c->setLeft(margineX); break;
@@ -105,7 +105,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
         }
     }
     for (Controllo* c : controlli()) {
-        if (auto* pannello = qobject_cast<VeskPanel*>(c))
+        if (auto* pannello = comePannello(c))
             disponiSegnati(pannello);
     }
 

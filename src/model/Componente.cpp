@@ -100,7 +100,7 @@ void Componente::ripristinaPosizioniFigli()
     for (qsizetype passo = 0; passo < passiMassimi; ++passo) {
         bool spostato = false;
         for (qsizetype i = 0; i < m_figli.size(); ++i) {
-            if (auto* pannello = qobject_cast<VeskPanel*>(m_figli.at(i)))
+            if (auto* pannello = comePannello(m_figli.at(i)))
                 spostato = spostaInPosizione(pannello->posizione(), pannello) || spostato;
         }
         if (!spostato)

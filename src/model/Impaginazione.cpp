@@ -1,6 +1,5 @@
 #include "model/Impaginazione.h"
 
-#include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
@@ -12,15 +11,11 @@
 
 namespace {
 
-// Layout asks this of every panel in every cycle: the class is looked up by name only until the
-// document classes are registered.
+// Layout asks this of every panel in every cycle.
 VeskPanel* comeTabella(Componente* c)
 {
-    static const QMetaObject* tabella = nullptr;
-    if (!tabella)
-        tabella = RegistroClassi::metaOggetto(QStringLiteral("TveskTab"));
     VeskPanel* pannello = comePannello(c);
-    return pannello && tabella && pannello->metaObject()->inherits(tabella) ? pannello : nullptr;
+    return pannello && pannello->dispostoATabella() ? pannello : nullptr;
 }
 
 QSize dimensioneDi(Componente* c)

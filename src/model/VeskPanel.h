@@ -52,6 +52,8 @@ public:
     virtual void primaDiPaint(Canvas&) {}
     virtual void dopoPaint(Canvas&) {}
     virtual void aggiornaRelazioni() {}
+    // Children laid out as the columns of a grid, row by row, instead of one after the other.
+    virtual bool dispostoATabella() const { return false; }
     virtual void aggiornaParametri();
     virtual veskOBJ* GetOBJrisultato() const { return nullptr; }
     virtual void SetOBJrisultato(veskOBJ*) {}

@@ -51,7 +51,7 @@ void veskOBJ::SetPadre(Componente* p)
 void veskOBJ::aggiornaRelazioni()
 {
     for (Componente* c : figli()) {
-        if (auto* o = qobject_cast<veskOBJ*>(c))
+        if (auto* o = comeOggetto(c))
             o->aggiornaRelazioni();
     }
 }
@@ -59,7 +59,7 @@ void veskOBJ::aggiornaRelazioni()
 void veskOBJ::aggiornaNomi()
 {
     for (Componente* c : figli()) {
-        if (auto* o = qobject_cast<veskOBJ*>(c))
+        if (auto* o = comeOggetto(c))
             o->aggiornaNomi();
     }
 }
@@ -91,7 +91,7 @@ void veskOBJ::sposta(int dx, int dy)
     m_rettangolo.Top += dy;
     m_rettangolo.Bottom += dy;
     for (Componente* c : figli()) {
-        if (auto* o = qobject_cast<veskOBJ*>(c))
+        if (auto* o = comeOggetto(c))
             o->sposta(dx, dy);
     }
 }
