@@ -79,6 +79,9 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
                 continue;
             calcolaDimensioniSegnate(pannello, canvas);
             pannello->togliModifiche(daMisurare);
+            // Its objects are placed inside it while the measuring left them at hand: on a
+            // large page a later pass over every panel would fetch them all again.
+            disponiSegnati(pannello);
             misurato = true;
         }
     }
