@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <functional>
+#include <map>
 #include <queue>
 #include <vector>
 
@@ -12,6 +14,11 @@ class Componente;
 // O(1) on average, and so does handing out the first free automatic name: per prefix, every
 // number below a mark was taken when the mark passed it, and those freed since wait in a
 // heap, so a deletion never sends the search back over the whole page.
+//
+// Almost every name is a prefix and a number ("x12"), made in order as the page is built or
+// read. Those are kept in a table per prefix, by number: reading or building a large page
+// then fills the table from front to back, where a hash of every name would be written all
+// over its memory. Other names are hashed.
 class IndiceNomi {
 public:
     Componente* cerca(const QString& nome) const;
@@ -21,12 +28,11 @@ public:
     // Forgets the name if it is c's.
     void rimuovi(const QString& nome, const Componente* c);
     QString primoLibero(const QString& prefisso);
-    void riserva(qsizetype quanti) { m_perNome.reserve(quanti); }
 
 private:
-    void dimenticaChiave(const QString& chiave, const Componente* c);
-
     struct Numerazione {
+        // The component named by each number; none where the number is free.
+        std::vector<Componente*> perNumero;
         // Below it, every number not among the freed is taken.
         qint64 segno = 0;
         // Numbers below the mark freed since; one may have been taken again by a rename,
@@ -34,6 +40,14 @@ private:
         std::priority_queue<qint64, std::vector<qint64>, std::greater<>> liberati;
     };
 
-    QHash<QString, Componente*> m_perNome;  // key: lower-case name
-    QHash<QString, Numerazione> m_numerazioni;  // key: lower-case prefix
+    // The place of a lower-case name, made when crea is set; none when the name has none.
+    Componente** posto(const QString& chiave, bool crea);
+    Componente* const* posto(const QString& chiave) const;
+    Numerazione* numerazione(QStringView prefisso, bool crea);
+    const Numerazione* numerazione(QStringView prefisso) const;
+    void dimenticaChiave(const QString& chiave, const Componente* c);
+
+    QHash<QString, Componente*> m_altri;  // key: lower-case name
+    // Key: lower-case prefix; a page has one or two, so a search is a compare or two.
+    std::map<QString, Numerazione, std::less<>> m_numerazioni;
 };

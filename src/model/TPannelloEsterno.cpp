@@ -39,7 +39,6 @@ bool TPannelloEsterno::rinominaComponente(Componente* c, const QString& nome)
 
 void TPannelloEsterno::prevediComponenti(qsizetype quanti)
 {
-    m_nomi.riserva(m_componenti.numero() + quanti);
     m_componenti.riserva(quanti);
 }
 

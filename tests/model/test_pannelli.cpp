@@ -285,6 +285,34 @@ TEST_F(Pagina, AutomaticNamesAreFreeIgnoringCaseAndUseYWhileLoading)
     EXPECT_EQ(pagina.cercaComponente(QStringLiteral("X2")), b);
 }
 
+TEST_F(Pagina, NamesOfEveryShapeAreFoundIgnoringCaseAndFreedWithTheirComponent)
+{
+    // Prefix and number, a number with a leading zero, one too large for a table by number,
+    // digits alone, a prefix ending in digits, no digits, letters outside ASCII.
+    const QStringList nomi { "x7", "x07", "x99999999999", "123", "a1b2", "Alfa", "Ü3", "y0" };
+    QList<veskOBJ*> fatti;
+    for (const QString& nome : nomi) {
+        fatti << new veskOBJ(&pagina);
+        ASSERT_TRUE(fatti.last()->setName(nome)) << nome.toStdString();
+    }
+    for (int i = 0; i < nomi.size(); ++i) {
+        EXPECT_EQ(pagina.cercaComponente(nomi.at(i)), fatti.at(i)) << nomi.at(i).toStdString();
+        EXPECT_EQ(pagina.cercaComponente(nomi.at(i).toUpper()), fatti.at(i)) << nomi.at(i).toStdString();
+        EXPECT_FALSE(veskOBJ(&pagina).setName(nomi.at(i).toUpper())) << nomi.at(i).toStdString();
+    }
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x8")), nullptr);
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x6")), nullptr);
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("z7")), nullptr);
+
+    for (int i = 0; i < nomi.size(); ++i) {
+        delete fatti.at(i);
+        EXPECT_EQ(pagina.cercaComponente(nomi.at(i)), nullptr) << nomi.at(i).toStdString();
+        auto* nuovo = new veskOBJ(&pagina);
+        EXPECT_TRUE(nuovo->setName(nomi.at(i))) << nomi.at(i).toStdString();
+        EXPECT_EQ(pagina.cercaComponente(nomi.at(i)), nuovo);
+    }
+}
+
 TEST_F(Pagina, AutomaticNamesFillTheLowestHoleFirstWhateverTheOrderTheyOpened)
 {
     QList<veskOBJ*> fatti;
