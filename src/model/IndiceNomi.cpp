@@ -27,15 +27,6 @@ bool scomponi(QStringView nome, QStringView& prefisso, qint64& numero)
     return true;
 }
 
-// Numbers up to here are kept in their prefix's table; a larger one (a hand-edited name)
-// would make the table as large as the number, so it is hashed with the other names.
-constexpr qint64 numeroMassimoInTabella = 1 << 20;
-
-bool inTabella(QStringView chiave, QStringView& prefisso, qint64& numero)
-{
-    return scomponi(chiave, prefisso, numero) && numero < numeroMassimoInTabella;
-}
-
 } // namespace
 
 IndiceNomi::Numerazione* IndiceNomi::numerazione(QStringView prefisso, bool crea)
@@ -55,58 +46,61 @@ const IndiceNomi::Numerazione* IndiceNomi::numerazione(QStringView prefisso) con
     return it == m_numerazioni.end() ? nullptr : &it->second;
 }
 
-Componente** IndiceNomi::posto(const QString& chiave, bool crea)
+Componente* const* IndiceNomi::trova(const QString& chiave) const
 {
     QStringView prefisso;
     qint64 numero = 0;
-    if (!inTabella(chiave, prefisso, numero)) {
-        if (crea)
-            return &m_altri[chiave];
-        const auto it = m_altri.find(chiave);
-        return it == m_altri.end() ? nullptr : &it.value();
+    if (scomponi(chiave, prefisso, numero)) {
+        const Numerazione* n = numerazione(prefisso);
+        if (n && size_t(numero) < n->perNumero.size() && n->perNumero[size_t(numero)])
+            return &n->perNumero[size_t(numero)];
     }
-    Numerazione* n = numerazione(prefisso, crea);
-    if (!n)
-        return nullptr;
-    if (size_t(numero) >= n->perNumero.size()) {
-        if (!crea)
-            return nullptr;
-        n->perNumero.resize(size_t(numero) + 1, nullptr);
-    }
-    return &n->perNumero[size_t(numero)];
+    // A numbered name that did not fit its table when it was given is hashed too.
+    const auto it = m_altri.constFind(chiave);
+    return it == m_altri.cend() ? nullptr : &it.value();
 }
 
-Componente* const* IndiceNomi::posto(const QString& chiave) const
+Componente** IndiceNomi::trova(const QString& chiave)
+{
+    return const_cast<Componente**>(std::as_const(*this).trova(chiave));
+}
+
+Componente** IndiceNomi::nuovoPosto(const QString& chiave)
 {
     QStringView prefisso;
     qint64 numero = 0;
-    if (!inTabella(chiave, prefisso, numero)) {
-        const auto it = m_altri.constFind(chiave);
-        return it == m_altri.cend() ? nullptr : &it.value();
+    if (scomponi(chiave, prefisso, numero)) {
+        Numerazione* n = numerazione(prefisso, true);
+        // Growing to a number far beyond the names there are would leave the table mostly
+        // empty: a file can name anything.
+        if (size_t(numero) >= n->perNumero.size() && numero < 2 * qint64(n->presenti) + 64)
+            n->perNumero.resize(size_t(numero) + 1, nullptr);
+        if (size_t(numero) < n->perNumero.size()) {
+            ++n->presenti;  // the caller puts its component there
+            return &n->perNumero[size_t(numero)];
+        }
     }
-    const Numerazione* n = numerazione(prefisso);
-    if (!n || size_t(numero) >= n->perNumero.size())
-        return nullptr;
-    return &n->perNumero[size_t(numero)];
+    return &m_altri[chiave];
 }
 
 Componente* IndiceNomi::cerca(const QString& nome) const
 {
     if (nome.isEmpty())
         return nullptr;
-    Componente* const* p = posto(chiave(nome));
+    Componente* const* p = trova(chiave(nome));
     return p ? *p : nullptr;
 }
 
 bool IndiceNomi::rinomina(Componente* c, const QString& vecchio, const QString& nuovo)
 {
-    // Reading a document renames every component it makes: one lookup that also inserts.
     const QString k = chiave(nuovo);
     if (!nuovo.isEmpty()) {
-        Componente*& preso = *posto(k, true);
-        if (preso && preso != c)
-            return false;
-        preso = c;
+        if (Componente** preso = trova(k)) {
+            if (*preso != c)
+                return false;
+        } else {
+            *nuovoPosto(k) = c;
+        }
     }
     if (!vecchio.isEmpty()) {
         const QString kv = chiave(vecchio);
@@ -124,20 +118,20 @@ void IndiceNomi::rimuovi(const QString& nome, const Componente* c)
 
 void IndiceNomi::dimenticaChiave(const QString& k, const Componente* c)
 {
-    Componente** p = posto(k, false);
+    Componente** p = trova(k);
     if (!p || *p != c)
         return;
     QStringView prefisso;
     qint64 numero = 0;
-    if (inTabella(k, prefisso, numero))
+    Numerazione* n = scomponi(k, prefisso, numero) ? numerazione(prefisso, false) : nullptr;
+    if (!m_altri.remove(k)) {
+        // Not hashed, so the cell of its number.
         *p = nullptr;
-    else
-        m_altri.remove(k);
-    if (scomponi(k, prefisso, numero)) {
-        Numerazione* n = numerazione(prefisso, false);
-        if (n && numero < n->segno)
-            n->liberati.push(numero);
+        if (n)
+            --n->presenti;
     }
+    if (n && numero < n->segno)
+        n->liberati.push(numero);
 }
 
 QString IndiceNomi::primoLibero(const QString& prefisso)
@@ -145,8 +139,7 @@ QString IndiceNomi::primoLibero(const QString& prefisso)
     const QString chiavePrefisso = chiave(prefisso);
     Numerazione& n = *numerazione(chiavePrefisso, true);
     const auto libero = [&](qint64 numero) {
-        Componente* const* p = std::as_const(*this).posto(chiavePrefisso + QString::number(numero));
-        return !p || !*p;
+        return !std::as_const(*this).trova(chiavePrefisso + QString::number(numero));
     };
     // The number handed out stays among the freed until a name takes it: the caller may not
     // use it.

@@ -18,7 +18,8 @@ class Componente;
 // Almost every name is a prefix and a number ("x12"), made in order as the page is built or
 // read. Those are kept in a table per prefix, by number: reading or building a large page
 // then fills the table from front to back, where a hash of every name would be written all
-// over its memory. Other names are hashed.
+// over its memory. A table grows only while most of its cells are used, so a file of scattered
+// numbers costs no more memory than its names; those names, and all others, are hashed.
 class IndiceNomi {
 public:
     Componente* cerca(const QString& nome) const;
@@ -31,8 +32,10 @@ public:
 
 private:
     struct Numerazione {
-        // The component named by each number; none where the number is free.
+        // The component named by each number; none where the number is free, or where the
+        // name is among the hashed ones.
         std::vector<Componente*> perNumero;
+        qsizetype presenti = 0;  // cells that name a component
         // Below it, every number not among the freed is taken.
         qint64 segno = 0;
         // Numbers below the mark freed since; one may have been taken again by a rename,
@@ -40,9 +43,11 @@ private:
         std::priority_queue<qint64, std::vector<qint64>, std::greater<>> liberati;
     };
 
-    // The place of a lower-case name, made when crea is set; none when the name has none.
-    Componente** posto(const QString& chiave, bool crea);
-    Componente* const* posto(const QString& chiave) const;
+    // Where a lower-case name is kept; none when no component has it.
+    Componente* const* trova(const QString& chiave) const;
+    Componente** trova(const QString& chiave);
+    // Where a name no component has is to be kept.
+    Componente** nuovoPosto(const QString& chiave);
     Numerazione* numerazione(QStringView prefisso, bool crea);
     const Numerazione* numerazione(QStringView prefisso) const;
     void dimenticaChiave(const QString& chiave, const Componente* c);

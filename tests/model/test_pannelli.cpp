@@ -313,6 +313,27 @@ TEST_F(Pagina, NamesOfEveryShapeAreFoundIgnoringCaseAndFreedWithTheirComponent)
     }
 }
 
+TEST_F(Pagina, ANumberFarAheadOfTheOthersIsFoundBeforeAndAfterTheOthersReachIt)
+{
+    auto* avanti = new veskOBJ(&pagina);
+    ASSERT_TRUE(avanti->setName(QStringLiteral("x500")));
+    for (int i = 0; i <= 600; ++i) {
+        if (i != 500)
+            ASSERT_TRUE((new veskOBJ(&pagina))->setName(QStringLiteral("x%1").arg(i))) << i;
+    }
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("X500")), avanti);
+    EXPECT_FALSE((new veskOBJ(&pagina))->setName(QStringLiteral("x500")));
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x601"));
+
+    delete avanti;
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x500")), nullptr);
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x500"));
+    auto* dopo = new veskOBJ(&pagina);
+    ASSERT_TRUE(dopo->setName(QStringLiteral("x500")));
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x500")), dopo);
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x601"));
+}
+
 TEST_F(Pagina, AutomaticNamesFillTheLowestHoleFirstWhateverTheOrderTheyOpened)
 {
     QList<veskOBJ*> fatti;
