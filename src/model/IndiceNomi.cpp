@@ -71,12 +71,16 @@ Componente** IndiceNomi::nuovoPosto(const QString& chiave)
     qint64 numero = 0;
     if (scomponi(chiave, prefisso, numero)) {
         Numerazione* n = numerazione(prefisso, true);
-        // Growing to a number far beyond the names there are would leave the table mostly
-        // empty: a file can name anything.
-        if (size_t(numero) >= n->perNumero.size() && numero < 2 * qint64(n->presenti) + 64)
+        // A file can name anything: a number far beyond the names there are would leave the
+        // tables mostly empty.
+        const qint64 crescita = numero + 1 - qint64(n->perNumero.size());
+        const qint64 nomi = m_nellaTabella + m_altri.size();
+        if (crescita > 0 && m_celle + crescita <= 8 * (nomi + 1) + 1024) {
             n->perNumero.resize(size_t(numero) + 1, nullptr);
+            m_celle += crescita;
+        }
         if (size_t(numero) < n->perNumero.size()) {
-            ++n->presenti;  // the caller puts its component there
+            ++m_nellaTabella;  // the caller puts its component there
             return &n->perNumero[size_t(numero)];
         }
     }
@@ -127,8 +131,7 @@ void IndiceNomi::dimenticaChiave(const QString& k, const Componente* c)
     if (!m_altri.remove(k)) {
         // Not hashed, so the cell of its number.
         *p = nullptr;
-        if (n)
-            --n->presenti;
+        --m_nellaTabella;
     }
     if (n && numero < n->segno)
         n->liberati.push(numero);

@@ -18,8 +18,9 @@ class Componente;
 // Almost every name is a prefix and a number ("x12"), made in order as the page is built or
 // read. Those are kept in a table per prefix, by number: reading or building a large page
 // then fills the table from front to back, where a hash of every name would be written all
-// over its memory. A table grows only while most of its cells are used, so a file of scattered
-// numbers costs no more memory than its names; those names, and all others, are hashed.
+// over its memory. The tables together have at most eight cells per name (a document lists its
+// names in no particular order), so a file of scattered numbers costs little memory: a name
+// whose number is beyond that is hashed, as all other names are.
 class IndiceNomi {
 public:
     Componente* cerca(const QString& nome) const;
@@ -35,7 +36,6 @@ private:
         // The component named by each number; none where the number is free, or where the
         // name is among the hashed ones.
         std::vector<Componente*> perNumero;
-        qsizetype presenti = 0;  // cells that name a component
         // Below it, every number not among the freed is taken.
         qint64 segno = 0;
         // Numbers below the mark freed since; one may have been taken again by a rename,
@@ -55,4 +55,6 @@ private:
     QHash<QString, Componente*> m_altri;  // key: lower-case name
     // Key: lower-case prefix; a page has one or two, so a search is a compare or two.
     std::map<QString, Numerazione, std::less<>> m_numerazioni;
+    qsizetype m_celle = 0;          // of all the tables
+    qsizetype m_nellaTabella = 0;   // cells that name a component
 };

@@ -315,23 +315,24 @@ TEST_F(Pagina, NamesOfEveryShapeAreFoundIgnoringCaseAndFreedWithTheirComponent)
 
 TEST_F(Pagina, ANumberFarAheadOfTheOthersIsFoundBeforeAndAfterTheOthersReachIt)
 {
+    // Far enough ahead of a page without names to be kept apart from the numbers in order.
     auto* avanti = new veskOBJ(&pagina);
-    ASSERT_TRUE(avanti->setName(QStringLiteral("x500")));
-    for (int i = 0; i <= 600; ++i) {
-        if (i != 500)
+    ASSERT_TRUE(avanti->setName(QStringLiteral("x3000")));
+    for (int i = 0; i <= 3100; ++i) {
+        if (i != 3000)
             ASSERT_TRUE((new veskOBJ(&pagina))->setName(QStringLiteral("x%1").arg(i))) << i;
     }
-    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("X500")), avanti);
-    EXPECT_FALSE((new veskOBJ(&pagina))->setName(QStringLiteral("x500")));
-    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x601"));
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("X3000")), avanti);
+    EXPECT_FALSE((new veskOBJ(&pagina))->setName(QStringLiteral("x3000")));
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x3101"));
 
     delete avanti;
-    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x500")), nullptr);
-    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x500"));
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x3000")), nullptr);
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x3000"));
     auto* dopo = new veskOBJ(&pagina);
-    ASSERT_TRUE(dopo->setName(QStringLiteral("x500")));
-    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x500")), dopo);
-    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x601"));
+    ASSERT_TRUE(dopo->setName(QStringLiteral("x3000")));
+    EXPECT_EQ(pagina.cercaComponente(QStringLiteral("x3000")), dopo);
+    EXPECT_EQ(pagina.primoNomeLibero(QStringLiteral("x")), QStringLiteral("x3101"));
 }
 
 TEST_F(Pagina, AutomaticNamesFillTheLowestHoleFirstWhateverTheOrderTheyOpened)
