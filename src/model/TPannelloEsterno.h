@@ -54,7 +54,7 @@ public:
     bool rinominaComponente(Componente* c, const QString& nome);
     Componente* cercaComponente(const QString& nome) const;
     // Room for about that many more components, made before a document of that size is read,
-    // so the indexes do not grow step by step.
+    // so the list of components does not grow step by step.
     void prevediComponenti(qsizetype quanti);
     QString primoNomeLibero(const QString& prefisso);
     // Every owned component in creation order.
