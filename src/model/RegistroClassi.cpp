@@ -7,14 +7,8 @@
 
 namespace {
 
-QHash<QString, const QMetaObject*>& tabella()
-{
-    static QHash<QString, const QMetaObject*> classi;
-    return classi;
-}
-
-// The same classes by the bytes of their names, as a document stores them.
-QHash<QByteArray, const QMetaObject*>& tabellaPerByte()
+// By the bytes of the class name, as a document stores it; class names are ASCII.
+QHash<QByteArray, const QMetaObject*>& tabella()
 {
     static QHash<QByteArray, const QMetaObject*> classi;
     return classi;
@@ -47,13 +41,12 @@ namespace RegistroClassi {
 
 void registra(const QMetaObject* meta)
 {
-    tabella().insert(QString::fromLatin1(meta->className()), meta);
-    tabellaPerByte().insert(QByteArray(meta->className()), meta);
+    tabella().insert(QByteArray(meta->className()), meta);
 }
 
 const QMetaObject* metaOggetto(const QString& nomeClasse)
 {
-    return tabella().value(nomeClasse, nullptr);
+    return tabella().value(nomeClasse.toLatin1(), nullptr);
 }
 
 bool conosce(const QString& nomeClasse)
@@ -74,7 +67,7 @@ Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
 
 Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner)
 {
-    return creaDi(tabellaPerByte().value(QByteArray::fromRawData(nomeClasse.data(), nomeClasse.size()), nullptr), owner);
+    return creaDi(tabella().value(QByteArray::fromRawData(nomeClasse.data(), nomeClasse.size()), nullptr), owner);
 }
 
 } // namespace RegistroClassi

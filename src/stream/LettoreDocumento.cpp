@@ -173,7 +173,7 @@ private:
     void leggiProprieta(qint32 creato, int profondita)
     {
         Componente* c = m_creati.at(creato);
-        const Record record { c, creato, qobject_cast<Controllo*>(c) != nullptr };
+        const Record record { c, creato, comeControllo(c) != nullptr };
         while (!m_in.saltaFineElenco()) {
             const QByteArrayView nome = m_in.leggiStringaCortaGrezza();
             try {

@@ -48,8 +48,8 @@ Classe descrivi(const QMetaObject* meta)
         d.memorizzate.append(p);
         if (p.metaType().id() == QMetaType::QString)
             d.testi.append(p);
-        if (eRiferimento(p))
-            d.riferimenti.append(p);
+        if (eRiferimento(p) && qstrcmp(p.name(), "padre") != 0 && qstrcmp(p.name(), "gruppo") != 0)
+            d.riferimentiEsterni.append(p);
     }
     return d;
 }

@@ -21,9 +21,12 @@ namespace ProprietaPubblicate {
 struct Classe {
     // The stored published properties in write order: base class first, declaration order.
     QList<QMetaProperty> memorizzate;
-    // Those of them that hold a text, and those that refer to another object.
+    // Those of them that hold a text.
     QList<QMetaProperty> testi;
-    QList<QMetaProperty> riferimenti;
+    // Those that refer to another object, but for `padre` and `gruppo`: the tree and the
+    // computed sets keep those in step themselves, so a step of the history puts back only
+    // these by name.
+    QList<QMetaProperty> riferimentiEsterni;
     // Every published property by the bytes of its name, as a document names it.
     std::vector<std::pair<QByteArrayView, QMetaProperty>> perNome;
     // The declared default of each property by property index, kept as class info

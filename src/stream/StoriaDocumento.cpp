@@ -14,8 +14,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -25,31 +23,6 @@ void raccogliAlbero(Componente* c, QList<Componente*>& albero)
     albero.append(c);
     for (Componente* f : c->figli())
         raccogliAlbero(f, albero);
-}
-
-// The stored references of a class that a step must put back by name. A set's members are
-// put back from the recorded member lists, and a padre never points into another panel's
-// subtree from outside it. A step looks at every component of the page, so the list is made
-// once per class.
-const QList<QMetaProperty>& daRimettere(const QMetaObject* meta)
-{
-    static std::unordered_map<const QMetaObject*, QList<QMetaProperty>> perClasse;
-    static const QMetaObject* ultima = nullptr;
-    static const QList<QMetaProperty>* ultimiScelti = nullptr;
-    if (meta == ultima)
-        return *ultimiScelti;
-    auto it = perClasse.find(meta);
-    if (it == perClasse.end()) {
-        QList<QMetaProperty> scelti;
-        for (const QMetaProperty& r : ProprietaPubblicate::classe(meta).riferimenti) {
-            if (std::strcmp(r.name(), "gruppo") != 0 && std::strcmp(r.name(), "padre") != 0)
-                scelti.append(r);
-        }
-        it = perClasse.emplace(meta, std::move(scelti)).first;
-    }
-    ultima = meta;
-    ultimiScelti = &it->second;
-    return it->second;
 }
 
 qint64 dimensione(const QList<StoriaDocumento::Pannello>& stato)
@@ -176,13 +149,13 @@ void StoriaDocumento::tocca(Componente* c, Portate portata)
         for (Componente* x : tutti) {
             if (interni.contains(x))
                 continue;
-            for (const QMetaProperty& r : daRimettere(x->metaObject())) {
+            for (const QMetaProperty& r : ProprietaPubblicate::classe(x->metaObject()).riferimentiEsterni) {
                 if (interni.contains(ProprietaPubblicate::riferito(x, r))) {
                     toccaPannello(pannelloDellaPagina(x));
                     break;
                 }
             }
-            auto* membro = qobject_cast<VeskPanel*>(x);
+            auto* membro = comePannello(x);
             if (membro && interni.contains(membro->gruppoPannello()))
                 toccaPannello(pannelloDellaPagina(membro));
         }
@@ -342,7 +315,7 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
         for (Componente* x : tutti) {
             if (condannati.contains(x))
                 continue;
-            for (const QMetaProperty& r : daRimettere(x->metaObject())) {
+            for (const QMetaProperty& r : ProprietaPubblicate::classe(x->metaObject()).riferimentiEsterni) {
                 Componente* bersaglio = ProprietaPubblicate::riferito(x, r);
                 if (bersaglio && condannati.contains(bersaglio))
                     riferimenti.append(Riferimento { x, r, bersaglio->Name() });

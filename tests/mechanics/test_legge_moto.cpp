@@ -250,13 +250,23 @@ TEST(LeggeMoto, BuchiRigheNonValideEFrazioni)
     EXPECT_EQ(errori.count(), 0);
 }
 
-TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
-{
+// One row from 0 to 120 degrees rising to 10, at 60 turns a minute, driven by the real
+// variable t.
+struct LeggeConAngolo : ::testing::Test {
+    void SetUp() override
+    {
+        foglio.aggiungiSegmento("0", "120", "0", "10");
+        foglio.impostaInput(2, "60");
+        t = foglio.angoloVariabile();
+        ASSERT_NE(t, nullptr);
+    }
+
     FoglioConLegge foglio;
-    foglio.aggiungiSegmento("0", "120", "0", "10");
-    foglio.impostaInput(2, "60");
-    formula* t = foglio.angoloVariabile();
-    ASSERT_NE(t, nullptr);
+    formula* t = nullptr;
+};
+
+TEST_F(LeggeConAngolo, LeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
+{
     foglio.ciclo();
     ASSERT_TRUE(foglio.legge->haParametri());
     EXPECT_EQ(foglio.legge->tipo(), EquazioneComposta::tipoFunzione);
@@ -297,14 +307,8 @@ TEST(LeggeMoto, ConLAngoloVariabileLeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
 
 // A sweep takes the rows as they stand at each value: rows typed, added or referring to
 // other panels between two sweeps, and rows that follow the swept variable themselves.
-TEST(LeggeMoto, LaSpazzataSegueLaTabellaCheCambia)
+TEST_F(LeggeConAngolo, LaSpazzataSegueLaTabellaCheCambia)
 {
-    FoglioConLegge foglio;
-    foglio.aggiungiSegmento("0", "120", "0", "10");
-    foglio.impostaInput(2, "60");
-    formula* t = foglio.angoloVariabile();
-    ASSERT_NE(t, nullptr);
-
     listaParametri parametri;
     auto alzataA = [&](double angolo) {
         parametri.impostaParametro(t, Valore(angolo));
