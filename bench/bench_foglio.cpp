@@ -121,8 +121,27 @@ void BM_Documento_LetturaECiclo(benchmark::State& stato)
 void BM_Catena_Costruzione(benchmark::State& stato)
 {
     for (auto _ : stato) {
-        TPannelloEsterno pagina;
-        costruisciCatena(pagina, int(stato.range(0)));
+        auto pagina = std::make_unique<TPannelloEsterno>();
+        costruisciCatena(*pagina, int(stato.range(0)));
+        // Closing has a workload of its own.
+        stato.PauseTiming();
+        pagina.reset();
+        stato.ResumeTiming();
+    }
+}
+
+// Closing a document: every component it is made of destroyed, newest first.
+void BM_Documento_Chiusura(benchmark::State& stato)
+{
+    const QByteArray dati = documentoCatena(int(stato.range(0)));
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        auto letta = std::make_unique<TPannelloEsterno>();
+        letta->setAllineaVerticale(true);
+        caricaDocumento(dati, letta.get());
+        ciclo(*letta);
+        stato.ResumeTiming();
+        letta.reset();
     }
 }
 
@@ -142,6 +161,7 @@ BENCHMARK(BM_Diamante_100Punti)->Arg(10)->Arg(25)->Unit(kMillisecond);
 BENCHMARK(BM_Documento_Scrittura)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 BENCHMARK(BM_Documento_LetturaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 BENCHMARK(BM_Catena_Costruzione)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Documento_Chiusura)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 BENCHMARK(BM_Catena_CicloARiposo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 
 } // namespace
