@@ -118,6 +118,7 @@ Canvas::Canvas(QPaintDevice* dispositivo)
 {
     m_dispositivo = dispositivo;
     m_dpiDispositivo = chiaveDispositivo(dispositivo);
+    m_numeroFont = 0;
 }
 
 void Canvas::applicaStile(const classeOBJ& stile, int scalaY)
@@ -132,7 +133,9 @@ QSize Canvas::estensioneTesto(const QString& testo) const
 {
     // Shaping a text costs tens of microseconds and a page cycle measures every leaf of every
     // changed panel, mostly texts seen before: the extents are kept process-wide.
-    const MisureTesto::Chiave chiave { m_famiglia, m_punti, m_stileFont, m_dpiDispositivo, testo };
+    if (m_numeroFont == 0)
+        m_numeroFont = MisureTesto::numeroFont(m_famiglia, m_punti, m_stileFont, m_dpiDispositivo);
+    const MisureTesto::Chiave chiave { m_numeroFont, testo };
     if (const QSize* nota = MisureTesto::cerca(chiave))
         return *nota;
     const QFontMetrics& fm = metriche();
@@ -241,6 +244,7 @@ void Canvas::impostaFont(const QString& famiglia, int punti, quint8 stileFont)
     m_famiglia = famiglia;
     m_punti = punti;
     m_stileFont = stileFont;
+    m_numeroFont = 0;
 
     m_font.reset();
     m_metriche.reset();

@@ -86,6 +86,8 @@ private:
     QString m_famiglia;
     int m_punti = 0;
     quint8 m_stileFont = 0;
+    // The font above as the store of extents numbers it; 0 until a text is measured in it.
+    mutable quint32 m_numeroFont = 0;
     QPoint m_posizione;
     // Built on first use after a font change: layout measures every leaf, mostly in the same font.
     mutable std::optional<QFontMetrics> m_metriche;

@@ -14,11 +14,37 @@ QHash<Chiave, QSize>& archivio()
     return misure;
 }
 
+struct Font {
+    QString famiglia;
+    int punti = 0;
+    quint8 stileFont = 0;
+    int dispositivo = 0;
+    bool operator==(const Font&) const = default;
+};
+
+size_t qHash(const Font& f, size_t seme = 0)
+{
+    return qHashMulti(seme, f.famiglia, f.punti, f.stileFont, f.dispositivo);
+}
+
 } // namespace
+
+quint32 numeroFont(const QString& famiglia, int punti, quint8 stileFont, int dispositivo)
+{
+    // One font per style and zoom level in use: the table stays small, and a number once
+    // given keeps its font, so the store's entries never need to be dropped with it.
+    static QHash<Font, quint32> numeri;
+    const Font font { famiglia, punti, stileFont, dispositivo };
+    if (const auto it = numeri.constFind(font); it != numeri.cend())
+        return it.value();
+    const quint32 nuovo = quint32(numeri.size()) + 1;
+    numeri.insert(font, nuovo);
+    return nuovo;
+}
 
 size_t qHash(const Chiave& c, size_t seme)
 {
-    return qHashMulti(seme, c.famiglia, c.punti, c.stileFont, c.dispositivo, c.testo);
+    return qHashMulti(seme, c.font, c.testo);
 }
 
 const QSize* cerca(const Chiave& chiave)
