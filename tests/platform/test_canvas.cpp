@@ -159,6 +159,35 @@ TEST(Canvas, MeasuringAgreesWithDrawingAndWithTheFontMetrics)
     EXPECT_EQ(disegno.estensioneTesto(testo), misura.estensioneTesto(testo));
 }
 
+TEST(Canvas, KnownExtentsAreKeptApartByFont)
+{
+    // The extents measured once are kept for the whole program, under the font they were
+    // measured in: a canvas going back and forth between fonts gets each font's own.
+    struct Font {
+        const char* famiglia;
+        int punti;
+        quint8 stile;
+    };
+    const Font fonts[] = {
+        { "Times New Roman", 10, 0 },
+        { "Times New Roman", 30, 0 },
+        { "Times New Roman", 10, fontGrassetto },
+        { "Arial", 10, 0 },
+        { "Times New Roman", 10, 0 },
+        { "Arial", 30, fontGrassetto | fontCorsivo },
+        { "Times New Roman", 30, 0 },
+    };
+    const QString testo = QStringLiteral("Wide WMW text");
+    QImage immagine = foglioBianco();
+    Canvas canvas(&immagine);
+    for (const Font& f : fonts) {
+        canvas.impostaFont(QString::fromLatin1(f.famiglia), f.punti, f.stile);
+        const QFontMetrics fm(canvas.font(), &immagine);
+        EXPECT_EQ(canvas.estensioneTesto(testo), QSize(fm.horizontalAdvance(testo), fm.height()))
+            << f.famiglia << " " << f.punti << " style " << int(f.stile);
+    }
+}
+
 TEST(Canvas, TextIsDrawnInsideTheLineBoxWhoseTopLeftIsGiven)
 {
     // A capital starts below the line's top, a descender still ends inside the line.
