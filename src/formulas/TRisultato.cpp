@@ -2,7 +2,6 @@
 
 #include "formulas/FormatoRisultato.h"
 #include "model/VeskPanel.h"
-#include "model/numero.h"
 
 TRisultato::TRisultato(TPannelloEsterno* owner)
     : Testo(owner)
@@ -26,7 +25,8 @@ void TRisultato::aggiornaRisultato()
     VeskPanel* pannello = contenitore();
     if (!pannello || !pannello->haModifica(valoreDaRicalcolare))
         return;
-    if ((m_tipo & nascondiNumeroSemplice) && qobject_cast<numero*>(pannello->oggettoMat())) {
+    veskOBJ* espressione = pannello->oggettoMat();
+    if ((m_tipo & nascondiNumeroSemplice) && espressione && espressione->eNumero()) {
         setS(QString());
         return;
     }

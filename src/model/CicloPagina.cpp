@@ -2,7 +2,6 @@
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
-#include "model/insiemeCalcolato.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
 #include "platform/StileTesto.h"
@@ -66,8 +65,8 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
 
     const QList<Controllo*> pannelli = controlli();
     for (Controllo* c : pannelli) {
-        if (auto* insieme = qobject_cast<insiemeCalcolato*>(c))
-            insieme->ricalcola();
+        if (VeskPanel* pannello = comePannello(c))
+            pannello->primaDelCiclo();
     }
 
     // Measuring marks only what changed, so the passes end once every panel kept its size.

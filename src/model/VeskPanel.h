@@ -54,6 +54,10 @@ public:
     virtual void aggiornaRelazioni() {}
     // Children laid out as the columns of a grid, row by row, instead of one after the other.
     virtual bool dispostoATabella() const { return false; }
+    // What the page cycle has every panel of the page do before anything is measured (a
+    // computed set recalculates). A virtual: the cycle asks it of every panel of a large page,
+    // where a qobject_cast would also fetch each panel's private data.
+    virtual void primaDelCiclo() {}
     virtual void aggiornaParametri();
     virtual veskOBJ* GetOBJrisultato() const { return nullptr; }
     virtual void SetOBJrisultato(veskOBJ*) {}

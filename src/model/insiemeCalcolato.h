@@ -32,6 +32,7 @@ public:
     // Rebuilds relations when marked, then refreshes every member's result. A member whose
     // calculation raises an error shows "err"; the first message is handed back, once.
     void ricalcola();
+    void primaDelCiclo() override { ricalcola(); }
     // A destroyed panel leaves the member list, so no index ever names a dead panel.
     void dimenticaMembro(VeskPanel* pannello);
     // Puts back a member list as it was recorded: the members in this order, their set this

@@ -13,6 +13,7 @@ public:
 
     bool selezionabile() const override { return true; }
     bool eOperando() const override { return true; }
+    bool eNumero() const override { return true; }
     void inserisciComandi() override;
     void sostituisciTesto(const QString& vecchio, const QString& nuovo) override;
     void valore(listaParametri* parametri, Valore& risultato) override;

@@ -42,6 +42,9 @@ public:
     // A whole operand of an expression (a number or an operation): what cut, copy and delete
     // act on and what a reference may point at.
     virtual bool eOperando() const { return false; }
+    // A typed number. Asked of every formula's expression when its result is shown, where a
+    // qobject_cast would also fetch the object's private data, on a large page a cache miss.
+    virtual bool eNumero() const { return false; }
     virtual void mouseSopra(int, int) {}
     virtual void doppioClick() {}
     virtual void tasto(const QString&) {}
