@@ -102,19 +102,30 @@ void BM_Documento_Scrittura(benchmark::State& stato)
     }
 }
 
-// Reading a document and its first page cycle, as opening a file does.
+// A document read into a page of its own with its first page cycle, as opening a file does.
+std::unique_ptr<TPannelloEsterno> apri(const QByteArray& dati)
+{
+    auto pagina = std::make_unique<TPannelloEsterno>();
+    pagina->setAllineaVerticale(true);
+    caricaDocumento(dati, pagina.get());
+    ciclo(*pagina);
+    return pagina;
+}
+
+// Closing a document is a workload of its own, not part of making or opening it.
+void chiudiFuoriMisura(benchmark::State& stato, std::unique_ptr<TPannelloEsterno>& pagina)
+{
+    stato.PauseTiming();
+    pagina.reset();
+    stato.ResumeTiming();
+}
+
 void BM_Documento_LetturaECiclo(benchmark::State& stato)
 {
     const QByteArray dati = documentoCatena(int(stato.range(0)));
     for (auto _ : stato) {
-        auto letta = std::make_unique<TPannelloEsterno>();
-        letta->setAllineaVerticale(true);
-        caricaDocumento(dati, letta.get());
-        ciclo(*letta);
-        // Closing the document is not part of opening it.
-        stato.PauseTiming();
-        letta.reset();
-        stato.ResumeTiming();
+        auto letta = apri(dati);
+        chiudiFuoriMisura(stato, letta);
     }
 }
 
@@ -123,23 +134,17 @@ void BM_Catena_Costruzione(benchmark::State& stato)
     for (auto _ : stato) {
         auto pagina = std::make_unique<TPannelloEsterno>();
         costruisciCatena(*pagina, int(stato.range(0)));
-        // Closing has a workload of its own.
-        stato.PauseTiming();
-        pagina.reset();
-        stato.ResumeTiming();
+        chiudiFuoriMisura(stato, pagina);
     }
 }
 
-// Closing a document: every component it is made of destroyed, newest first.
+// Every component of the document destroyed, newest first.
 void BM_Documento_Chiusura(benchmark::State& stato)
 {
     const QByteArray dati = documentoCatena(int(stato.range(0)));
     for (auto _ : stato) {
         stato.PauseTiming();
-        auto letta = std::make_unique<TPannelloEsterno>();
-        letta->setAllineaVerticale(true);
-        caricaDocumento(dati, letta.get());
-        ciclo(*letta);
+        auto letta = apri(dati);
         stato.ResumeTiming();
         letta.reset();
     }
