@@ -31,13 +31,9 @@ bool scomponi(QStringView nome, QStringView& prefisso, qint64& numero)
 
 IndiceNomi::Numerazione* IndiceNomi::numerazione(QStringView prefisso, bool crea)
 {
-    auto it = m_numerazioni.find(prefisso);
-    if (it == m_numerazioni.end()) {
-        if (!crea)
-            return nullptr;
-        it = m_numerazioni.emplace(prefisso.toString(), Numerazione {}).first;
-    }
-    return &it->second;
+    if (const Numerazione* n = std::as_const(*this).numerazione(prefisso))
+        return const_cast<Numerazione*>(n);
+    return crea ? &m_numerazioni.emplace(prefisso.toString(), Numerazione {}).first->second : nullptr;
 }
 
 const IndiceNomi::Numerazione* IndiceNomi::numerazione(QStringView prefisso) const

@@ -39,12 +39,10 @@ void numero::valore(listaParametri*, Valore& risultato)
 {
     // Only a hand-edited file can hold a text that is not a number: it reads as Null, which
     // the result shows as "err".
+    // The copy kept here shares the text it converted: while the text is unchanged, the
+    // comparison sees the same data and reads no characters.
     const QString& testo = testoCorrente();
-    // The copy kept here holds on to the text it converted, so a text that changed since is in
-    // other memory: the same data needs no comparison, which would read the characters of
-    // every number of the page in every recalculation.
-    const bool stessiDati = testo.constData() == m_testoConvertito.constData() && testo.size() == m_testoConvertito.size();
-    if (!stessiDati && testo != m_testoConvertito) {
+    if (testo != m_testoConvertito) {
         m_testoConvertito = testo;
         m_convertitoValido = testoInNumero(testo, m_convertito);
     }
