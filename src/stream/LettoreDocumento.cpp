@@ -51,22 +51,22 @@ public:
         const QString nome = m_in.leggiStringaCorta();
         m_pagina->setName(nome);
         m_creati.append(m_pagina);
-        leggiProprieta(0, 0);
+        leggiProprieta(0, nessunRecord, 0);
         while (!m_in.saltaFineElenco())
-            leggiFiglio(m_pagina, 1);
+            leggiFiglio(m_pagina, nessunRecord, 1);
     }
 
     Componente* leggiFrammento(Controllo* genitoreVisivo)
     {
         m_in.leggiFirma();
-        return leggiFiglio(genitoreVisivo, 1);
+        return leggiFiglio(genitoreVisivo, nessunRecord, 1);
     }
 
     void concludi()
     {
         for (const Riferimento& r : m_riferimenti) {
             if (Componente* c = m_creati.at(r.creato))
-                ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, risolvi(r.nome));
+                ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, bersaglio(r));
         }
         for (const QPointer<Componente>& c : std::as_const(m_creati)) {
             if (c)
@@ -81,7 +81,9 @@ public:
         m_creati.clear();
     }
 
-    Componente* leggiFiglio(Componente* racchiudente, int profondita)
+    // The record around this one is given by its place in m_creati, or nessunRecord when
+    // it is the page, a window outside the stream or nothing.
+    Componente* leggiFiglio(Componente* racchiudente, qint32 recordRacchiudente, int profondita)
     {
         if (profondita > profonditaMassimaComponenti)
             throw ErroreStream(QStringLiteral("Components nested too deeply"));
@@ -109,9 +111,9 @@ public:
         if (controllo && contenitore)
             controllo->impostaGenitoreVisivo(contenitore);
         ProprietaPubblicate::azzeraTesti(c);
-        leggiProprieta(creato, profondita);
+        leggiProprieta(creato, recordRacchiudente, profondita);
         while (!m_in.saltaFineElenco())
-            leggiFiglio(c, profondita + 1);
+            leggiFiglio(c, creato, profondita + 1);
         return c;
     }
 
@@ -135,7 +137,7 @@ private:
         {
             TPannelloEsterno scarto;
             scarto.impostaCaricamentoInCorso(true);
-            Lettore(m_in, &scarto, false).leggiFiglio(nullptr, m_profondita + 1);
+            Lettore(m_in, &scarto, false).leggiFiglio(nullptr, nessunRecord, m_profondita + 1);
         }
 
     private:
@@ -143,17 +145,48 @@ private:
         int m_profondita;
     };
 
+    static constexpr qint32 nessunRecord = -1;
+
     // A reference read before its target may exist, applied once the whole stream is read.
-    // Every component record holds one (its padre), so an entry is kept small.
+    // Every component record holds one (its padre), so an entry is kept small. Most name the
+    // page or the record around their own: those are known while the record is read and kept
+    // by place, because on a large document a look-up by name at the end would fetch every
+    // name and every target back from memory long after the reading left them.
     struct Riferimento {
-        qint32 creato;  // the referring component's place in m_creati
+        qint32 creato;     // the referring component's place in m_creati
+        qint32 bersaglio;  // the target's place in m_creati, laPagina or daRisolvere
         const QMetaProperty* proprieta;
-        QString nome;
+        QString nome;      // only for daRisolvere
     };
+    static constexpr qint32 daRisolvere = -1;
+    static constexpr qint32 laPagina = -2;
+
+    static bool eLaPagina(const QString& nome) { return nome.compare(u"Owner", Qt::CaseInsensitive) == 0; }
+
+    qint32 bersaglioNoto(const QString& nome, qint32 recordRacchiudente) const
+    {
+        if (eLaPagina(nome))
+            return laPagina;
+        // Reading a whole document gives no name away, so the record around this one still
+        // holds its name at the end and the look-up would find it.
+        if (m_rinomina || m_cediNomi || recordRacchiudente == nessunRecord)
+            return daRisolvere;
+        const Componente* racchiudente = m_creati.at(recordRacchiudente);
+        return racchiudente && !nome.isEmpty() && nome == racchiudente->Name() ? recordRacchiudente : daRisolvere;
+    }
+
+    QObject* bersaglio(const Riferimento& r) const
+    {
+        switch (r.bersaglio) {
+        case laPagina: return m_pagina;
+        case daRisolvere: return risolvi(r.nome);
+        default: return m_creati.at(r.bersaglio).data();
+        }
+    }
 
     QObject* risolvi(const QString& nome) const
     {
-        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
+        if (eLaPagina(nome))
             return m_pagina;
         if (m_rinomina) {
             if (Componente* c = m_rinominati.value(nome.toLower()))
@@ -167,13 +200,14 @@ private:
     struct Record {
         Componente* componente;
         qint32 creato;  // its place in m_creati
+        qint32 racchiudente;  // the place of the record around it, or nessunRecord
         bool eControllo;
     };
 
-    void leggiProprieta(qint32 creato, int profondita)
+    void leggiProprieta(qint32 creato, qint32 recordRacchiudente, int profondita)
     {
         Componente* c = m_creati.at(creato);
-        const Record record { c, creato, comeControllo(c) != nullptr };
+        const Record record { c, creato, recordRacchiudente, comeControllo(c) != nullptr };
         while (!m_in.saltaFineElenco()) {
             const QByteArrayView nome = m_in.leggiStringaCortaGrezza();
             try {
@@ -209,12 +243,18 @@ private:
             if (valore.tag() == TagValore::Nil || valore.tag() == TagValore::Null)
                 ProprietaPubblicate::applicaRiferimento(c, *p, nullptr);
             else if (valore.tag() == TagValore::Ident)
-                m_riferimenti.push_back(Riferimento { record.creato, p, valore.comeTesto() });
+                rimandaRiferimento(record, p, valore.comeTesto());
             else
                 throw ErroreStream::valoreNonValido();
             return;
         }
         ProprietaPubblicate::applica(c, *p, valore);
+    }
+
+    void rimandaRiferimento(const Record& record, const QMetaProperty* p, const QString& nome)
+    {
+        const qint32 noto = bersaglioNoto(nome, record.racchiudente);
+        m_riferimenti.push_back(Riferimento { record.creato, noto, p, noto == daRisolvere ? nome : QString() });
     }
 
     LettoreBinario& m_in;

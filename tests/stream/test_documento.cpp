@@ -5,6 +5,7 @@
 #include "model/insiemeCalcolato.h"
 #include "platform/Appunti.h"
 #include "stream/Documento.h"
+#include "stream/FormaTesto.h"
 #include "model/ErroreStream.h"
 #include "stream/LettoreDocumento.h"
 #include "stream/ScrittoreDocumento.h"
@@ -330,6 +331,46 @@ TEST(Appunti, CutOnAProductLeavesANumberAndPasteBringsTheProductBack)
     Valore v;
     membro->valore(nullptr, v);
     EXPECT_EQ(v.comeReale(), 42.0);
+}
+
+// A record's padre is usually the record around it, but the stream may name any component,
+// one further on included, in any case of letters; the page goes by "Owner".
+TEST(Documento, APadreReferenceFindsTheComponentItNames)
+{
+    const QString modello = QStringLiteral(
+        "object panEst: TPannelloEsterno\n"
+        "  object x4: veskOBJ\n"
+        "    object x5: Testo\n"
+        "      padre = %1\n"
+        "      s = \"ab\"\n"
+        "    end\n"
+        "  end\n"
+        "  object x6: veskOBJ\n"
+        "  end\n"
+        "end\n");
+    const struct {
+        const char* riferimento;
+        const char* atteso;  // null for none, "Owner" for the page
+    } casi[] = {
+        { "x4", "x4" },
+        { "X4", "x4" },
+        { "x6", "x6" },
+        { "oWnEr", "Owner" },
+        { "zz", nullptr },
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.riferimento);
+        TPannelloEsterno pagina;
+        leggiDocumento(testoInDocumento(modello.arg(QLatin1String(caso.riferimento))), &pagina);
+        Componente* testo = pagina.cercaComponente(QStringLiteral("x5"));
+        ASSERT_NE(testo, nullptr);
+        Componente* atteso = nullptr;
+        if (caso.atteso)
+            atteso = qstrcmp(caso.atteso, "Owner") == 0 ? &pagina : pagina.cercaComponente(QLatin1String(caso.atteso));
+        EXPECT_EQ(testo->padre(), atteso);
+        if (atteso)
+            EXPECT_TRUE(atteso->figli().contains(testo));
+    }
 }
 
 } // namespace
