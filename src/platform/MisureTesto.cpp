@@ -1,5 +1,7 @@
 #include "platform/MisureTesto.h"
 
+#include "platform/ArchivioTestiCorti.h"
+
 namespace MisureTesto {
 
 namespace {
@@ -8,10 +10,24 @@ namespace {
 // long session must not make the store grow without end.
 constexpr qsizetype limite = 200000;
 
-QHash<Chiave, QSize>& archivio()
+static_assert(limite <= ArchivioTestiCorti::vociMassime);
+
+ArchivioTestiCorti& corti()
+{
+    static ArchivioTestiCorti misure;
+    return misure;
+}
+
+// The few texts too long for the short store.
+QHash<Chiave, QSize>& lunghi()
 {
     static QHash<Chiave, QSize> misure;
     return misure;
+}
+
+bool eCorto(const Chiave& chiave)
+{
+    return chiave.testo.size() <= ArchivioTestiCorti::lunghezzaMassima;
 }
 
 struct Font {
@@ -49,17 +65,23 @@ size_t qHash(const Chiave& c, size_t seme)
 
 const QSize* cerca(const Chiave& chiave)
 {
-    const QHash<Chiave, QSize>& misure = archivio();
+    if (eCorto(chiave))
+        return corti().cerca(chiave.font, chiave.testo);
+    const QHash<Chiave, QSize>& misure = lunghi();
     const auto it = misure.constFind(chiave);
     return it == misure.cend() ? nullptr : &it.value();
 }
 
 void ricorda(const Chiave& chiave, QSize estensione)
 {
-    QHash<Chiave, QSize>& misure = archivio();
-    if (misure.size() >= limite)
-        misure.clear();
-    misure.insert(chiave, estensione);
+    if (corti().size() + lunghi().size() >= limite) {
+        corti().clear();
+        lunghi().clear();
+    }
+    if (eCorto(chiave))
+        corti().ricorda(chiave.font, chiave.testo, estensione);
+    else
+        lunghi().insert(chiave, estensione);
 }
 
 } // namespace MisureTesto

@@ -177,14 +177,17 @@ TEST(Canvas, KnownExtentsAreKeptApartByFont)
         { "Arial", 30, fontGrassetto | fontCorsivo },
         { "Times New Roman", 30, 0 },
     };
-    const QString testo = QStringLiteral("Wide WMW text");
+    // A short text and one longer than the store keeps inside an entry.
+    const QString testi[] = { QStringLiteral("Wide WMW text"), QStringLiteral("Wide WMW text, and more") };
     QImage immagine = foglioBianco();
     Canvas canvas(&immagine);
     for (const Font& f : fonts) {
         canvas.impostaFont(QString::fromLatin1(f.famiglia), f.punti, f.stile);
         const QFontMetrics fm(canvas.font(), &immagine);
-        EXPECT_EQ(canvas.estensioneTesto(testo), QSize(fm.horizontalAdvance(testo), fm.height()))
-            << f.famiglia << " " << f.punti << " style " << int(f.stile);
+        for (const QString& testo : testi) {
+            EXPECT_EQ(canvas.estensioneTesto(testo), QSize(fm.horizontalAdvance(testo), fm.height()))
+                << f.famiglia << " " << f.punti << " style " << int(f.stile) << " " << qPrintable(testo);
+        }
     }
 }
 
