@@ -46,7 +46,9 @@ const QSize* ArchivioTestiCorti::cerca(quint32 font, QStringView testo) const
 
 void ArchivioTestiCorti::ricorda(quint32 font, QStringView testo, QSize estensione)
 {
-    Q_ASSERT(testo.size() <= lunghezzaMassima && size() < vociMassime);
+    // A cache may leave a text out; writing past an entry or past the places' numbers may not.
+    if (testo.size() > lunghezzaMassima || size() >= vociMassime)
+        return;
     if ((m_voci.size() + 1) * 2 > m_posti.size())
         cresci();
     Voce voce;

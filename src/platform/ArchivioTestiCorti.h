@@ -22,7 +22,7 @@ public:
 
     // Null when the text was not measured in that font yet; valid until the next ricorda.
     const QSize* cerca(quint32 font, QStringView testo) const;
-    // The text is at most lunghezzaMassima long, and the store holds fewer than vociMassime.
+    // Leaves out a text longer than lunghezzaMassima, or any text once vociMassime are kept.
     void ricorda(quint32 font, QStringView testo, QSize estensione);
 
     qsizetype size() const { return qsizetype(m_voci.size()); }

@@ -72,6 +72,8 @@ TEST(ArchivioTestiCorti, TextsThatDifferOnlySlightlyAreKeptApart)
         EXPECT_EQ(*trovata, QSize(i, i)) << qPrintable(testi[i]);
     }
     // Longer than an entry holds: never stored here, so never found here.
+    archivio.ricorda(7, u"abcdefghijklmn", QSize(1, 1));
+    EXPECT_EQ(archivio.size(), qsizetype(std::size(testi)));
     EXPECT_EQ(archivio.cerca(7, u"abcdefghijklmn"), nullptr);
 }
 
