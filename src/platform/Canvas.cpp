@@ -118,7 +118,6 @@ Canvas::Canvas(QPaintDevice* dispositivo)
 {
     m_dispositivo = dispositivo;
     m_dpiDispositivo = chiaveDispositivo(dispositivo);
-    m_numeroFont = 0;
 }
 
 void Canvas::applicaStile(const classeOBJ& stile, int scalaY)

@@ -161,11 +161,9 @@ private:
     static constexpr qint32 daRisolvere = -1;
     static constexpr qint32 laPagina = -2;
 
-    static bool eLaPagina(const QString& nome) { return nome.compare(u"Owner", Qt::CaseInsensitive) == 0; }
-
     qint32 bersaglioNoto(const QString& nome, qint32 recordRacchiudente) const
     {
-        if (eLaPagina(nome))
+        if (nome.compare(u"Owner", Qt::CaseInsensitive) == 0)
             return laPagina;
         // Reading a whole document gives no name away, so the record around this one still
         // holds its name at the end and the look-up would find it.
@@ -184,10 +182,9 @@ private:
         }
     }
 
+    // Never "Owner": bersaglioNoto keeps that one as the page.
     QObject* risolvi(const QString& nome) const
     {
-        if (eLaPagina(nome))
-            return m_pagina;
         if (m_rinomina) {
             if (Componente* c = m_rinominati.value(nome.toLower()))
                 return c;
