@@ -1,6 +1,7 @@
 // How the worksheet scales. Every workload runs at two sizes, ten times apart, so that the
 // growth shows next to the figure; the chain also runs as a plain loop over doubles, the
 // machine's limit for the same additions.
+#include "CacheFredda.h"
 #include "Generatori.h"
 
 #include "formulas/formula.h"
@@ -112,18 +113,25 @@ std::unique_ptr<TPannelloEsterno> apri(const QByteArray& dati)
     return pagina;
 }
 
+template<typename Azione>
+void fuoriMisura(benchmark::State& stato, Azione azione)
+{
+    stato.PauseTiming();
+    azione();
+    stato.ResumeTiming();
+}
+
 // Closing a document is a workload of its own, not part of making or opening it.
 void chiudiFuoriMisura(benchmark::State& stato, std::unique_ptr<TPannelloEsterno>& pagina)
 {
-    stato.PauseTiming();
-    pagina.reset();
-    stato.ResumeTiming();
+    fuoriMisura(stato, [&] { pagina.reset(); });
 }
 
 void BM_Documento_LetturaECiclo(benchmark::State& stato)
 {
     const QByteArray dati = documentoCatena(int(stato.range(0)));
     for (auto _ : stato) {
+        fuoriMisura(stato, raffreddaCache);
         auto letta = apri(dati);
         chiudiFuoriMisura(stato, letta);
     }
@@ -132,6 +140,7 @@ void BM_Documento_LetturaECiclo(benchmark::State& stato)
 void BM_Catena_Costruzione(benchmark::State& stato)
 {
     for (auto _ : stato) {
+        fuoriMisura(stato, raffreddaCache);
         auto pagina = std::make_unique<TPannelloEsterno>();
         costruisciCatena(*pagina, int(stato.range(0)));
         chiudiFuoriMisura(stato, pagina);
@@ -145,6 +154,7 @@ void BM_Documento_Chiusura(benchmark::State& stato)
     for (auto _ : stato) {
         stato.PauseTiming();
         auto letta = apri(dati);
+        raffreddaCache();
         stato.ResumeTiming();
         letta.reset();
     }
@@ -164,9 +174,12 @@ BENCHMARK(BM_Catena_Ricalcolo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 BENCHMARK(BM_Catena_Nativa)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 BENCHMARK(BM_Diamante_100Punti)->Arg(10)->Arg(25)->Unit(kMillisecond);
 BENCHMARK(BM_Documento_Scrittura)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
-BENCHMARK(BM_Documento_LetturaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
-BENCHMARK(BM_Catena_Costruzione)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
-BENCHMARK(BM_Documento_Chiusura)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+// These start every round from cold caches (see raffreddaCache): the sweep between rounds
+// is not timed, so they run a fixed number of rounds rather than for a minimum time.
+constexpr int giriAFreddo = 10;
+BENCHMARK(BM_Documento_LetturaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond)->Iterations(giriAFreddo);
+BENCHMARK(BM_Catena_Costruzione)->Arg(1000)->Arg(10000)->Unit(kMillisecond)->Iterations(giriAFreddo);
+BENCHMARK(BM_Documento_Chiusura)->Arg(1000)->Arg(10000)->Unit(kMillisecond)->Iterations(giriAFreddo);
 BENCHMARK(BM_Catena_CicloARiposo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 // (so that the peak memory is the workload's), the median of five repetitions, the growth
 // from the small size to the large one, and the time from starting the program to its first
 // painted page.
+#include "CacheFredda.h"
 #include "Tabella.h"
 
 #include "stream/ClassiDocumento.h"
@@ -61,6 +62,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], opzioneSpazzino) == 0)
+        return eseguiSpazzino();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     bool misura = false;
     std::vector<char*> argomenti;
