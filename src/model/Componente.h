@@ -73,6 +73,11 @@ public:
     // Structural access for the shared tree operations; callers keep `padre` and `figli` in step.
     QList<Componente*>& figliModificabili() { return m_figli; }
 
+    // The place given to this component by the one that made it in a batch (the document
+    // reader), so that it finds the component again at once when the page forgets it; -1 if none.
+    qint32 postoNelLotto() const { return m_postoNelLotto; }
+    void impostaPostoNelLotto(qint32 posto) { m_postoNelLotto = posto; }
+
 protected:
     // The name alone, outside any owner's index: for the page's own name.
     void impostaNomeProprio(const QString& nome) { m_nome = nome; }
@@ -93,6 +98,7 @@ private:
     // object: a large document has hundreds of thousands of components.
     QString m_nome;
     Genere m_genere = Genere::Altro;
+    qint32 m_postoNelLotto = -1;
     QPointer<Componente> m_padre;
     QList<Componente*> m_figli;
     const classeOBJ* m_stile;

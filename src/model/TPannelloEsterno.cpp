@@ -1,6 +1,7 @@
 #include "model/TPannelloEsterno.h"
 
 #include "model/AlberoOperazioni.h"
+#include "model/OsservatoreOblio.h"
 #include "model/PassoModifica.h"
 #include "platform/HostFinestra.h"
 
@@ -28,6 +29,8 @@ void TPannelloEsterno::dimenticaComponente(Componente* c)
 {
     if (!m_componenti.dimentica(c))
         return;
+    for (OsservatoreOblio* o : std::as_const(m_osservatoriOblio))
+        o->dimenticato(c);
     m_nomi.rimuovi(c->Name(), c);
     dimenticaSelezione(c);
 }

@@ -11,6 +11,7 @@
 
 class Canvas;
 class HostFinestra;
+class OsservatoreOblio;
 class RegistroModifiche;
 class VeskPanel;
 
@@ -42,6 +43,9 @@ public:
     // --- ownership and names ---
     void registraComponente(Componente* c);
     void dimenticaComponente(Componente* c);
+    // Told of every component forgotten from now until it stops observing.
+    void osservaOblio(OsservatoreOblio* o) { m_osservatoriOblio.append(o); }
+    void smettiDiOsservareOblio(OsservatoreOblio* o) { m_osservatoriOblio.removeOne(o); }
     // The owned controls (panels) that have no window to sit in, kept apart: the page cycle
     // looks at them alone, not at every panel of the document.
     void segnaSenzaFinestra(Controllo* c, bool senzaFinestra)
@@ -133,6 +137,7 @@ private:
     void riportaErroreDelCiclo();
 
     RegistroComponenti m_componenti;
+    QList<OsservatoreOblio*> m_osservatoriOblio;
     QSet<Controllo*> m_controlliSenzaFinestra;
     IndiceNomi m_nomi;
     bool m_inDistruzioneDocumento = false;

@@ -3,6 +3,7 @@
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
 #include "model/ErroreStream.h"
+#include "model/OsservatoreOblio.h"
 #include "stream/CodificaLatin1.h"
 #include "stream/LettoreBinario.h"
 #include "stream/ProprietaPubblicate.h"
@@ -33,7 +34,7 @@ bool eImpostazioneFinestraIgnorata(QByteArrayView nome)
     return nomi.contains(QByteArray::fromRawData(nome.data(), nome.size())) || nome.startsWith("Font.");
 }
 
-class Lettore {
+class Lettore : private OsservatoreOblio {
 public:
     Lettore(LettoreBinario& in, TPannelloEsterno* pagina, bool rinomina, bool cediNomi = false)
         : m_in(in)
@@ -41,7 +42,11 @@ public:
         , m_rinomina(rinomina)
         , m_cediNomi(cediNomi)
     {
+        m_pagina->osservaOblio(this);
     }
+    ~Lettore() { m_pagina->smettiDiOsservareOblio(this); }
+    Lettore(const Lettore&) = delete;
+    Lettore& operator=(const Lettore&) = delete;
 
     void leggiRadice()
     {
@@ -50,7 +55,7 @@ public:
         m_in.leggiStringaCorta();  // the class of the root: the page is already there
         const QString nome = m_in.leggiStringaCorta();
         m_pagina->setName(nome);
-        m_creati.append(m_pagina);
+        tieni(m_pagina);
         leggiProprieta(0, nessunRecord, 0);
         while (!m_in.saltaFineElenco())
             leggiFiglio(m_pagina, nessunRecord, 1);
@@ -68,16 +73,18 @@ public:
             if (Componente* c = m_creati.at(r.creato))
                 ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, bersaglio(r));
         }
-        for (const QPointer<Componente>& c : std::as_const(m_creati)) {
-            if (c)
+        // A component's Loaded may destroy others, which dimenticato then clears here.
+        for (qsizetype i = 0; i < m_creati.size(); ++i) {
+            if (Componente* c = m_creati.at(i))
                 c->Loaded();
         }
     }
 
     void eliminaCreati()
     {
-        for (auto it = m_creati.crbegin(); it != m_creati.crend(); ++it)
-            delete it->data();
+        // Newest first; one that takes others with it clears their places through dimenticato.
+        for (qsizetype i = m_creati.size() - 1; i >= 0; --i)
+            delete m_creati.at(i);
         m_creati.clear();
     }
 
@@ -93,8 +100,7 @@ public:
         Componente* c = RegistroClassi::crea(classe, m_pagina);
         if (!c)
             throw ErroreStream(QStringLiteral("Class %1 not found").arg(decodificaLatin1(classe)));
-        const auto creato = qint32(m_creati.size());
-        m_creati.append(c);
+        const qint32 creato = tieni(c);
         if (m_rinomina) {
             c->assegnaNomeAutomatico();
             if (!nome.isEmpty())
@@ -178,7 +184,7 @@ private:
         switch (r.bersaglio) {
         case laPagina: return m_pagina;
         case daRisolvere: return risolvi(r.nome);
-        default: return m_creati.at(r.bersaglio).data();
+        default: return m_creati.at(r.bersaglio);
         }
     }
 
@@ -254,11 +260,27 @@ private:
         m_riferimenti.push_back(Riferimento { record.creato, noto, p, noto == daRisolvere ? nome : QString() });
     }
 
+    qint32 tieni(Componente* c)
+    {
+        const auto posto = qint32(m_creati.size());
+        c->impostaPostoNelLotto(posto);
+        m_creati.append(c);
+        return posto;
+    }
+
+    void dimenticato(Componente* c) override
+    {
+        const qint32 posto = c->postoNelLotto();
+        if (posto >= 0 && posto < m_creati.size() && m_creati.at(posto) == c)
+            m_creati[posto] = nullptr;
+    }
+
     LettoreBinario& m_in;
     TPannelloEsterno* m_pagina;
     bool m_rinomina;
     bool m_cediNomi;
-    QList<QPointer<Componente>> m_creati;
+    // Every component this reader made, by the place tieni gave it; nullptr once destroyed.
+    QList<Componente*> m_creati;
     // In chunks: a list grown by doubling would hold its old and new copies at once.
     std::deque<Riferimento> m_riferimenti;
     QHash<QString, Componente*> m_rinominati;
