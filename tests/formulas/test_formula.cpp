@@ -205,8 +205,9 @@ TEST_F(Formule, EditsOfAReferenceReachBothPanelsAtTheNextCycle)
         ciclo();
         EXPECT_EQ(testiDelleFoglie(b->seguito()), c.parametri);
         EXPECT_EQ(b->parametri().numero(), c.parametri.isEmpty() ? 0 : 1);
-        if (c.risultato)
+        if (c.risultato) {
             EXPECT_EQ(risultato(b), QString::fromUtf8(c.risultato));
+        }
     }
 }
 

@@ -319,8 +319,9 @@ TEST_F(Pagina, ANumberFarAheadOfTheOthersIsFoundBeforeAndAfterTheOthersReachIt)
     auto* avanti = new veskOBJ(&pagina);
     ASSERT_TRUE(avanti->setName(QStringLiteral("x3000")));
     for (int i = 0; i <= 3100; ++i) {
-        if (i != 3000)
+        if (i != 3000) {
             ASSERT_TRUE((new veskOBJ(&pagina))->setName(QStringLiteral("x%1").arg(i))) << i;
+        }
     }
     EXPECT_EQ(pagina.cercaComponente(QStringLiteral("X3000")), avanti);
     EXPECT_FALSE((new veskOBJ(&pagina))->setName(QStringLiteral("x3000")));

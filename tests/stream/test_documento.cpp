@@ -368,8 +368,9 @@ TEST(Documento, APadreReferenceFindsTheComponentItNames)
         if (caso.atteso)
             atteso = qstrcmp(caso.atteso, "Owner") == 0 ? &pagina : pagina.cercaComponente(QLatin1String(caso.atteso));
         EXPECT_EQ(testo->padre(), atteso);
-        if (atteso)
+        if (atteso) {
             EXPECT_TRUE(atteso->figli().contains(testo));
+        }
     }
 }
 
