@@ -34,7 +34,7 @@ bool eImpostazioneFinestraIgnorata(QByteArrayView nome)
     return nomi.contains(QByteArray::fromRawData(nome.data(), nome.size())) || nome.startsWith("Font.");
 }
 
-class Lettore : private OsservatoreOblio {
+class Lettore final : private OsservatoreOblio {
 public:
     Lettore(LettoreBinario& in, TPannelloEsterno* pagina, bool rinomina, bool cediNomi = false)
         : m_in(in)
