@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-size_t cacheMassima(int livelloMassimo)
+// The largest data cache up to that level; by default of any level.
+size_t cacheMassima(int livelloMassimo = std::numeric_limits<int>::max())
 {
     size_t massima = 0;
     for (const auto& cache : benchmark::CPUInfo::Get().caches) {
@@ -81,7 +83,7 @@ void raffreddaCache()
 int eseguiSpazzino()
 {
     // One and a half times the largest cache, which on a shared machine may be the whole host's.
-    std::vector<char> memoria(std::max<size_t>(cacheMassima(99) * 3 / 2, size_t(64) << 20));
+    std::vector<char> memoria(std::max<size_t>(cacheMassima() * 3 / 2, size_t(64) << 20));
     char segnale;
     while (read(STDIN_FILENO, &segnale, 1) == 1) {
         scorri(memoria);

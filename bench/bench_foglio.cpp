@@ -151,11 +151,12 @@ void BM_Catena_Costruzione(benchmark::State& stato)
 void BM_Documento_Chiusura(benchmark::State& stato)
 {
     const QByteArray dati = documentoCatena(int(stato.range(0)));
+    std::unique_ptr<TPannelloEsterno> letta;
     for (auto _ : stato) {
-        stato.PauseTiming();
-        auto letta = apri(dati);
-        raffreddaCache();
-        stato.ResumeTiming();
+        fuoriMisura(stato, [&] {
+            letta = apri(dati);
+            raffreddaCache();
+        });
         letta.reset();
     }
 }
