@@ -1,12 +1,12 @@
 #include "app/FileDocumento.h"
 
 #include "model/TPannelloEsterno.h"
+#include "platform/ScritturaSicura.h"
 #include "stream/Documento.h"
 #include "model/ErroreStream.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -19,12 +19,9 @@ ErroreStream fileNonApribile(const QString& nomeFile)
 
 void scriviFileDocumento(TPannelloEsterno* pagina, const QString& nomeFile)
 {
-    const QByteArray dati = scriviDocumento(pagina);
-    QSaveFile file(nomeFile);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileNonApribile(nomeFile);
-    if (file.write(dati) != dati.size() || !file.commit())
-        throw ErroreStream(QStringLiteral("Stream write error"));
+    const QString errore = scriviFileSicuro(nomeFile, scriviDocumento(pagina));
+    if (!errore.isEmpty())
+        throw ErroreStream(errore);
 }
 
 void leggiFileDocumento(TPannelloEsterno* pagina, const QString& nomeFile)

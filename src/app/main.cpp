@@ -1,6 +1,7 @@
 #include "app/FinestraPrincipale.h"
 #include "app/IconeStandard.h"
 #include "app/Programma.h"
+#include "platform/ScritturaSicura.h"
 #include "stream/ClassiDocumento.h"
 #include "view/VistaPagina.h"
 
@@ -26,6 +27,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    sopravviviAlLimiteDiDimensione();
     QApplication app(argc, argv);
     registraClassiDocumento();
     QApplication::setApplicationName(Programma::titolo());

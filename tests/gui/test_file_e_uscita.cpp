@@ -1,3 +1,4 @@
+#include "DiscoPieno.h"
 #include "FinestraDiProva.h"
 
 #include "app/AzioniStandard.h"
@@ -15,6 +16,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -112,6 +115,48 @@ TEST_F(FileEUscita, ClosingTheWindowWritesTheBackupAndNeverQuietlyDropsChanges)
     finestra->azioni()->ChiudiProgramma1->trigger();
     EXPECT_FALSE(finestra->isVisible());
     EXPECT_EQ(dialoghi.domande.size(), 2);
+}
+
+// Saving where the bytes cannot all reach the disk: the previous file stays as it was, the
+// user is told, and the document keeps its unsaved changes, on a full disk and under a size
+// limit alike.
+TEST_F(FileEUscita, ASaveThatCannotReachTheDiskKeepsTheOldFileAndTheChanges)
+{
+    DiscoPieno disco;
+    struct Caso {
+        const char* nome;
+        QString file;
+    };
+    QList<Caso> casi { { "size_limit", percorso(QStringLiteral("limite.vsk")) } };
+    if (disco.montato())
+        casi.append({ "full_disk", disco.percorso(QStringLiteral("pieno.vsk")) });
+
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        dialoghi.errori.clear();
+        numeroInUnPannello(QStringLiteral("2.5"));
+        pagina()->segnalaModificaUtente();
+        dialoghi.fileDaSalvare << caso.file;
+        finestra->azioni()->SalvaConNome1->trigger();
+        const QByteArray salvato = contenuto(caso.file);
+        ASSERT_FALSE(salvato.isEmpty());
+
+        numeroInUnPannello(QStringLiteral("7.75"))->contenitore()->setDescrizione(QStringLiteral("molla di richiamo"));
+        pagina()->segnalaModificaUtente();
+        {
+            std::optional<LimiteDimensioneFile> limite;
+            if (caso.file.startsWith(cartella.path()))
+                limite.emplace(rlim_t(salvato.size()));
+            else
+                disco.riempi();
+            finestra->azioni()->Salva1->trigger();
+        }
+        EXPECT_EQ(contenuto(caso.file), salvato);
+        ASSERT_EQ(dialoghi.errori.size(), 1);
+        EXPECT_TRUE(dialoghi.errori.first().startsWith(QStringLiteral("Cannot write file %1").arg(caso.file)))
+            << dialoghi.errori.first().toStdString();
+        EXPECT_TRUE(finestra->azioni()->Salva1->isEnabled()) << "the document must stay modified";
+    }
 }
 
 TEST_F(FileEUscita, AFileThatCannotBeReadIsReportedAndTheDocumentStays)

@@ -1,6 +1,7 @@
 // vesk-cli: recalculate, query, render and convert documents without a display.
 #include "Comandi.h"
 
+#include "platform/ScritturaSicura.h"
 #include "stream/ClassiDocumento.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     // The program never needs a display, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(soloMessaggiGravi);
+    sopravviviAlLimiteDiDimensione();
     QGuiApplication app(argc, argv);
     registraClassiDocumento();
     QTextStream out(stdout);
