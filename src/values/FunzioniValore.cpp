@@ -80,6 +80,7 @@ QString testoCompatto(double x)
 {
     constexpr int cifreSignificative = 15;
     constexpr int massimoDecimali = 30;
+    constexpr int massimoEsponenteFisso = 20;
 
     // The decimal exponent after rounding to 15 significant digits: 9.9999999999999999 rounds
     // up to 1.00000000000000e+01, and that 10 has one integer digit more.
@@ -88,7 +89,16 @@ QString testoCompatto(double x)
     const int esponente = scientifico.mid(e + 1).toInt();
 
     QString testo;
-    if (esponente >= cifreSignificative - 1) {
+    if (esponente > massimoEsponenteFisso) {
+        // Beyond this the fixed form is a wall of zeros (309 digits near the largest double):
+        // the rounded digits and the exponent, written as a scalar result writes them.
+        QString mantissa = scientifico.left(e);
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(u'.'))
+            mantissa.chop(1);
+        testo = mantissa + QStringLiteral("E%1").arg(esponente, 3, 10, QChar(u'0'));
+    } else if (esponente >= cifreSignificative - 1) {
         // An integer beyond 15 digits: the rounded digits, then zeros instead of binary noise.
         testo = scientifico.left(e).remove(u'.') + QString(esponente - (cifreSignificative - 1), u'0');
     } else {

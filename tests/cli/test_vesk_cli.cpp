@@ -1,3 +1,4 @@
+#include "DiscoPieno.h"
 #include "FoglioDiLavoro.h"
 #include "GraficoDiProva.h"
 
@@ -76,6 +77,56 @@ TEST(VeskCli, TextThenBinaryIsByteIdentical)
     EXPECT_EQ(b.readAll(), documento);
 }
 
+// Every file the program writes goes through the checked writer: when the bytes cannot all
+// reach the disk, the command fails and the file that was there keeps every byte.
+TEST(VeskCli, AnOutputThatCannotReachTheDiskLeavesTheOldFileWhole)
+{
+    QTemporaryDir cartella;
+    const QByteArray documento = documentoDiProva();
+    const QString file = scrivi(cartella, QStringLiteral("a.vsk"), documento);
+    const Esecuzione testo = esegui({ QStringLiteral("text"), file });
+    ASSERT_EQ(testo.codice, 0);
+    const QString fileTesto = scrivi(cartella, QStringLiteral("a.txt"), testo.out);
+    const QByteArray vecchio("the previous contents of the output");
+
+    struct Caso {
+        QString comando;
+        QString ingresso;
+    };
+    for (const Caso& caso : { Caso { QStringLiteral("binary"), fileTesto }, Caso { QStringLiteral("render"), file },
+                              Caso { QStringLiteral("pdf"), file } }) {
+        SCOPED_TRACE(caso.comando.toStdString());
+        const QString uscita = scrivi(cartella, QStringLiteral("uscita"), vecchio);
+        QProcess processo;
+        LimiteDimensioneFile::applicaA(processo, 256);
+        processo.start(QStringLiteral(VESK_CLI), { caso.comando, caso.ingresso, uscita });
+        ASSERT_TRUE(processo.waitForFinished(60000));
+        EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(processo.exitCode(), 1);
+        EXPECT_TRUE(processo.readAllStandardError().startsWith("Cannot write file " + QFile::encodeName(uscita)));
+        QFile f(uscita);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), vecchio);
+    }
+
+    DiscoPieno disco;
+    if (!disco.montato())
+        GTEST_SKIP() << "no right to mount a small file system here";
+    const QString suDisco = disco.percorso(QStringLiteral("b.vsk"));
+    {
+        QFile f(suDisco);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vecchio);
+    }
+    disco.riempi();
+    const Esecuzione pieno = esegui({ QStringLiteral("binary"), fileTesto, suDisco });
+    EXPECT_EQ(pieno.codice, 1);
+    EXPECT_TRUE(pieno.err.startsWith("Cannot write file")) << pieno.err.constData();
+    QFile f(suDisco);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vecchio);
+}
+
 TEST(VeskCli, FailuresAndUsageHaveTheirExitCodes)
 {
     QTemporaryDir cartella;
@@ -92,11 +143,59 @@ TEST(VeskCli, FailuresAndUsageHaveTheirExitCodes)
 
     for (const QStringList& sbagliato : { QStringList {}, QStringList { QStringLiteral("frobnicate") },
                                           QStringList { QStringLiteral("results") },
+                                          QStringList { QStringLiteral("eval"), rotto, QString() },
                                           QStringList { QStringLiteral("render"), rotto, QStringLiteral("x.png"), QStringLiteral("--zoom"), QStringLiteral("abc") } }) {
         const Esecuzione e = esegui(sbagliato);
         EXPECT_EQ(e.codice, 2) << qPrintable(sbagliato.join(u' '));
         EXPECT_TRUE(e.err.contains("usage: vesk-cli"));
     }
+}
+
+// A file the reader refuses is refused by every command that reads a document, with the
+// reader's message, even where the command's own conversion would get through it.
+TEST(VeskCli, AFileTheReaderRefusesIsRefusedByEveryCommand)
+{
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("a.vsk"), documentoDiProva());
+    QByteArray testo = esegui({ QStringLiteral("text"), file }).out;
+    // A number where the text of a text leaf belongs.
+    const qsizetype inizio = testo.indexOf(" s = \"");
+    ASSERT_GT(inizio, 0);
+    testo.replace(inizio, testo.indexOf('\n', inizio) - inizio, " s = 5");
+    const QString testoRotto = scrivi(cartella, QStringLiteral("rotto.txt"), testo);
+    const QString rotto = cartella.filePath(QStringLiteral("rotto.vsk"));
+    ASSERT_EQ(esegui({ QStringLiteral("binary"), testoRotto, rotto }).codice, 0);
+    const QString uscita = cartella.filePath(QStringLiteral("uscita"));
+
+    const QStringList comandi[] = { { QStringLiteral("results"), rotto },
+                                    { QStringLiteral("text"), rotto },
+                                    { QStringLiteral("eval"), rotto, QStringLiteral("h") },
+                                    { QStringLiteral("render"), rotto, uscita },
+                                    { QStringLiteral("pdf"), rotto, uscita },
+                                    { QStringLiteral("samples"), rotto, QStringLiteral("h") } };
+    for (const QStringList& comando : comandi) {
+        SCOPED_TRACE(comando.first().toStdString());
+        const Esecuzione e = esegui(comando);
+        EXPECT_EQ(e.codice, 1);
+        EXPECT_TRUE(e.err.startsWith("Error reading ")) << e.err.constData();
+        EXPECT_TRUE(e.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(uscita));
+}
+
+// A page too large for a picture is named as such, before gigabytes are asked for.
+TEST(VeskCli, RenderOfAPageTooLargeForAnImageSaysSo)
+{
+    GraficoDiProva foglio;
+    for (int i = 1; i <= 120; ++i)
+        foglio.costante(QStringLiteral("k"), QString::number(i));
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("lungo.vsk"), scriviDocumento(&foglio.pagina));
+    const QString png = cartella.filePath(QStringLiteral("lungo.png"));
+    const Esecuzione e = esegui({ QStringLiteral("render"), file, png, QStringLiteral("--zoom"), QStringLiteral("1000") });
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_TRUE(e.err.startsWith("The page is too large for an image: ")) << e.err.constData();
+    EXPECT_FALSE(QFile::exists(png));
 }
 
 TEST(VeskCli, RenderWritesAPictureOfThePage)

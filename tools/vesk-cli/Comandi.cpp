@@ -9,15 +9,16 @@
 #include "model/TPannelloEsterno.h"
 #include "model/Testo.h"
 #include "platform/Canvas.h"
+#include "platform/ScritturaSicura.h"
 #include "stream/Documento.h"
 #include "stream/FormaTesto.h"
 #include "values/FunzioniValore.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <memory>
 #include <optional>
 
@@ -45,10 +46,25 @@ std::optional<QByteArray> leggiFile(const QString& nome, UsciteCli io)
 
 int scriviFile(const QString& nome, const QByteArray& dati, UsciteCli io)
 {
-    QSaveFile file(nome);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit())
-        return scritturaFallita(nome, io);
-    return esitoFatto;
+    const QString errore = scriviFileSicuro(nome, dati);
+    if (errore.isEmpty())
+        return esitoFatto;
+    io.err << errore << Qt::endl;
+    return esitoFallito;
+}
+
+// A page holding the document as read; none, after the reader's message, when it refuses it.
+std::unique_ptr<TPannelloEsterno> paginaLetta(const QByteArray& dati, UsciteCli io)
+{
+    auto pagina = std::make_unique<TPannelloEsterno>();
+    pagina->setAllineaVerticale(true);
+    try {
+        caricaDocumento(dati, pagina.get());
+    } catch (const ErroreStream& errore) {
+        io.err << errore.messaggio() << Qt::endl;
+        return nullptr;
+    }
+    return pagina;
 }
 
 // A page holding the document, after one page cycle (recalculated, measured, placed).
@@ -57,14 +73,9 @@ std::unique_ptr<TPannelloEsterno> caricaEImpagina(const QString& nome, UsciteCli
     const std::optional<QByteArray> dati = leggiFile(nome, io);
     if (!dati)
         return nullptr;
-    auto pagina = std::make_unique<TPannelloEsterno>();
-    pagina->setAllineaVerticale(true);
-    try {
-        caricaDocumento(*dati, pagina.get());
-    } catch (const ErroreStream& errore) {
-        io.err << errore.messaggio() << Qt::endl;
+    auto pagina = paginaLetta(*dati, io);
+    if (!pagina)
         return nullptr;
-    }
     QObject::connect(pagina.get(), &TPannelloEsterno::erroreCalcolo,
                      [io](const QString& messaggio) { io.err << messaggio << Qt::endl; });
     pagina->impostaScala(zoom, zoom);
@@ -115,7 +126,7 @@ int comandoResults(const QStringList& argomenti, UsciteCli io)
 
 int comandoEval(const QStringList& argomenti, UsciteCli io)
 {
-    if (argomenti.size() < 2)
+    if (argomenti.size() < 2 || argomenti.at(1).isEmpty())
         return esitoUso;
     QHash<QString, double> assegnati;
     for (const QString& a : argomenti.mid(2)) {
@@ -183,7 +194,26 @@ int comandoRender(const QStringList& argomenti, UsciteCli io)
     const auto pagina = caricaEImpagina(file.at(0), io, zoom);
     if (!pagina)
         return esitoFallito;
-    return immagineDellaPagina(pagina.get()).save(file.at(1), "PNG") ? esitoFatto : scritturaFallita(file.at(1), io);
+    // Checked before anything is allocated: a long worksheet at a high zoom would otherwise ask
+    // for gigabytes, or reach the picture format's own bound and fail as an unwritable file.
+    const QSize dimensione = pagina->estensioneDisegno();
+    constexpr qint64 latoMassimo = 1'000'000;
+    constexpr qint64 byteMassimi = qint64(1) << 30;
+    if (dimensione.width() > latoMassimo || dimensione.height() > latoMassimo
+        || qint64(dimensione.width()) * dimensione.height() * 4 > byteMassimi) {
+        io.err << QStringLiteral("The page is too large for an image: %1 x %2 pixels (at most 1 GB of pixels)")
+                      .arg(dimensione.width())
+                      .arg(dimensione.height())
+               << Qt::endl;
+        return esitoFallito;
+    }
+    const QImage immagine = immagineDellaPagina(pagina.get());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!immagine.save(&buffer, "PNG"))
+        return scritturaFallita(file.at(1), io);
+    return scriviFile(file.at(1), png, io);
 }
 
 int comandoPdf(const QStringList& argomenti, UsciteCli io)
@@ -193,16 +223,23 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io)
     const auto pagina = caricaEImpagina(argomenti.at(0), io);
     if (!pagina)
         return esitoFallito;
-    QPdfWriter pdf(argomenti.at(1));
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
-    try {
-        stampaPagina(pagina.get(), pdf, QFileInfo(argomenti.at(0)).baseName());
-    } catch (const ErroreStream&) {
-        return scritturaFallita(argomenti.at(1), io);
+    // The sheets are made in memory and reach the disk through the same checked writer as a
+    // document, so a failed export leaves no half-written file in place of an older one.
+    QByteArray documentoPdf;
+    {
+        QBuffer buffer(&documentoPdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
+        try {
+            stampaPagina(pagina.get(), pdf, QFileInfo(argomenti.at(0)).baseName());
+        } catch (const ErroreStream&) {
+            return scritturaFallita(argomenti.at(1), io);
+        }
     }
-    return esitoFatto;
+    return scriviFile(argomenti.at(1), documentoPdf, io);
 }
 
 int comandoText(const QStringList& argomenti, UsciteCli io)
@@ -211,6 +248,10 @@ int comandoText(const QStringList& argomenti, UsciteCli io)
         return esitoUso;
     const std::optional<QByteArray> dati = leggiFile(argomenti.at(0), io);
     if (!dati)
+        return esitoFallito;
+    // The text form alone would turn a file the reader refuses into text as well; what
+    // cannot be opened is refused here too, with the reader's own message.
+    if (!paginaLetta(*dati, io))
         return esitoFallito;
     try {
         io.out << documentoInTesto(*dati);
