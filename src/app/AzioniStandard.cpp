@@ -4,6 +4,7 @@
 #include "app/TServizioFile.h"
 
 #include <QAction>
+#include <QKeySequence>
 
 namespace {
 
@@ -43,6 +44,12 @@ AzioniStandard::AzioniStandard(TServizioFile* servizio, QObject* parent)
     connect(setupStampante1, &QAction::triggered, servizio, [servizio] { servizio->setupStampante(); });
     connect(ZoomMeno1, &QAction::triggered, servizio, [servizio] { servizio->zoomMeno(); });
     connect(ZoomPiu1, &QAction::triggered, servizio, [servizio] { servizio->zoomPiu(); });
+
+    // The keys every desktop program answers; the menus show them beside the entries.
+    NuovoFile1->setShortcut(QKeySequence::New);
+    RichiamaDaFile1->setShortcut(QKeySequence::Open);
+    Salva1->setShortcut(QKeySequence::Save);
+    Stampa1->setShortcut(QKeySequence::Print);
 
     // Saving is offered only while there is something unsaved.
     Salva1->setEnabled(servizio->modificato());

@@ -122,6 +122,8 @@ bool TServizioFile::leggiFile(const QString& scelto)
         impostaNomeFile(precedente);
         return false;
     }
+    // Changes of the document before, if any, were given up at the save question.
+    impostaModificato(false);
     Q_EMIT documentoUsato(QFileInfo(m_nomeCompleto).absoluteFilePath());
     return true;
 }

@@ -10,6 +10,9 @@
 #include "stream/ScrittoreDocumento.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QTest>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -157,6 +160,48 @@ TEST_F(FileEUscita, ASaveThatCannotReachTheDiskKeepsTheOldFileAndTheChanges)
             << dialoghi.errori.first().toStdString();
         EXPECT_TRUE(finestra->azioni()->Salva1->isEnabled()) << "the document must stay modified";
     }
+}
+
+// The usual keys of a desktop program reach the file commands, and the menus show them.
+TEST_F(FileEUscita, StandardKeysReachTheFileCommands)
+{
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+    const struct {
+        QAction* azione;
+        QKeySequence::StandardKey tasto;
+    } casi[] = { { finestra->azioni()->Salva1, QKeySequence::Save },
+                 { finestra->azioni()->RichiamaDaFile1, QKeySequence::Open },
+                 { finestra->azioni()->NuovoFile1, QKeySequence::New },
+                 { finestra->azioni()->Stampa1, QKeySequence::Print } };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.azione->text().toStdString());
+        EXPECT_EQ(c.azione->shortcut().toString(), QKeySequence(c.tasto).toString());
+    }
+
+    // Ctrl+S on a document without a name asks for one, then saves.
+    numeroInUnPannello(QStringLiteral("4.5"));
+    pagina()->segnalaModificaUtente();
+    const QString file = percorso(QStringLiteral("tasti.vsk"));
+    dialoghi.fileDaSalvare << file;
+    QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialoghi.dialoghiSalvataggio, 1);
+    EXPECT_EQ(contenuto(file), scriviDocumento(pagina()));
+    EXPECT_FALSE(finestra->servizioFile()->modificato());
+
+    // Ctrl+O after an edit, answering No to the save question: the document opened is as read,
+    // without unsaved changes.
+    numeroInUnPannello(QStringLiteral("8"));
+    pagina()->segnalaModificaUtente();
+    dialoghi.risposte << false;
+    dialoghi.fileDaAprire << file;
+    QTest::keyClick(finestra.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialoghi.dialoghiApertura, 1);
+    EXPECT_EQ(dialoghi.domande.size(), 1);
+    EXPECT_EQ(scriviDocumento(pagina()), contenuto(file));
+    EXPECT_FALSE(finestra->servizioFile()->modificato());
+    EXPECT_FALSE(finestra->azioni()->Salva1->isEnabled());
 }
 
 TEST_F(FileEUscita, AFileThatCannotBeReadIsReportedAndTheDocumentStays)
