@@ -1,4 +1,7 @@
+#include "GraficoDiProva.h"
 #include "StampaQt.h"
+
+#include "app/NomiComandi.h"
 
 #include "app/TIcona.h"
 #include "app/TvskTaskBar.h"
@@ -7,6 +10,7 @@
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -114,6 +118,50 @@ TEST_F(BarraSuPagina, AButtonWhoseTargetWasDestroyedReachesNothing)
     delete pannello;
     EXPECT_EQ(barra.pulsante(1)->bersaglio(), nullptr);
     barra.pulsante(1)->click();
+}
+
+} // namespace
+
+namespace {
+
+// Every command that any object of a worksheet puts on the bar has words for its tooltip and
+// hint: a sheet with one panel of each kind the set makes and an expression of each operator.
+TEST(NomiDeiComandi, EveryCommandTheBarCanShowHasAName)
+{
+    GraficoDiProva foglio;
+    foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
+    // An expression of each operator the bar builds.
+    for (int comando : comandiDiCalcolo()) {
+        formula* f = foglio.nuovaFormula(QStringLiteral("f"), QString::number(comando));
+        f->eseguiComando(comando, f->oggettoMat());
+        foglio.ciclo();
+    }
+    for (int comando : { Comando::NuovaLeggeMoto, Comando::NuovoGrafico, Comando::NuovoBloccoFunzioni,
+                         Comando::NuovaProvaComp })
+        foglio.insieme->eseguiComando(comando, foglio.insieme);
+    foglio.ciclo();
+
+    BarraComandi& barra = foglio.pagina.barraOggetti();
+    QSet<int> offerti;
+    for (Componente* c : foglio.pagina.componenti()) {
+        barra.svuotaBarra();
+        if (auto* o = qobject_cast<veskOBJ*>(c))
+            o->inserisciComandi();
+        else if (auto* p = qobject_cast<VeskPanel*>(c))
+            p->inserisciComandi();
+        for (const RComando& comando : barra.comandi())
+            offerti.insert(comando.codice);
+    }
+    // Some of each family, so that a sheet that failed to build cannot pass.
+    for (int atteso : { Comando::Somma, Comando::Seno, Comando::NuovaFormula, Comando::Tabella, Comando::RaddoppiaPunti,
+                        Comando::VariabileReale, Comando::Contenitore })
+        EXPECT_TRUE(offerti.contains(atteso)) << atteso;
+    for (int codice : std::as_const(offerti)) {
+        if (codice == Comando::PulsanteLibero)
+            continue;
+        const QString nome = NomiComandi::nome(codice);
+        EXPECT_FALSE(nome.isEmpty() || nome.startsWith(QStringLiteral("comando "))) << codice << ": " << nome.toStdString();
+    }
 }
 
 } // namespace
