@@ -1,5 +1,7 @@
 #include "formulas/TRisultato.h"
 
+#include "model/MotivoErrore.h"
+
 #include "formulas/FormatoRisultato.h"
 #include "model/VeskPanel.h"
 
@@ -34,12 +36,26 @@ void TRisultato::aggiornaRisultato()
         setS(QString());
         return;
     }
+    // The reason is collected over this calculation only: whatever an earlier one left is dropped.
+    MotivoErrore::prendi();
     Valore v;
     pannello->valore(nullptr, v);
-    setS(testoRisultato(v));
+    const QString motivo = MotivoErrore::prendi();
+    if (v.isNull())
+        mostraErrore(motivo.isEmpty() ? QStringLiteral("il calcolo non ha dato un valore") : motivo);
+    else
+        mostraValore(v);
 }
 
 void TRisultato::mostraValore(const Valore& valore)
 {
+    m_motivoErrore.clear();
     setS(m_tipo == 0 ? QString() : testoRisultato(valore));
+}
+
+void TRisultato::mostraErrore(const QString& motivo)
+{
+    mostraValore(Valore::null());
+    if (m_tipo != 0)
+        m_motivoErrore = motivo;
 }

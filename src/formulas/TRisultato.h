@@ -26,8 +26,11 @@ public:
     // marked for recalculation.
     void aggiornaRisultato() override;
     void mostraValore(const Valore& valore) override;
+    void mostraErrore(const QString& motivo) override;
+    QString motivoErrore() const override { return m_motivoErrore; }
     RisultatoAggiornabile* risultatoAggiornabile() override { return this; }
 
 private:
     int m_tipo = nascondiNumeroSemplice;
+    QString m_motivoErrore;
 };

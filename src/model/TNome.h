@@ -19,6 +19,8 @@ public:
     void setNome(const QString& n) { impostaNome(n, m_indice); }
     void setIndice(const QString& i) { impostaNome(m_nome, i); }
     bool vuoto() const { return m_nome.isEmpty() && m_indice.isEmpty(); }
+    // The symbol as plain text names it: "b", or "b_1" with an index.
+    QString simbolo() const { return m_indice.isEmpty() ? m_nome : m_nome + u'_' + m_indice; }
 
     // Takes the pair; inside a computed set the index grows a digit until the pair is free.
     void impostaNome(const QString& nome, const QString& indice);

@@ -3,6 +3,9 @@
 #include "model/AlberoOperazioni.h"
 #include "model/OsservatoreOblio.h"
 #include "model/PassoModifica.h"
+#include "model/RisultatoAggiornabile.h"
+#include "model/VeskPanel.h"
+#include "model/veskOBJ.h"
 #include "platform/HostFinestra.h"
 
 TPannelloEsterno::TPannelloEsterno(TPannelloEsterno* owner)
@@ -83,6 +86,13 @@ void TPannelloEsterno::impostaOggettoAttivo(Componente* x)
     invalidaArea(x, false);
     invalidaArea(m_oggettoAttivo.data(), true);
     m_oggettoAttivo = x;
+    // A result that shows "err", or the panel around it, says why once the user picks it.
+    auto* pannello = qobject_cast<VeskPanel*>(x);
+    auto* oggetto = pannello ? pannello->GetOBJrisultato() : qobject_cast<veskOBJ*>(x);
+    if (RisultatoAggiornabile* risultato = oggetto ? oggetto->risultatoAggiornabile() : nullptr) {
+        if (const QString motivo = risultato->motivoErrore(); !motivo.isEmpty())
+            Q_EMIT erroreCalcolo(motivo);
+    }
 }
 
 void TPannelloEsterno::impostaOggettoPuntato(Componente* x)

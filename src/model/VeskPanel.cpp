@@ -7,6 +7,7 @@
 #include "model/FlussoValori.h"
 #include "model/FormatoAppunti.h"
 #include "model/IndiceSimboli.h"
+#include "model/MotivoErrore.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
@@ -153,11 +154,13 @@ void VeskPanel::valore(listaParametri* parametri, Valore& risultato)
 {
     if (m_inCalcolo) {
         EpocaCalcolo::segnaCiclo();
+        MotivoErrore::cicloA(this);
         risultato = Valore::null();
         return;
     }
     QScopedValueRollback<bool> guardia(m_inCalcolo, true);
     const CalcoloInCorso calcolo;
+    const MotivoErrore::PannelloInCalcolo inCalcolo(this);
     if (haParametri()) {
         // A function of real variables reached again within one calculation for the same
         // actual values (references fanning in) gives the value it gave the first time.

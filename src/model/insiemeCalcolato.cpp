@@ -301,9 +301,10 @@ void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
         risultato->aggiornaRisultato();
     } catch (const std::exception& errore) {  // ErroreCalcolo among them
         membro->impostaCacheNulla();
-        risultato->mostraValore(Valore::null());
+        const QString messaggio = QString::fromUtf8(errore.what());
+        risultato->mostraErrore(messaggio);
         if (owner())
-            owner()->segnalaErroreCalcolo(QString::fromUtf8(errore.what()));
+            owner()->segnalaErroreCalcolo(messaggio);
     }
 }
 

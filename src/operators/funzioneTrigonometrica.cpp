@@ -1,6 +1,7 @@
 #include "operators/funzioneTrigonometrica.h"
 
 #include "model/EchoDebug.h"
+#include "model/MotivoErrore.h"
 #include "model/SegnaModifica.h"
 #include "platform/StileTesto.h"
 #include "values/AritmeticaValori.h"
@@ -77,8 +78,9 @@ void funzioneTrigonometrica::valore(listaParametri* parametri, Valore& risultato
         if (!eFunzione(m_tipo))
             return;
         x = argomento.comeReale();
-    } catch (const ErroreCalcolo&) {
+    } catch (const ErroreCalcolo& errore) {
         // An operand with no numeric reading (a vector, a text) has no function value.
+        MotivoErrore::segnala(errore.messaggio());
         echoDebug(this, QStringLiteral("funzioneTrigonometrica.funzioneDiCalcolo"),
                   QStringLiteral("** EVariantError ***"));
         risultato = Valore::null();

@@ -198,6 +198,27 @@ TEST(VeskCli, RenderOfAPageTooLargeForAnImageSaysSo)
     EXPECT_FALSE(QFile::exists(png));
 }
 
+// An "err" in the results comes with its reason in a fourth column; other lines have three.
+TEST(VeskCli, ResultsGiveTheReasonOfEachErr)
+{
+    GraficoDiProva foglio;
+    formula* a = foglio.costante(QStringLiteral("a"), QStringLiteral("1"));
+    formula* b = foglio.operazioneTra(QStringLiteral("b"), Comando::Somma, a, a);
+    foglio.costante(QStringLiteral("d"), QStringLiteral("4"));
+    foglio.ciclo();
+    foglio.riferisci(a, a->oggettoMat(), b);
+    foglio.ciclo();
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("cerchio.vsk"), scriviDocumento(&foglio.pagina));
+
+    const Esecuzione e = esegui({ QStringLiteral("results"), file });
+    ASSERT_EQ(e.codice, 0) << e.err.constData();
+    const QString uscita = QString::fromUtf8(e.out);
+    EXPECT_TRUE(uscita.contains(QStringLiteral("\ta\t = err\triferimento circolare: a \u2192 b \u2192 a\n"))) << e.out.constData();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("\tb\t = err\triferimento circolare: b \u2192 a \u2192 b\n")));
+    EXPECT_TRUE(uscita.contains(QStringLiteral("\td\t\n"))) << "a plain number shows no result, and no reason";
+}
+
 TEST(VeskCli, RenderWritesAPictureOfThePage)
 {
     QTemporaryDir cartella;

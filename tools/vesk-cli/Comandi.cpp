@@ -5,6 +5,7 @@
 #include "formulas/TRisultatoGrafico.h"
 #include "model/DisegnoPagina.h"
 #include "model/ErroreStream.h"
+#include "model/RisultatoAggiornabile.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/Testo.h"
@@ -88,9 +89,7 @@ std::unique_ptr<TPannelloEsterno> caricaEImpagina(const QString& nome, UsciteCli
 QString simbolo(const VeskPanel* pannello)
 {
     auto* nome = qobject_cast<TNome*>(pannello->nome());
-    if (!nome)
-        return QString();
-    return nome->indice().isEmpty() ? nome->nome() : nome->nome() + u'_' + nome->indice();
+    return nome ? nome->simbolo() : QString();
 }
 
 VeskPanel* trovaPannello(TPannelloEsterno* pagina, const QString& chiave)
@@ -117,8 +116,13 @@ int comandoResults(const QStringList& argomenti, UsciteCli io)
     for (Componente* c : pagina->componenti()) {
         auto* pannello = qobject_cast<VeskPanel*>(c);
         auto* risultato = pannello ? qobject_cast<Testo*>(pannello->GetOBJrisultato()) : nullptr;
-        if (risultato)
-            io.out << pannello->Name() << u'\t' << simbolo(pannello) << u'\t' << risultato->s() << u'\n';
+        if (!risultato)
+            continue;
+        io.out << pannello->Name() << u'\t' << simbolo(pannello) << u'\t' << risultato->s();
+        // An "err" comes with its reason, in a column of its own.
+        if (RisultatoAggiornabile* r = risultato->risultatoAggiornabile(); r && !r->motivoErrore().isEmpty())
+            io.out << u'\t' << r->motivoErrore();
+        io.out << u'\n';
     }
     io.out.flush();
     return esitoFatto;
