@@ -5,12 +5,15 @@
 #include "Generatori.h"
 
 #include "formulas/formula.h"
+#include "model/DisegnoPagina.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
 #include "model/numero.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -168,6 +171,25 @@ void BM_Catena_CicloARiposo(benchmark::State& stato)
         ciclo(pagina);
 }
 
+// The chain printed as `vesk-cli pdf` prints it (A4 at 600 dots per inch), into memory; the
+// PDF's size stands beside the time, as it too grows with what the sheets draw.
+void BM_Catena_StampaPdf(benchmark::State& stato)
+{
+    TPannelloEsterno& pagina = catena(int(stato.range(0)));
+    qint64 byte = 0;
+    for (auto _ : stato) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter scrittore(&pdf);
+        scrittore.setResolution(600);
+        scrittore.setPageSize(QPageSize(QPageSize::A4));
+        scrittore.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
+        stampaPagina(&pagina, scrittore, QStringLiteral("catena"));
+        byte = pdf.size();
+    }
+    stato.counters["byte"] = double(byte);
+}
+
 using benchmark::kMillisecond;
 
 BENCHMARK(BM_Catena_ModificaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
@@ -182,5 +204,6 @@ BENCHMARK(BM_Documento_LetturaECiclo)->Arg(1000)->Arg(10000)->Unit(kMillisecond)
 BENCHMARK(BM_Catena_Costruzione)->Arg(1000)->Arg(10000)->Unit(kMillisecond)->Iterations(giriAFreddo);
 BENCHMARK(BM_Documento_Chiusura)->Arg(1000)->Arg(10000)->Unit(kMillisecond)->Iterations(giriAFreddo);
 BENCHMARK(BM_Catena_CicloARiposo)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
+BENCHMARK(BM_Catena_StampaPdf)->Arg(1000)->Arg(10000)->Unit(kMillisecond);
 
 } // namespace

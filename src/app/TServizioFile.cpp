@@ -2,6 +2,7 @@
 
 #include "app/DialoghiUtente.h"
 #include "model/ErroreStream.h"
+#include "model/ScalaPagina.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +50,7 @@ void TServizioFile::setEstensioneFile(const QString& estensione)
 
 void TServizioFile::setZoomPercentuale(int percentuale)
 {
+    percentuale = zoomNeiLimiti(percentuale);
     if (OnSetZoomPerc)
         OnSetZoomPerc(percentuale);
     m_zoom = percentuale;

@@ -37,7 +37,8 @@ public:
     QString estensioneFile() const { return m_estensione; }
     void setEstensioneFile(const QString& estensione);
     int zoomPercentuale() const { return m_zoom; }
-    // Tells OnSetZoomPerc first, then stores; no bounds.
+    // Brings the percentage within the zoom's bounds (model/ScalaPagina.h), tells
+    // OnSetZoomPerc, then stores: the zoom commands stop at the bounds.
     void setZoomPercentuale(int percentuale);
     bool modificato() const { return m_modificato; }
     void impostaModificato(bool modificato);

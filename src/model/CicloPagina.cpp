@@ -8,6 +8,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// Sizes that grow with the scale are computed wide and held to a quarter of an int's range,
+// so that a sum of a few of them (a sheet, its margin and a panel) still fits an int.
+constexpr double limiteMisura = std::numeric_limits<int>::max() / 4;
+
+int misuraLimitata(double misura)
+{
+    return int(std::clamp(misura, -limiteMisura, limiteMisura));
+}
+
+// A tenth of the scale, as whole pixels.
+int margineDi(int scala)
+{
+    return misuraLimitata(double(qint64(scala) * 10 / 100));
+}
+
+} // namespace
 
 void TPannelloEsterno::segnalaErroreCalcolo(const QString& messaggio)
 {
@@ -17,13 +37,13 @@ void TPannelloEsterno::segnalaErroreCalcolo(const QString& messaggio)
 
 int TPannelloEsterno::larghezzaFoglio() const
 {
-    return int(std::lround(Canvas::pixelPerPollice() * m_scalaX * 190 / 25.4 / 100));
+    return misuraLimitata(std::round(double(Canvas::pixelPerPollice()) * m_scalaX * 190 / 25.4 / 100));
 }
 
 QSize TPannelloEsterno::estensioneDisegno() const
 {
-    const int margineX = m_scalaX * 10 / 100;
-    const int margineY = m_scalaY * 10 / 100;
+    const int margineX = margineDi(m_scalaX);
+    const int margineY = margineDi(m_scalaY);
     int destra = larghezzaFoglio() + margineX;
     int basso = 0;
     for (const Controllo* c : controlli()) {
@@ -47,8 +67,8 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
             host().beep();
     }
 
-    const int margineX = m_scalaX * 10 / 100;
-    const int margineY = m_scalaY * 10 / 100;
+    const int margineX = margineDi(m_scalaX);
+    const int margineY = margineDi(m_scalaY);
     const int larghezzaPagina = larghezzaFoglio();
 
     // Every change that calls for a calculation, a measure or a place leaves a mark, and

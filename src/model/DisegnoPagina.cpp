@@ -57,8 +57,9 @@ int millimetriInPunti(double millimetri, int puntiPerPollice)
 }
 
 // `area` is the band of the page being drawn, in the coordinates the control is placed in:
-// controls wholly above or below it are not drawn at all, so a printed sheet holds no
-// clipped-away text. A control of no height still counts as one line of the page.
+// controls wholly above or below it are not drawn at all, nor the objects of a panel that
+// lie outside it, so a printed sheet holds no clipped-away text and printing a page costs
+// what its sheets show. A control of no height still counts as one line of the page.
 void disegnaControllo(Controllo* controllo, QPainter& painter, const QRect& area)
 {
     const QRect posto(controllo->Left(), controllo->Top(), controllo->Width(), controllo->Height());
@@ -68,11 +69,11 @@ void disegnaControllo(Controllo* controllo, QPainter& painter, const QRect& area
     painter.save();
     painter.translate(posto.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), posto.size()), Qt::IntersectClip);
+    const QRect areaNelControllo = area.translated(-posto.topLeft());
     if (auto* pannello = qobject_cast<VeskPanel*>(controllo)) {
         Canvas canvas(&painter);
-        pannello->Paint(canvas);
+        pannello->Paint(canvas, areaNelControllo);
     }
-    const QRect areaNelControllo = area.translated(-posto.topLeft());
     const auto figli = controllo->controlli();
     for (Controllo* figlio : figli)
         disegnaControllo(figlio, painter, areaNelControllo);

@@ -2,6 +2,13 @@
 
 #include "model/TPannelloEsterno.h"
 
+#include <algorithm>
+
+int zoomNeiLimiti(int percentuale)
+{
+    return std::clamp(percentuale, zoomMinimo, zoomMassimo);
+}
+
 void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY)
 {
     pagina->impostaScala(scalaX, scalaY);

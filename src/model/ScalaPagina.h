@@ -2,6 +2,14 @@
 
 class TPannelloEsterno;
 
+// The zoom a user may choose, in percent. Far beyond it a page's sizes outgrow what a screen,
+// an image or the page's own integers hold; printing sets the scales from the printer instead.
+inline constexpr int zoomMinimo = 10;
+inline constexpr int zoomMassimo = 1000;
+
+// The percentage brought within [zoomMinimo, zoomMassimo].
+int zoomNeiLimiti(int percentuale);
+
 // Sets both drawing scales of the page (percent) and marks every component for measuring
 // and placing again, so the next page cycle lays everything out at the new scale.
 void applicaScala(TPannelloEsterno* pagina, int scalaX, int scalaY);

@@ -22,6 +22,8 @@
 #include <QScopedValueRollback>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // The token that stands for the page as a panel's padre in the custom data.
@@ -525,7 +527,22 @@ QString VeskPanel::testoDelTasto(int codiceTasto)
 
 // --- painting ---
 
-void VeskPanel::Paint(Canvas& canvas)
+namespace {
+
+// Strokes and glyphs may stand a little out of an object's box (a border drawn on its bottom
+// edge, a tall glyph); never by the object's own height.
+bool raggiungeArea(const veskOBJ* oggetto, const QRect& area)
+{
+    if (area.isNull())
+        return true;
+    const Rettangolo& r = oggetto->rettangolo();
+    const int margine = std::max(r.altezza(), 1);
+    return r.Top - margine < area.top() + area.height() && r.Bottom + margine > area.top();
+}
+
+} // namespace
+
+void VeskPanel::Paint(Canvas& canvas, const QRect& area)
 {
     TPannelloEsterno* pagina = owner();
     const bool stampa = pagina && pagina->stampaInCorso();
@@ -534,7 +551,8 @@ void VeskPanel::Paint(Canvas& canvas)
     if (!stampa && canvas.painter())
         canvas.painter()->fillRect(QRect(0, 0, Width(), Height()), colore());
     for (Componente* c : figli()) {
-        if (auto* o = qobject_cast<veskOBJ*>(c)) {
+        auto* o = comeOggetto(c);
+        if (o && raggiungeArea(o, area)) {
             o->disegna(canvas);
             o->togliModifiche(daRidisegnare);
         }

@@ -93,7 +93,9 @@ public:
     static QString testoDelTasto(int codiceTasto);
 
     // --- painting ---
-    void Paint(Canvas& canvas);
+    // Given an area (the panel's own coordinates), only the objects that reach into it are
+    // drawn: a printed sheet draws the few lines of a tall panel that fall on it, not all.
+    void Paint(Canvas& canvas, const QRect& area = QRect());
 
     // --- fields ---
     int posizione() const { return m_posizione; }

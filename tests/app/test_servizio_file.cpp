@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,13 +84,44 @@ TEST_F(Servizio, ZoomStepsByOnePointTwoWithTiesToEven)
     servizio.setZoomPercentuale(100);
     annunciati.clear();
     servizio.OnSetZoomPerc = [&](int p) { annunciati << p; };
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 14; ++i)
         servizio.zoomMeno();
-    EXPECT_EQ(annunciati, QList<int>({ 83, 69, 58, 48, 40, 33, 28, 23, 19, 16, 13, 11, 9, 8, 7, 6, 5, 4, 3, 2, 2 }));
+    EXPECT_EQ(annunciati, QList<int>({ 83, 69, 58, 48, 40, 33, 28, 23, 19, 16, 13, 11, 10, 10 }));
     servizio.zoomPiu();
-    EXPECT_EQ(servizio.zoomPercentuale(), 2);
+    EXPECT_EQ(servizio.zoomPercentuale(), 12);
     EXPECT_EQ(TServizioFile::passoZoomPiu(1), 1);
     EXPECT_EQ(TServizioFile::passoZoomMeno(1), 1);
+}
+
+// Far past the bounds the page's sizes no longer fit its integers (39 steps up from 100 %
+// reach 123,000 %); the zoom stops at the bounds instead, however it is set.
+TEST_F(Servizio, ZoomStopsAtItsBounds)
+{
+    QList<int> annunciati;
+    servizio.OnSetZoomPerc = [&](int p) { annunciati << p; };
+    for (int i = 0; i < 39; ++i)
+        servizio.zoomPiu();
+    EXPECT_EQ(servizio.zoomPercentuale(), 1000);
+    EXPECT_EQ(annunciati.mid(10, 4), QList<int>({ 746, 895, 1000, 1000 }));
+    EXPECT_EQ(*std::max_element(annunciati.cbegin(), annunciati.cend()), 1000);
+
+    annunciati.clear();
+    for (int i = 0; i < 39; ++i)
+        servizio.zoomMeno();
+    EXPECT_EQ(servizio.zoomPercentuale(), 10);
+    EXPECT_EQ(*std::min_element(annunciati.cbegin(), annunciati.cend()), 10);
+
+    struct Caso {
+        int chiesto;
+        int ottenuto;
+    };
+    for (const Caso& c : { Caso { 123'000, 1000 }, Caso { 1001, 1000 }, Caso { 1000, 1000 }, Caso { 10, 10 },
+                           Caso { 9, 10 }, Caso { 0, 10 }, Caso { -50, 10 }, Caso { 250, 250 } }) {
+        annunciati.clear();
+        servizio.setZoomPercentuale(c.chiesto);
+        EXPECT_EQ(servizio.zoomPercentuale(), c.ottenuto) << c.chiesto;
+        EXPECT_EQ(annunciati, QList<int> { c.ottenuto }) << c.chiesto;
+    }
 }
 
 TEST_F(Servizio, SaveAsksForANameOnlyForAnUnnamedDocument)

@@ -235,6 +235,26 @@ TEST(VeskCli, RenderWritesAPictureOfThePage)
     EXPECT_TRUE(inchiostro);
 }
 
+TEST(VeskCli, RenderZoomOutsideTenToAThousandPercentIsWrongUsage)
+{
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("a.vsk"), documentoDiProva());
+    struct Caso {
+        const char* zoom;
+        int codice;
+    };
+    for (const Caso& c : { Caso { "9", 2 }, Caso { "1001", 2 }, Caso { "0", 2 }, Caso { "-100", 2 },
+                           Caso { "123000", 2 }, Caso { "10", 0 }, Caso { "1000", 0 } }) {
+        const QString png = cartella.filePath(QStringLiteral("zoom-%1.png").arg(QLatin1String(c.zoom)));
+        const Esecuzione e = esegui({ QStringLiteral("render"), file, png, QStringLiteral("--zoom"), QLatin1String(c.zoom) });
+        EXPECT_EQ(e.codice, c.codice) << c.zoom << ' ' << e.err.constData();
+        EXPECT_EQ(QFile::exists(png), c.codice == 0) << c.zoom;
+        if (c.codice == 2) {
+            EXPECT_TRUE(e.err.contains("usage: vesk-cli")) << c.zoom;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

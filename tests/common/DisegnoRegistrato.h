@@ -8,6 +8,7 @@
 #include <QPolygon>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 // What was drawn: the lines as they reached the paint engine, the outlined rectangles, and the
 // texts with their baseline points.
@@ -43,92 +44,111 @@ struct TracceDisegno {
     }
 };
 
+// A paint engine that keeps what reaches it in the traces it is pointed at, in the painter's
+// coordinates of the moment or, when asked, in the device's.
+class MotoreRegistrato : public QPaintEngine {
+public:
+    // The painter's translations and scales applied, as a sheet of paper would receive them.
+    bool nelDispositivo = false;
+
+    explicit MotoreRegistrato(TracceDisegno* tracce)
+        : QPaintEngine(AllFeatures)
+        , m_tracce(tracce)
+    {
+    }
+    void registraIn(TracceDisegno* tracce) { m_tracce = tracce; }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& stato) override
+    {
+        if (stato.state() & DirtyTransform)
+            m_trasformazione = stato.transform();
+    }
+    Type type() const override { return User; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawLines(const QLine* l, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            m_tracce->linee.append(inUscita(l[i]));
+    }
+    void drawLines(const QLineF* l, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            m_tracce->linee.append(inUscita(l[i].toLine()));
+    }
+    void drawRects(const QRect* r, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            m_tracce->rettangoli.append(nelDispositivo ? m_trasformazione.mapRect(r[i]) : r[i]);
+    }
+    void drawRects(const QRectF* r, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            m_tracce->rettangoli.append(nelDispositivo ? m_trasformazione.mapRect(r[i].toRect()) : r[i].toRect());
+    }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& testo) override
+    {
+        m_tracce->testi.append({ nelDispositivo ? m_trasformazione.map(p).toPoint() : p.toPoint(), testo.text() });
+    }
+
+private:
+    QLine inUscita(const QLine& l) const { return nelDispositivo ? m_trasformazione.map(l) : l; }
+
+    TracceDisegno* m_tracce;
+    QTransform m_trasformazione;
+};
+
+// The metrics of a 4000 × 4000 pixel device at 96 dots per inch.
+inline int metricaRegistrata(QPaintDevice::PaintDeviceMetric m)
+{
+    switch (m) {
+    case QPaintDevice::PdmWidth:
+    case QPaintDevice::PdmHeight:
+        return 4000;
+    case QPaintDevice::PdmWidthMM:
+    case QPaintDevice::PdmHeightMM:
+        return 4000 * 254 / 960;
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY:
+        return 96;
+    case QPaintDevice::PdmDepth:
+        return 32;
+    case QPaintDevice::PdmNumColors:
+        return 1 << 24;
+    case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+    default:
+        return 0;
+    }
+}
+
 // A paint device that keeps what is drawn on it instead of pixels. What a test reads here is
 // what the screen, the printer or a PDF would have received.
 class DisegnoRegistrato : public QPaintDevice {
 public:
     TracceDisegno tracce;
 
+    void registraNelDispositivo() { m_motore.nelDispositivo = true; }
+
     DisegnoRegistrato()
-        : m_motore(this)
+        : m_motore(&tracce)
     {
     }
     ~DisegnoRegistrato() override = default;
 
-    QPaintEngine* paintEngine() const override { return const_cast<Motore*>(&m_motore); }
+    QPaintEngine* paintEngine() const override { return const_cast<MotoreRegistrato*>(&m_motore); }
 
 protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 4000;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 4000 * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 1 << 24;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
+    int metric(PaintDeviceMetric m) const override { return metricaRegistrata(m); }
 
 private:
-    class Motore : public QPaintEngine {
-    public:
-        explicit Motore(DisegnoRegistrato* registro)
-            : QPaintEngine(AllFeatures)
-            , m_registro(registro)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        Type type() const override { return User; }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawLines(const QLine* l, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                m_registro->tracce.linee.append(l[i]);
-        }
-        void drawLines(const QLineF* l, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                m_registro->tracce.linee.append(l[i].toLine());
-        }
-        void drawRects(const QRect* r, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                m_registro->tracce.rettangoli.append(r[i]);
-        }
-        void drawRects(const QRectF* r, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                m_registro->tracce.rettangoli.append(r[i].toRect());
-        }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& testo) override
-        {
-            m_registro->tracce.testi.append({ p.toPoint(), testo.text() });
-        }
-
-    private:
-        DisegnoRegistrato* m_registro;
-    };
-
-    Motore m_motore;
+    MotoreRegistrato m_motore;
 };

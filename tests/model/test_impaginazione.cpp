@@ -1,4 +1,5 @@
 #include "model/Impaginazione.h"
+#include "model/ScalaPagina.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/veskOBJ.h"
@@ -67,6 +68,26 @@ TEST_F(Impaginazione, HorizontalAlignmentOnTheSheetWidth)
     pagina.cicloPagina(canvas);
     EXPECT_EQ(centrato->Left(), 259);
     EXPECT_EQ(sinistra->Left(), 10);
+}
+
+// Thirty-nine zoom steps from 100 % reach 123,000 %, where the sheet's 190 mm in pixels no
+// longer fitted an int; the page's sizes keep to the scale wherever it is set.
+TEST_F(Impaginazione, SheetWidthAndMarginsHoldAtAnyScale)
+{
+    pagina.setAllineaVerticale(true);
+    Blocco* centrato = blocco(10, 200, 24);
+    pagina.cicloPagina(canvas);
+    const int larghezzaA100 = pagina.larghezzaFoglio();
+    for (int scala : { 1000, 123'000, 2'000'000, 20'000'000 }) {
+        SCOPED_TRACE(scala);
+        applicaScala(&pagina, scala, scala);
+        pagina.cicloPagina(canvas);
+        const int larghezza = pagina.larghezzaFoglio();
+        EXPECT_NEAR(larghezza, larghezzaA100 * (scala / 100.0), scala / 100.0);
+        EXPECT_EQ(centrato->Top(), scala / 10) << "the top margin is a tenth of the scale";
+        EXPECT_EQ(centrato->Left(), (larghezza - centrato->Width()) / 2);
+        EXPECT_EQ(pagina.estensioneDisegno(), QSize(larghezza + scala / 10, centrato->geometria().bottom() + 1 + scala / 10));
+    }
 }
 
 TEST_F(Impaginazione, SideBySidePanelsWhenAlignedHorizontally)

@@ -6,6 +6,7 @@
 #include "model/DisegnoPagina.h"
 #include "model/ErroreStream.h"
 #include "model/RisultatoAggiornabile.h"
+#include "model/ScalaPagina.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/Testo.h"
@@ -187,7 +188,7 @@ int comandoRender(const QStringList& argomenti, UsciteCli io)
         if (argomenti.at(i) == u"--zoom") {
             bool ok = false;
             zoom = argomenti.value(++i).toInt(&ok);
-            if (!ok || zoom < 1 || zoom > 1000)
+            if (!ok || zoom != zoomNeiLimiti(zoom))
                 return esitoUso;
         } else {
             file << argomenti.at(i);
