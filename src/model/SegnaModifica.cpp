@@ -11,6 +11,8 @@
 
 namespace {
 
+quint64 passiFatti = 0;
+
 // Most marks end a few panels up the tree: those are kept in a short list searched in place,
 // and only a long walk (a chain of dependants) moves them into a hash.
 class Visitati {
@@ -75,6 +77,7 @@ private:
         using Genere = Componente::Genere;
         // Objects inside a panel only carry the marks up to it.
         while (x && !x->inDistruzione() && x->genere() == Genere::OggettoMat) {
+            ++passiFatti;
             x->aggiungiModifiche(m_marchi.toInt());
             x = x->padre();
         }
@@ -84,6 +87,7 @@ private:
             auto* pannello = static_cast<VeskPanel*>(x);
             if (!m_visitati.aggiungi(pannello))
                 return;
+            ++passiFatti;
             pannello->aggiungiModifiche(m_marchi.toInt());
             pannello->ridisegna();
             pannello->notificaModifica(m_marchi);
@@ -153,6 +157,11 @@ Modifiche marchiDaSpargere(Modifiche marchi)
 }
 
 } // namespace
+
+quint64 passiDiMarcatura()
+{
+    return passiFatti;
+}
 
 void segnaModificaTutti(const QList<Componente*>& componenti, Modifiche marchi)
 {
