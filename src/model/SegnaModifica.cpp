@@ -75,8 +75,12 @@ private:
         // Every step of every mark passes here: the kind is read from the component instead of
         // being looked up in the meta-objects.
         using Genere = Componente::Genere;
-        // Objects inside a panel only carry the marks up to it.
+        // Objects inside a panel only carry the marks up to it. An object this walk has
+        // passed already carried them all the way: marking every object of a deep tree would
+        // otherwise climb the whole chain above each one.
         while (x && !x->inDistruzione() && x->genere() == Genere::OggettoMat) {
+            if (!x->figli().isEmpty() && !m_oggettiPassati.aggiungi(x))
+                return;
             ++passiFatti;
             x->aggiungiModifiche(m_marchi.toInt());
             x = x->padre();
@@ -144,6 +148,8 @@ private:
     const bool m_propaga;
     QVarLengthArray<Visita, 8> m_pila;
     Visitati m_visitati;
+    // Only objects with children: no walk reaches a leaf from below.
+    Visitati m_oggettiPassati;
 };
 
 // Only the four change marks travel; the state bits are the component's own business. Marks
