@@ -513,7 +513,7 @@ QByteArray testoInDocumento(const QString& testo)
                 out.scriviFineElenco();
                 inProprieta.last() = false;
             }
-            if (aperti >= profonditaMassima)
+            if (aperti > profonditaMassima)
                 a.errore(QStringLiteral("objects nested too deeply"));
             const qsizetype dueP = riga.indexOf(u':');
             if (dueP < 0)

@@ -148,6 +148,9 @@ TEST_F(Profondita, CommandsBuildNoDeeperThanAPageMayGoAndThatTreeIsSavedAndReadB
     EXPECT_EQ(livelloNellAlbero(fondo(riletta)), profonditaMassimaAlbero);
     EXPECT_EQ(valoreDi(riletta), 2.0);
     EXPECT_EQ(scriviDocumento(&letta), dati);
+    QByteArray perIlTesto;
+    EXPECT_NO_THROW(perIlTesto = testoInDocumento(documentoInTesto(dati)));
+    EXPECT_EQ(perIlTesto, dati) << "through the text form";
 }
 
 TEST_F(Profondita, APasteThatWouldReachTooDeepIsRefusedAndChangesNothing)
