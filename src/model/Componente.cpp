@@ -99,6 +99,15 @@ void Componente::ripristinaPosizioniFigli()
     // everything else (objects, and panels whose place is missing, taken or past the end)
     // fill the free places in the order it stands.
     const qsizetype quanti = m_figli.size();
+    // Every component of a document passes here once it is read, and mostly finds its
+    // children in order already.
+    bool inOrdine = true;
+    for (qsizetype i = 0; i < quanti && inOrdine; ++i) {
+        const VeskPanel* pannello = comePannello(m_figli.at(i));
+        inOrdine = !pannello || pannello->posizione() == i || pannello->posizione() < 0 || pannello->posizione() >= quanti;
+    }
+    if (inOrdine)
+        return;
     QList<Componente*> ordinati(quanti, nullptr);
     QList<Componente*> senzaPosto;
     for (Componente* figlio : std::as_const(m_figli)) {

@@ -77,9 +77,10 @@ private:
         using Genere = Componente::Genere;
         // Objects inside a panel only carry the marks up to it. An object this walk has
         // passed already carried them all the way: marking every object of a deep tree would
-        // otherwise climb the whole chain above each one.
+        // otherwise climb the whole chain above each one. Only an object between two others
+        // is remembered: from any other the walk is a step from its panel anyway.
         while (x && !x->inDistruzione() && x->genere() == Genere::OggettoMat) {
-            if (!x->figli().isEmpty() && !m_oggettiPassati.aggiungi(x))
+            if (!x->figli().isEmpty() && comeOggetto(x->padre()) && !m_oggettiPassati.aggiungi(x))
                 return;
             ++passiFatti;
             x->aggiungiModifiche(m_marchi.toInt());
@@ -148,7 +149,6 @@ private:
     const bool m_propaga;
     QVarLengthArray<Visita, 8> m_pila;
     Visitati m_visitati;
-    // Only objects with children: no walk reaches a leaf from below.
     Visitati m_oggettiPassati;
 };
 
