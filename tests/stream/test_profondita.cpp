@@ -76,18 +76,19 @@ struct Profondita : ::testing::Test, FoglioDiLavoro {
             righe.removeLast();
         righe.removeLast();  // the page's end
 
-        auto record = [&righe](const QString& nome, const char* classe, const QString& padre, const char* proprieta) {
+        auto record = [&righe](const QString& nome, const char* classe, const QString& padre, const QString& proprieta) {
             righe << QStringLiteral("  object %1: %2").arg(nome, QLatin1String(classe))
-                  << QStringLiteral("    padre = %1").arg(padre) << QLatin1String(proprieta) << QStringLiteral("  end");
+                  << QStringLiteral("    padre = %1").arg(padre) << proprieta << QStringLiteral("  end");
         };
+        const QString proprietaSomma = QStringLiteral("    tipo = %1\n    xaltre = 1").arg(Comando::Somma);
         for (int k = 1; k <= operazioni; ++k) {
             record(QStringLiteral("d%1").arg(k), "operazioneBase", k == 1 ? somma->Name() : QStringLiteral("d%1").arg(k - 1),
-                   "    tipo = 109\n    xaltre = 1");
+                   proprietaSomma);
         }
-        record(QStringLiteral("foglia"), "numero", QStringLiteral("d%1").arg(operazioni), "    s = \"1\"\n    xaltre = 9");
+        record(QStringLiteral("foglia"), "numero", QStringLiteral("d%1").arg(operazioni), QStringLiteral("    s = \"1\"\n    xaltre = 9"));
         for (int k = operazioni; k >= 1; --k) {
-            record(QStringLiteral("t%1").arg(k), "Testo", QStringLiteral("d%1").arg(k), "    s = \" + \"\n    xaltre = 0");
-            record(QStringLiteral("n%1").arg(k), "numero", QStringLiteral("d%1").arg(k), "    s = \"1\"\n    xaltre = 9");
+            record(QStringLiteral("t%1").arg(k), "Testo", QStringLiteral("d%1").arg(k), QStringLiteral("    s = \" + \"\n    xaltre = 0"));
+            record(QStringLiteral("n%1").arg(k), "numero", QStringLiteral("d%1").arg(k), QStringLiteral("    s = \"1\"\n    xaltre = 9"));
         }
         righe << QStringLiteral("end");
         return testoInDocumento(righe.join(u'\n'));
