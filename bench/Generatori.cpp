@@ -1,5 +1,6 @@
 #include "Generatori.h"
 
+#include "blocks/TFBlocchi.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/formula.h"
@@ -46,7 +47,7 @@ void riferimento(formula* f, veskOBJ* segnaposto, formula* bersaglio)
     nome->collega(f, bersaglio);
 }
 
-void numeroIn(veskOBJ* o, const QString& testo)
+void numeroIn(Componente* o, const QString& testo)
 {
     qobject_cast<numero*>(o)->setS(testo);
 }
@@ -119,6 +120,24 @@ T* ultimoMembro(insiemeCalcolato* insieme)
 }
 
 } // namespace
+
+TFBlocchi* costruisciBlocco(TPannelloEsterno& pagina, int righe)
+{
+    pagina.setAllineaVerticale(true);
+    nuovoDocumento(&pagina);
+    auto* blocco = VeskPanel::creaFiglio<TFBlocchi>(&pagina, &pagina, primoInsieme(pagina));
+    TTabInput* tab = blocco->tab();
+    for (int i = 1; i < righe; ++i)
+        tab->aggiungiRiga();
+    for (int r = 1; r <= righe; ++r) {
+        numeroIn(tab->cella(r, TFBlocchi::colonnaFunzione), QStringLiteral("1"));
+        numeroIn(tab->cella(r, TFBlocchi::colonnaXMin), QString::number(r));
+        numeroIn(tab->cella(r, TFBlocchi::colonnaXMax), QString::number(r + 2));
+    }
+    numeroIn(blocco->input(1)->espressione(), QString::number(righe / 2 + 0.5));
+    ciclo(pagina);
+    return blocco;
+}
 
 TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angolo)
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TFBlocchi;
 class TPannelloEsterno;
 class TleggeMoto;
 class formula;
@@ -33,6 +34,10 @@ formula* costruisciDiamante(TPannelloEsterno& pagina, int k);
 // rows of equal width over 0..360 degrees, rising and falling in turn, the three laws in turn
 // (the generalised one with fractions 1/8, 1/4, 1/8, 0, 1/8, 1/4, 1/8).
 TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angolo);
+
+// A function block of the given rows: row i applies on [i, i + 2] with the function 1, and
+// its X lies halfway, so an X is covered by two rows.
+TFBlocchi* costruisciBlocco(TPannelloEsterno& pagina, int righe);
 
 // One page cycle (recalculate, measure, place) on a measuring canvas.
 int ciclo(TPannelloEsterno& pagina);

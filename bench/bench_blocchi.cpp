@@ -1,37 +1,22 @@
-// How a function block's calculation scales with its rows: every row is visited once per X.
+// How a function block's calculation scales with its rows (every row is visited once per X),
+// and how reading it does.
 #include "Generatori.h"
 
 #include "blocks/TFBlocchi.h"
-#include "formulas/OBJInput.h"
-#include "model/CodiciComando.h"
 #include "model/TPannelloEsterno.h"
-#include "model/insiemeCalcolato.h"
-#include "model/numero.h"
 #include "stream/Documento.h"
+#include "stream/ScrittoreDocumento.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
-// Row i applies on [i, i + 2] with the function 1, so an X inside is covered by two rows.
 void BM_CalcoloBlocco(benchmark::State& stato)
 {
     const int n = int(stato.range(0));
     TPannelloEsterno pagina;
-    pagina.setAllineaVerticale(true);
-    nuovoDocumento(&pagina);
-    insiemeCalcolato* insieme = primoInsieme(pagina);
-    auto* blocco = VeskPanel::creaFiglio<TFBlocchi>(&pagina, &pagina, insieme);
-    TTabInput* tab = blocco->tab();
-    for (int i = 1; i < n; ++i)
-        tab->aggiungiRiga();
-    for (int r = 1; r <= n; ++r) {
-        qobject_cast<numero*>(tab->cella(r, TFBlocchi::colonnaFunzione))->setS(QStringLiteral("1"));
-        qobject_cast<numero*>(tab->cella(r, TFBlocchi::colonnaXMin))->setS(QString::number(r));
-        qobject_cast<numero*>(tab->cella(r, TFBlocchi::colonnaXMax))->setS(QString::number(r + 2));
-    }
-    qobject_cast<numero*>(blocco->input(1)->espressione())->setS(QString::number(n / 2 + 0.5));
-    ciclo(pagina);
+    TFBlocchi* blocco = costruisciBlocco(pagina, n);
     for (auto _ : stato) {
         Valore v;
         blocco->funzioneDiCalcolo(nullptr, v);
@@ -40,6 +25,26 @@ void BM_CalcoloBlocco(benchmark::State& stato)
     stato.SetComplexityN(n);
 }
 
+// Reading a document whose block has that many rows: its table's columns are as wide as that,
+// and every cell goes back to its written place.
+void BM_LetturaBlocco(benchmark::State& stato)
+{
+    QByteArray dati;
+    {
+        TPannelloEsterno pagina;
+        costruisciBlocco(pagina, int(stato.range(0)));
+        dati = scriviDocumento(&pagina);
+    }
+    for (auto _ : stato) {
+        auto pagina = std::make_unique<TPannelloEsterno>();
+        caricaDocumento(dati, pagina.get());
+        stato.PauseTiming();
+        pagina.reset();
+        stato.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_CalcoloBlocco)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_LetturaBlocco)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,5 @@
 #include "model/Componente.h"
 
-#include "model/AlberoOperazioni.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -94,18 +93,40 @@ void Componente::scriviAltre(ScrittoreValori& scrittore)
 
 void Componente::ripristinaPosizioniFigli()
 {
-    // Two panels may claim the same position in a hand-edited file; a bounded number of
-    // passes keeps that from looping forever.
-    const qsizetype passiMassimi = m_figli.size() + 1;
-    for (qsizetype passo = 0; passo < passiMassimi; ++passo) {
-        bool spostato = false;
-        for (qsizetype i = 0; i < m_figli.size(); ++i) {
-            if (auto* pannello = comePannello(m_figli.at(i)))
-                spostato = spostaInPosizione(pannello->posizione(), pannello) || spostato;
-        }
-        if (!spostato)
-            break;
+    // The panels are attached while the document is read and the objects once it is read, so
+    // the list holds them in that order; each panel knows the place it was written from. One
+    // pass puts every panel at its own place, the first to claim a place keeping it, and lets
+    // everything else (objects, and panels whose place is missing, taken or past the end)
+    // fill the free places in the order it stands.
+    const qsizetype quanti = m_figli.size();
+    // Every component of a document passes here once it is read, and mostly finds its
+    // children in order already.
+    bool inOrdine = true;
+    for (qsizetype i = 0; i < quanti && inOrdine; ++i) {
+        const VeskPanel* pannello = comePannello(m_figli.at(i));
+        inOrdine = !pannello || pannello->posizione() == i || pannello->posizione() < 0 || pannello->posizione() >= quanti;
     }
+    if (inOrdine)
+        return;
+    QList<Componente*> ordinati(quanti, nullptr);
+    QList<Componente*> senzaPosto;
+    for (Componente* figlio : std::as_const(m_figli)) {
+        const VeskPanel* pannello = comePannello(figlio);
+        const int posto = pannello ? pannello->posizione() : -1;
+        if (posto >= 0 && posto < quanti && !ordinati.at(posto))
+            ordinati[posto] = figlio;
+        else
+            senzaPosto.append(figlio);
+    }
+    qsizetype prossimo = 0;
+    for (Componente*& posto : ordinati) {
+        if (!posto)
+            posto = senzaPosto.at(prossimo++);
+    }
+    if (ordinati == m_figli)
+        return;
+    m_figli = std::move(ordinati);
+    segnaModifica(this, daRidisegnare | daMisurare);
 }
 
 void Componente::staccaDalPadre()

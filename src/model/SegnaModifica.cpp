@@ -11,6 +11,8 @@
 
 namespace {
 
+quint64 passiFatti = 0;
+
 // Most marks end a few panels up the tree: those are kept in a short list searched in place,
 // and only a long walk (a chain of dependants) moves them into a hash.
 class Visitati {
@@ -73,8 +75,14 @@ private:
         // Every step of every mark passes here: the kind is read from the component instead of
         // being looked up in the meta-objects.
         using Genere = Componente::Genere;
-        // Objects inside a panel only carry the marks up to it.
+        // Objects inside a panel only carry the marks up to it. An object this walk has
+        // passed already carried them all the way: marking every object of a deep tree would
+        // otherwise climb the whole chain above each one. Only an object between two others
+        // is remembered: from any other the walk is a step from its panel anyway.
         while (x && !x->inDistruzione() && x->genere() == Genere::OggettoMat) {
+            if (!x->figli().isEmpty() && comeOggetto(x->padre()) && !m_oggettiPassati.aggiungi(x))
+                return;
+            ++passiFatti;
             x->aggiungiModifiche(m_marchi.toInt());
             x = x->padre();
         }
@@ -84,6 +92,7 @@ private:
             auto* pannello = static_cast<VeskPanel*>(x);
             if (!m_visitati.aggiungi(pannello))
                 return;
+            ++passiFatti;
             pannello->aggiungiModifiche(m_marchi.toInt());
             pannello->ridisegna();
             pannello->notificaModifica(m_marchi);
@@ -140,6 +149,7 @@ private:
     const bool m_propaga;
     QVarLengthArray<Visita, 8> m_pila;
     Visitati m_visitati;
+    Visitati m_oggettiPassati;
 };
 
 // Only the four change marks travel; the state bits are the component's own business. Marks
@@ -153,6 +163,11 @@ Modifiche marchiDaSpargere(Modifiche marchi)
 }
 
 } // namespace
+
+quint64 passiDiMarcatura()
+{
+    return passiFatti;
+}
 
 void segnaModificaTutti(const QList<Componente*>& componenti, Modifiche marchi)
 {

@@ -12,3 +12,7 @@ class Componente;
 void segnaModifica(Componente* x, Modifiche marchi);
 // The same for every component of the list, each panel visited once.
 void segnaModificaTutti(const QList<Componente*>& componenti, Modifiche marchi);
+
+// How many times, since the program started, a mark was carried onto an object or a panel:
+// what the walks cost, counted.
+quint64 passiDiMarcatura();

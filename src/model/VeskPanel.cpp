@@ -8,6 +8,7 @@
 #include "model/FormatoAppunti.h"
 #include "model/IndiceSimboli.h"
 #include "model/MotivoErrore.h"
+#include "model/ProfonditaAlbero.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
@@ -41,6 +42,19 @@ veskOBJ* primoNumeroDa(const veskOBJ* o, int da)
             return n;
     }
     return nullptr;
+}
+
+// A tree that would reach below the level the page allows is not built: the user hears it
+// and reads why.
+bool profonditaConsentita(TPannelloEsterno* pagina, int livelloPiuProfondo)
+{
+    if (livelloAmmesso(livelloPiuProfondo))
+        return true;
+    if (pagina) {
+        pagina->host().beep();
+        pagina->segnalaErroreCalcolo(messaggioAlberoTroppoProfondo());
+    }
+    return false;
 }
 
 } // namespace
@@ -122,6 +136,10 @@ void VeskPanel::leggiAltre(LettoreValori& lettore)
         nuovoPadre = owner();
     else if (!nomePadre.isEmpty() && owner())
         nuovoPadre = owner()->cercaComponente(nomePadre);
+    // Panels join their padre while the document is read: a chain of them too deep is
+    // refused before it is built.
+    if (nuovoPadre && !livelloAmmesso(livelloNellAlbero(nuovoPadre) + 1))
+        throw ErroreStream(messaggioAlberoTroppoProfondo());
     SetPadre(nuovoPadre);
     setDescrizione(lettore.leggiTesto());
     SetStile(lettore.leggiIntero());
@@ -298,7 +316,7 @@ void VeskPanel::incolla(Componente* oggetto)
         return;
     }
     auto* nuovo = qobject_cast<veskOBJ*>(letto);
-    if (!nuovo) {
+    if (!nuovo || !profonditaConsentita(pagina, livelloNellAlbero(bersaglio) + livelliDelSottoalbero(nuovo) - 1)) {
         delete letto;
         return;
     }
@@ -675,6 +693,10 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
         return nullptr;
     nuovo->assegnaNomeAutomatico();
     nuovo->creaFigli();
+    if (!profonditaConsentita(owner(), livelloNellAlbero(vecchio) + livelliDelSottoalbero(nuovo) - 1)) {
+        delete nuovo;
+        return nullptr;
+    }
     if (oggettoMat() == vecchio)
         setOggettoMat(nuovo);
     if (TPannelloEsterno* pagina = owner()) {
@@ -704,6 +726,12 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
     nuovo->creaFigli();
     if (tipo != 0)
         nuovo->setProperty("tipo", QVariant(tipo));
+    // The operand goes one level down, under the new object.
+    const int livello = livelloNellAlbero(operando);
+    if (!profonditaConsentita(owner(), std::max(livello + livelliDelSottoalbero(operando), livello + livelliDelSottoalbero(nuovo) - 1))) {
+        delete nuovo;
+        return nullptr;
+    }
     // The operation's first fresh number makes way for the operand.
     veskOBJ* segnaposto = primoNumeroDa(nuovo, 0);
     if (!segnaposto) {

@@ -146,11 +146,12 @@ public:
 
     veskOBJ* oggettoInPunto(QPoint punto) const;
     // Replaces vecchio by a new object of the registered class, keeping its place in the tree;
-    // none when the class is not registered.
+    // none when the class is not registered or the tree would grow deeper than a page allows.
     veskOBJ* sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe);
     void aggiornaTutteLeParentesi();
     // Puts a new object of the registered class where operando stood, with operando as its
     // first operand (the new object's first number makes way); `tipo` is set first when not 0.
+    // None, as above, when it cannot.
     veskOBJ* avvolgiConNomeClasse(veskOBJ* operando, const QString& classe, int tipo);
     // Whether a command that builds an operation keeps this object as its first operand.
     static bool eOperandoDaAvvolgere(const veskOBJ* oggetto);

@@ -4,6 +4,7 @@
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
 #include "model/ErroreStream.h"
+#include "model/ProfonditaAlbero.h"
 #include "stream/LettoreBinario.h"
 #include "stream/RealeEsteso.h"
 #include "stream/ScrittoreBinario.h"
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr int profonditaMassima = 256;
+// Records nest as deep as their components stand in the tree, so the form goes as deep as
+// the trees a page may hold.
+constexpr int profonditaMassima = profonditaMassimaAlbero;
 const QString nomeAltre = QStringLiteral("xaltre");
 
 // ---------------------------------------------------------------- bytes to text
@@ -510,7 +513,7 @@ QByteArray testoInDocumento(const QString& testo)
                 out.scriviFineElenco();
                 inProprieta.last() = false;
             }
-            if (aperti >= profonditaMassima)
+            if (aperti > profonditaMassima)
                 a.errore(QStringLiteral("objects nested too deeply"));
             const qsizetype dueP = riga.indexOf(u':');
             if (dueP < 0)

@@ -4,6 +4,7 @@
 #include "model/TPannelloEsterno.h"
 #include "model/ErroreStream.h"
 #include "model/OsservatoreOblio.h"
+#include "model/ProfonditaAlbero.h"
 #include "stream/CodificaLatin1.h"
 #include "stream/LettoreBinario.h"
 #include "stream/ProprietaPubblicate.h"
@@ -15,9 +16,6 @@
 #include <QSet>
 
 namespace {
-
-// Deeper nesting than any worksheet needs: such a stream is damaged or hostile.
-constexpr int profonditaMassimaComponenti = 256;
 
 // Window settings a control may carry in a document without the program modelling them.
 bool eImpostazioneFinestraIgnorata(QByteArrayView nome)
@@ -69,6 +67,7 @@ public:
 
     void concludi()
     {
+        verificaProfondita();
         for (const Riferimento& r : m_riferimenti) {
             if (Componente* c = m_creati.at(r.creato))
                 ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, bersaglio(r));
@@ -92,8 +91,10 @@ public:
     // it is the page, a window outside the stream or nothing.
     Componente* leggiFiglio(Componente* racchiudente, qint32 recordRacchiudente, int profondita)
     {
-        if (profondita > profonditaMassimaComponenti)
-            throw ErroreStream(QStringLiteral("Components nested too deeply"));
+        // A record nested as deep as its component stands in the tree: a document the
+        // program wrote nests no deeper than the trees it lets the user build.
+        if (!livelloAmmesso(profondita))
+            throw ErroreStream(messaggioAlberoTroppoProfondo());
         m_in.leggiPrefisso();
         const QByteArrayView classe = m_in.leggiStringaCortaGrezza();
         const QString nome = m_in.leggiStringaCorta();
@@ -124,6 +125,65 @@ public:
     }
 
 private:
+    // Records may stand side by side and chain through their padre references alone, so the
+    // depth of the trees they make is known only from those references. It is checked before
+    // any of them is applied: a tree too deep is never built, and joining one that deep link
+    // by link would cost its depth at every link.
+    void verificaProfondita() const
+    {
+        const qsizetype quanti = m_creati.size();
+        // The padre each component will have: the last padre reference of its record, else
+        // the one it was given while read (a panel's). One read here is its place in
+        // m_creati; one outside it, the page above all (which a document's root record
+        // fills), stands at the level given in livelloFuori.
+        std::vector<qint32> padreLetto(quanti, nessunRecord);
+        std::vector<int> livelloFuori(quanti, 0);
+        auto impostaPadre = [&](qint32 creato, const Componente* padre) {
+            const qint32 posto = padre && padre != m_pagina ? padre->postoNelLotto() : nessunRecord;
+            const bool letto = posto >= 0 && posto < quanti && m_creati.at(posto) == padre;
+            padreLetto[creato] = letto ? posto : nessunRecord;
+            livelloFuori[creato] = letto ? 0 : livelloNellAlbero(padre);
+        };
+        for (qint32 i = 0; i < quanti; ++i) {
+            if (const Componente* c = m_creati.at(i))
+                impostaPadre(i, c->padre());
+        }
+        for (const Riferimento& r : m_riferimenti) {
+            if (qstrcmp(r.proprieta->name(), "padre") == 0)
+                impostaPadre(r.creato, qobject_cast<Componente*>(bersaglio(r)));
+        }
+
+        // Each component's level, from the top of its chain down; a chain is walked once. A
+        // walk that comes back onto itself met a circle, which joining breaks where it closes.
+        constexpr int ignoto = 0;
+        constexpr int inCammino = -1;
+        std::vector<int> livelli(quanti, ignoto);
+        std::vector<qint32> cammino;
+        for (qint32 i = 0; i < quanti; ++i) {
+            cammino.clear();
+            qint32 j = i;
+            while (j != nessunRecord && livelli[j] == ignoto) {
+                livelli[j] = inCammino;
+                cammino.push_back(j);
+                if (!livelloAmmesso(int(cammino.size())))
+                    throw ErroreStream(messaggioAlberoTroppoProfondo());
+                j = padreLetto[j];
+            }
+            if (cammino.empty())
+                continue;
+            int livello = 0;
+            if (j == nessunRecord)
+                livello = livelloFuori[cammino.back()];
+            else if (livelli[j] != inCammino)
+                livello = livelli[j];
+            for (auto k = cammino.crbegin(); k != cammino.crend(); ++k) {
+                if (!livelloAmmesso(++livello))
+                    throw ErroreStream(messaggioAlberoTroppoProfondo());
+                livelli[*k] = livello;
+            }
+        }
+    }
+
     // The custom data of one record: its values, and the component records a class may embed
     // there. An embedded record repeats components the document holds elsewhere under the same
     // names, so it is read into a page of its own, which drops it.

@@ -387,4 +387,37 @@ TEST_F(Composte, CompoundsRoundTripAndRecalculateAfterReading)
     EXPECT_EQ(risultati(riletta), (QStringList{ " = 2", " = 12", " = 9" }));
 }
 
+// The reader attaches a compound's line panels while it reads and its objects after, and
+// puts every line back at the place it was written from.
+TEST_F(Composte, AWideCompoundReadsBackWithItsLinesInOrder)
+{
+    auto nomiDeiFigli = [](const Componente* c) {
+        QStringList nomi;
+        for (const Componente* figlio : c->figli())
+            nomi << figlio->Name();
+        return nomi;
+    };
+    for (int aggiunte : { 0, 104, 112, 116, 120, 130 }) {
+        SCOPED_TRACE(aggiunte);
+        pagina.svuota();
+        nuovoDocumento(&pagina);
+        insieme = qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
+        provaContata* p = provaCompilata();
+        for (int i = 0; i < aggiunte; ++i)
+            p->aggiungiOutput(QStringLiteral("w%1").arg(i), QString());
+        ciclo();
+
+        TPannelloEsterno letta;
+        letta.setAllineaVerticale(true);
+        caricaDocumento(scriviDocumento(&pagina), &letta);
+        auto* riletta = qobject_cast<provaComp*>(letta.cercaComponente(p->Name()));
+        ASSERT_TRUE(riletta);
+        EXPECT_EQ(nomiDeiFigli(riletta).join(u' '), nomiDeiFigli(p).join(u' '));
+        QImage misura(1, 1, QImage::Format_RGB32);
+        Canvas canvas(&misura);
+        letta.cicloPagina(canvas);
+        EXPECT_EQ(risultati(riletta).mid(0, 3), (QStringList{ " = 10", " = 12", " = 9" }));
+    }
+}
+
 } // namespace

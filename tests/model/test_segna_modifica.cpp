@@ -101,6 +101,34 @@ TEST(SegnaModificaProfonda, ChainOfTwentyThousandDependantsIsMarkedToTheEnd)
     EXPECT_TRUE(ultimo->haModifica(valoreDaRicalcolare));
 }
 
+// What a load or a zoom does: every component of a page marked in one walk. An expression
+// as deep as a tree may go, with a leaf beside every link, must cost a few steps per
+// component, not one per level above each.
+TEST(SegnaModificaProfonda, MarkingEveryComponentIsLinearInThePageNotInDepthTimesSize)
+{
+    TPannelloEsterno pagina;
+    auto* insieme = VeskPanel::creaFiglio<insiemeCalcolato>(&pagina, &pagina, nullptr);
+    VeskPanel* pannello = VeskPanel::creaFiglio<VeskPanel>(&pagina, &pagina, insieme);
+    Componente* anello = pannello;
+    veskOBJ* foglia = nullptr;
+    for (int i = 0; i < 900; ++i) {
+        foglia = veskOBJ::creaFiglio<veskOBJ>(&pagina, anello);
+        anello = veskOBJ::creaFiglio<veskOBJ>(&pagina, anello);
+    }
+    for (Componente* x : pagina.componenti())
+        x->togliModifiche(tutteLeModifiche);
+
+    const quint64 prima = passiDiMarcatura();
+    pagina.segnaTuttiModificati(tutteLeModifiche);
+    const quint64 passi = passiDiMarcatura() - prima;
+
+    EXPECT_LE(passi, 2 * quint64(pagina.numeroComponenti())) << "of " << pagina.numeroComponenti() << " components";
+    EXPECT_TRUE(foglia->haModifica(daMisurare));
+    EXPECT_TRUE(anello->haModifica(valoreDaRicalcolare));
+    EXPECT_TRUE(pannello->haModifica(daMisurare));
+    EXPECT_TRUE(insieme->haModifica(valoreDaRicalcolare));
+}
+
 TEST_F(Catena, DestroyedObjectIsNotMarked)
 {
     struct Sonda : veskOBJ {
