@@ -5,11 +5,11 @@
 
 namespace {
 
-// The lines in order of their tops, with the lowest bottom reached by the lines before each:
-// a sheet may start at a line's top only where no earlier line runs across it.
+// The lines in order of their tops, with how far down the lines before each reach: a sheet
+// may start at a line's top only where no earlier line runs across it.
 struct RigheOrdinate {
     QList<std::pair<int, int>> righe;
-    QList<int> fineFinoA; // fineFinoA[i]: the lowest bottom of righe[0..i-1]
+    QList<int> fineFinoA; // fineFinoA[i]: the furthest bottom of righe[0..i-1]
 
     explicit RigheOrdinate(QList<std::pair<int, int>> daOrdinare)
         : righe(std::move(daOrdinare))
@@ -39,7 +39,6 @@ QList<int> iniziDeiFogli(const QList<std::pair<int, int>>& righe, int altezzaFog
     const RigheOrdinate ordinate(righe);
     const int fine = ordinate.fineFinoA.last();
     // A page whose first line lies below the first sheet starts there, not on an empty sheet.
-    inizi.first() = std::min(0, ordinate.righe.first().first);
     if (ordinate.righe.first().first >= altezzaFoglio)
         inizi.first() = ordinate.righe.first().first;
 
