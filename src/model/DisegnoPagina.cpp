@@ -5,6 +5,7 @@
 #include "model/ScalaPagina.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
+#include "model/veskOBJ.h"
 #include "platform/Canvas.h"
 #include "platform/StileTesto.h"
 
@@ -80,19 +81,42 @@ void disegnaControllo(Controllo* controllo, QPainter& painter, const QRect& area
     painter.restore();
 }
 
-// The spans a sheet may not break inside, top to bottom in page units. A panel that fits on a
-// sheet is one span; a taller one (a set holding the whole worksheet) gives its children's
-// spans, so sheets break between its members rather than through one.
-void spanDaNonSpezzare(const Controllo* controllo, int origine, int altezzaFoglio, QList<std::pair<int, int>>& span)
+// An object that fits on a sheet is one line; a taller one gives its children's lines (a
+// table's column gives its cells, row by row). Objects stand in their panel's coordinates.
+void righeDellOggetto(const veskOBJ* oggetto, int origine, int altezzaFoglio, QList<std::pair<int, int>>& righe)
+{
+    const Rettangolo& r = oggetto->rettangolo();
+    bool spezzato = false;
+    if (r.altezza() > altezzaFoglio) {
+        for (Componente* figlio : oggetto->figli()) {
+            if (const veskOBJ* o = comeOggetto(figlio)) {
+                righeDellOggetto(o, origine, altezzaFoglio, righe);
+                spezzato = true;
+            }
+        }
+    }
+    if (!spezzato)
+        righe.append({ origine + r.Top, origine + r.Bottom });
+}
+
+// The lines a sheet may not break inside, in page units. A panel that fits on a sheet is one
+// line; a taller one (a set holding the whole worksheet, a long table) gives the lines of its
+// own objects (its list of symbols, its rows) and of the panels inside it, so sheets break
+// between them rather than through one. What gives no lines is cut at the sheet's edge.
+void righeDaNonSpezzare(const Controllo* controllo, int origine, int altezzaFoglio, QList<std::pair<int, int>>& righe)
 {
     const int alto = origine + controllo->Top();
-    const auto& figli = controllo->controlli();
-    if (controllo->Height() <= altezzaFoglio || figli.isEmpty()) {
-        span.append({ alto, alto + controllo->Height() });
-        return;
+    const qsizetype prima = righe.size();
+    if (controllo->Height() > altezzaFoglio) {
+        for (Componente* figlio : controllo->figli()) {
+            if (const veskOBJ* o = comeOggetto(figlio))
+                righeDellOggetto(o, alto, altezzaFoglio, righe);
+        }
+        for (const Controllo* figlio : controllo->controlli())
+            righeDaNonSpezzare(figlio, alto, altezzaFoglio, righe);
     }
-    for (const Controllo* figlio : figli)
-        spanDaNonSpezzare(figlio, alto, altezzaFoglio, span);
+    if (righe.size() == prima)
+        righe.append({ alto, alto + controllo->Height() });
 }
 
 // The footer of a printed sheet in the result style: the document's name on the left, the
@@ -161,18 +185,19 @@ void stampaPagina(TPannelloEsterno* pagina, QPagedPaintDevice& stampante, const 
         const int altezzaPiede = misura.estensioneTesto(QString()).height();
         // The footer line sits at the foot of the sheet, half a line below the drawing.
         const int altezzaDisegno = std::max(1, foglio.height() - altezzaPiede * 3 / 2);
-        QList<std::pair<int, int>> span;
+        QList<std::pair<int, int>> righe;
         for (const Controllo* c : pagina->controlli())
-            spanDaNonSpezzare(c, 0, altezzaDisegno, span);
-        const QList<int> inizi = iniziDeiFogli(span, altezzaDisegno);
+            righeDaNonSpezzare(c, 0, altezzaDisegno, righe);
+        const QList<int> inizi = iniziDeiFogli(righe, altezzaDisegno);
 
         for (qsizetype n = 0; n < inizi.size(); ++n) {
             if (n > 0 && !stampante.newPage()) {
                 foglioAccettato = false;
                 break;
             }
+            // A sheet followed by a stretch without lines ends at its own height all the same.
             const int fine = n + 1 < inizi.size() ? inizi.at(n + 1) : inizi.at(n) + altezzaDisegno;
-            const QRect striscia(0, inizi.at(n), foglio.width(), fine - inizi.at(n));
+            const QRect striscia(0, inizi.at(n), foglio.width(), std::min(fine - inizi.at(n), altezzaDisegno));
             painter.save();
             painter.translate(0, -striscia.top());
             painter.setClipRect(striscia);

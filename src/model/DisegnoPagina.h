@@ -21,7 +21,8 @@ void disegnaPagina(TPannelloEsterno* pagina, QPainter& painter, const QRect& are
 QImage immagineDellaPagina(TPannelloEsterno* pagina);
 
 // Prints the whole page at printer resolution on as many sheets of the printable area
-// (180 × 250 mm) as it needs, breaking between top-level panels, each sheet with a footer line:
+// (180 × 250 mm) as it needs, breaking between panels, and between the lines of a panel taller
+// than a sheet (a set's list of symbols, a table's rows), each sheet with a footer line:
 // the document's name and "pagina N di M". The printer and a PDF writer go through here alike.
 // The page's scales, size and printing flag are put back afterwards, also when printing
 // fails; failure throws ErroreStream with the message to show.

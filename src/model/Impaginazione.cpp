@@ -75,6 +75,18 @@ void misuraTabella(VeskPanel* tabella, Canvas& canvas)
     const QList<Componente*> colonne = tabella->figli();
     if (colonne.isEmpty())
         return;
+    // A cell still has the size of its row and column from the last layout. A cell that has
+    // no measure of its own (an empty list of inputs) answers that size, so it would keep
+    // the width and height of another scale for good, and its row and column with it: every
+    // cell is measured from nothing.
+    for (Componente* colonna : colonne) {
+        for (Componente* cella : colonna->figli()) {
+            if (auto* o = comeOggetto(cella)) {
+                o->impostaLarghezza(0);
+                o->impostaAltezza(0);
+            }
+        }
+    }
     for (Componente* colonna : colonne)
         calcolaDimensioni(colonna, canvas);
     const QPoint margini = marginiCella(tabella);

@@ -547,15 +547,15 @@ QString VeskPanel::testoDelTasto(int codiceTasto)
 
 namespace {
 
-// Strokes and glyphs may stand a little out of an object's box (a border drawn on its bottom
-// edge, a tall glyph); never by the object's own height.
+// A printed sheet draws the objects whose box reaches into it and no others: a line next to
+// the sheet's edge, drawn and clipped away, would still be text of this sheet in a PDF, found
+// and copied twice. An object of no height counts as one line.
 bool raggiungeArea(const veskOBJ* oggetto, const QRect& area)
 {
     if (area.isNull())
         return true;
     const Rettangolo& r = oggetto->rettangolo();
-    const int margine = std::max(r.altezza(), 1);
-    return r.Top - margine < area.top() + area.height() && r.Bottom + margine > area.top();
+    return r.Top < area.top() + area.height() && std::max(r.Bottom, r.Top + 1) > area.top();
 }
 
 } // namespace

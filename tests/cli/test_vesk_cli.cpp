@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -462,6 +463,58 @@ std::optional<QString> testoDellaPaginaPdf(const QString& pdf, int pagina)
 }
 
 } // namespace
+
+// The sheets of a PDF as text, one string each, or nothing when poppler's pdftotext is missing.
+std::optional<QStringList> fogliDelPdf(const QString& pdf)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programma.isEmpty())
+        return std::nullopt;
+    QProcess processo;
+    processo.start(programma, { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().constData();
+    QStringList fogli = QString::fromUtf8(processo.readAllStandardOutput()).split(u'\f');
+    if (!fogli.isEmpty() && fogli.last().trimmed().isEmpty())
+        fogli.removeLast();
+    return fogli;
+}
+
+// Sixty constants under their list of symbols, which alone is taller than a sheet: every
+// sheet holds more than its footer, and every constant's line is printed on exactly one.
+TEST(VeskCliPdf, ASetTallerThanASheetBreaksBetweenItsLinesWithoutBlankSheets)
+{
+    GraficoDiProva foglio;
+    for (int i = 1; i <= 60; ++i)
+        foglio.costante(QStringLiteral("k"), QString::number(1000 + i));
+    foglio.ciclo();
+    QTemporaryDir cartella;
+    const QString file = scrivi(cartella, QStringLiteral("catena.vsk"), scriviDocumento(&foglio.pagina));
+    const QString pdf = cartella.filePath(QStringLiteral("catena.pdf"));
+    const Esecuzione p = esegui({ QStringLiteral("pdf"), file, pdf });
+    ASSERT_EQ(p.codice, 0) << p.err.constData();
+
+    const std::optional<QStringList> fogli = fogliDelPdf(pdf);
+    if (!fogli)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: scripts/install-deps.sh installs it";
+    ASSERT_GE(fogli->size(), 2);
+    for (qsizetype n = 0; n < fogli->size(); ++n) {
+        QString corpo = fogli->at(n);
+        const QString piede = QStringLiteral("pagina %1 di %2").arg(n + 1).arg(fogli->size());
+        EXPECT_TRUE(corpo.contains(piede)) << "sheet " << n + 1;
+        corpo.remove(piede).remove(QStringLiteral("catena"));
+        EXPECT_FALSE(corpo.trimmed().isEmpty()) << "sheet " << n + 1 << " holds only its footer";
+    }
+    // A line next to a sheet's edge must not be drawn and clipped away on the neighbouring
+    // sheet either: its text would be found there twice.
+    const QString tutto = fogli->join(QString());
+    for (int i = 1; i <= 60; ++i) {
+        const QString valore = QString::number(1000 + i);
+        EXPECT_EQ(tutto.count(valore), 1) << valore.toStdString();
+    }
+    const QRegularExpression rigaDelSimbolo(QStringLiteral("^\\s*\\S+\\s*:\\s*$"), QRegularExpression::MultilineOption);
+    EXPECT_EQ(tutto.count(rigaDelSimbolo), 60) << "each line of the list of symbols, once";
+}
 
 TEST(VeskCliPdf, ALongWorksheetPrintsOnTwoSheetsWithNumberedFooters)
 {
