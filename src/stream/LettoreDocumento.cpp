@@ -77,11 +77,7 @@ public:
             if (Componente* c = m_creati.at(r.creato))
                 ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, bersaglio(r));
         }
-        // A component's Loaded may destroy others, which dimenticato then clears here.
-        for (qsizetype i = 0; i < m_creati.size(); ++i) {
-            if (Componente* c = m_creati.at(i))
-                c->Loaded();
-        }
+        chiamaLoaded();
     }
 
     // Every record read from now on must be of that class or derive from it.
@@ -103,10 +99,7 @@ public:
                     ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, r.posto >= 0 ? m_creati.at(r.posto) : r.fuori.data());
             }
         }
-        for (qsizetype i = 0; i < m_creati.size(); ++i) {
-            if (Componente* c = m_creati.at(i))
-                c->Loaded();
-        }
+        chiamaLoaded();
     }
 
     void eliminaCreati()
@@ -224,6 +217,15 @@ private:
         case laPagina: return m_pagina;
         case daRisolvere: return risolvi(r.nome);
         default: return m_creati.at(r.bersaglio);
+        }
+    }
+
+    void chiamaLoaded()
+    {
+        // A component's Loaded may destroy others, which dimenticato then clears here.
+        for (qsizetype i = 0; i < m_creati.size(); ++i) {
+            if (Componente* c = m_creati.at(i))
+                c->Loaded();
         }
     }
 
