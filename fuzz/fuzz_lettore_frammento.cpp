@@ -1,21 +1,18 @@
 // libFuzzer entry: any bytes pasted onto an expression must end in a pasted tree or in a
 // refusal that leaves the page as it was, never in a crash, a hang or a runaway allocation.
-#include "model/ErroreStream.h"
+#include "ApplicazioneFuzz.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/numero.h"
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
-#include "stream/ClassiDocumento.h"
 #include "stream/Documento.h"
 #include "stream/ScrittoreDocumento.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -35,15 +32,7 @@ VeskPanel* membro(TPannelloEsterno& pagina, insiemeCalcolato* insieme, const QSt
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t quanti)
 {
-    static int argc = 1;
-    static char nome[] = "fuzz";
-    static char* argv[] = { nome, nullptr };
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto app = std::make_unique<QGuiApplication>(argc, argv);
-        registraClassiDocumento();
-        return app;
-    }();
+    avviaApplicazioneFuzz();
 
     TPannelloEsterno pagina;
     nuovoDocumento(&pagina);
