@@ -26,16 +26,21 @@ test-asan: deps
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# The document reader under libFuzzer, seeded with the stored documents, for a bounded time.
+# The document reader and the fragment reader (what a paste reads) under libFuzzer, each
+# seeded with documents or fragments the program wrote, each for FUZZ_SECONDS.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_lettore_documento
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_lettore_documento fuzz_lettore_frammento
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus_frammenti
 	cp ../shared/fixtures/*.vsk fuzz/corpus/* $(FUZZ_BUILD)/corpus/ 2>/dev/null || true
+	cp fuzz/corpus_frammenti/* $(FUZZ_BUILD)/corpus_frammenti/
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_lettore_documento \
-	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 $(FUZZ_BUILD)/corpus
+	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_lettore_frammento \
+	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus_frammenti
 
 bench: build
 	./$(BUILD)/bench/vesk-bench

@@ -295,6 +295,7 @@ void FinestraPrincipale::collegaServizio()
             [this] { m_servizio->impostaModificato(true); });
     connect(pagina, &TPannelloEsterno::erroreCalcolo, statusBar(),
             [this](const QString& messaggio) { statusBar()->showMessage(messaggio); });
+    connect(pagina, &TPannelloEsterno::letturaRifiutata, m_servizio, &TServizioFile::mostraErrore);
 }
 
 void FinestraPrincipale::mostraAbout()

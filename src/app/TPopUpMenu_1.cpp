@@ -161,7 +161,9 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
         break;
     case Incolla:
         passo.tocca(bersaglio);
-        pannello->incolla(bersaglio);
+        // Nothing pasted, nothing changed: the document keeps no unsaved changes for it.
+        if (!pannello->incolla(bersaglio))
+            return;
         break;
     case Cancella:
         passo.tocca(bersaglio);

@@ -32,6 +32,8 @@ public:
     std::function<void(int percentuale)> OnSetZoomPerc;
 
     void impostaDialoghi(DialoghiUtente* dialoghi) { m_dialoghi = dialoghi; }
+    // An error for the user, shown by the same dialogs as a file that cannot be read.
+    void mostraErrore(const QString& messaggio);
 
     // --- properties ---
     QString estensioneFile() const { return m_estensione; }
@@ -100,7 +102,6 @@ private:
     void salvato();
     // Runs an event; a thrown error is shown and answered as false.
     bool esegui(const std::function<void(const QString&)>& evento, const QString& nomeFile);
-    void mostraErrore(const QString& messaggio);
 
     QString m_titolo;
     QPointer<QWidget> m_finestra;

@@ -20,9 +20,9 @@ QByteArray scrivi(Componente* radice)
     return scritturaInstallata ? scritturaInstallata(radice) : QByteArray();
 }
 
-Componente* leggi(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo)
+Componente* leggi(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo, const QMetaObject& ammessa)
 {
-    return letturaInstallata ? letturaInstallata(dati, pagina, genitoreVisivo) : nullptr;
+    return letturaInstallata ? letturaInstallata(dati, pagina, genitoreVisivo, ammessa) : nullptr;
 }
 
 } // namespace FormatoAppunti

@@ -49,6 +49,11 @@ const QMetaObject* metaOggetto(const QString& nomeClasse)
     return tabella().value(nomeClasse.toLatin1(), nullptr);
 }
 
+const QMetaObject* metaOggetto(QByteArrayView nomeClasse)
+{
+    return tabella().value(QByteArray::fromRawData(nomeClasse.data(), nomeClasse.size()), nullptr);
+}
+
 bool conosce(const QString& nomeClasse)
 {
     return metaOggetto(nomeClasse) != nullptr;
@@ -67,7 +72,7 @@ Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
 
 Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner)
 {
-    return creaDi(tabella().value(QByteArray::fromRawData(nomeClasse.data(), nomeClasse.size()), nullptr), owner);
+    return creaDi(metaOggetto(nomeClasse), owner);
 }
 
 } // namespace RegistroClassi

@@ -25,6 +25,8 @@ bool conosce(const QString& nomeClasse);
 // classes that live above it. An unregistered name answers false.
 bool eDiClasse(const QObject* oggetto, const QString& nomeClasse);
 const QMetaObject* metaOggetto(const QString& nomeClasse);
+// The same by the bytes of the class name as a document stores it.
+const QMetaObject* metaOggetto(QByteArrayView nomeClasse);
 // A new component of that class owned by the page, or none for an unknown class.
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
 // The same by the bytes of the class name as a document stores it.

@@ -105,6 +105,8 @@ public:
     // A calculation failed during this page cycle; the first message is reported once at
     // the end of the cycle.
     void segnalaErroreCalcolo(const QString& messaggio);
+    // Bytes from outside the document (a paste) were refused; the message is for the user.
+    void segnalaLetturaRifiutata(const QString& messaggio) { Q_EMIT letturaRifiutata(messaggio); }
 
     // Recalculates every computed set, measures until nothing is marked and places every
     // panel and object. Answers the height the stacked panels take.
@@ -132,6 +134,7 @@ public:
 Q_SIGNALS:
     void modificataDallUtente();
     void erroreCalcolo(const QString& messaggio);
+    void letturaRifiutata(const QString& messaggio);
 
 private:
     void riportaErroreDelCiclo();

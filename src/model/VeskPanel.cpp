@@ -296,29 +296,31 @@ void VeskPanel::copia(Componente* oggetto)
         Appunti::metti(FormatoAppunti::scrivi(bersaglio));
 }
 
-void VeskPanel::incolla(Componente* oggetto)
+bool VeskPanel::incolla(Componente* oggetto)
 {
     auto* bersaglio = qobject_cast<veskOBJ*>(oggetto);
     TPannelloEsterno* pagina = owner();
     if (!bersaglio || !pagina)
-        return;
+        return false;
     pagina->impostaOggettoAttivo(nullptr);
     pagina->impostaOggettoPuntato(nullptr);
     const QByteArray frammento = Appunti::prendi();
     if (frammento.isEmpty())
-        return;
+        return false;
     const int indice = indiceInPadre(bersaglio);
     Componente* letto = nullptr;
     try {
-        letto = FormatoAppunti::leggi(frammento, pagina, this);
-    } catch (const ErroreStream&) {
-        // Whatever else put bytes under our type, it is not something we can paste.
-        return;
+        // An expression holds math objects only.
+        letto = FormatoAppunti::leggi(frammento, pagina, this, veskOBJ::staticMetaObject);
+    } catch (const ErroreStream& errore) {
+        // Any program can put bytes under our type: what cannot be pasted is said, not pasted.
+        pagina->segnalaLetturaRifiutata(QStringLiteral("Cannot paste: %1").arg(errore.messaggio()));
+        return false;
     }
     auto* nuovo = qobject_cast<veskOBJ*>(letto);
     if (!nuovo || !profonditaConsentita(pagina, livelloNellAlbero(bersaglio) + livelliDelSottoalbero(nuovo) - 1)) {
         delete letto;
-        return;
+        return false;
     }
     nuovo->SetPadre(bersaglio->padre());
     spostaInPosizione(indice, nuovo);
@@ -327,6 +329,7 @@ void VeskPanel::incolla(Componente* oggetto)
     delete bersaglio;
     aggiornaTutteLeParentesi();
     segnaModifica(nuovo, tutteLeModifiche);
+    return true;
 }
 
 void VeskPanel::cancella(Componente* oggetto)

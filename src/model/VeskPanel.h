@@ -69,7 +69,8 @@ public:
     virtual bool eseguiComando(int comando, Componente* oggetto);
     virtual void taglia(Componente* oggetto);
     virtual void copia(Componente* oggetto);
-    virtual void incolla(Componente* oggetto);
+    // Answers whether anything was pasted.
+    virtual bool incolla(Componente* oggetto);
     virtual void cancella(Componente* oggetto);
     virtual void raccogliParametri(listaParametri& lista);
     // What raccogliParametri adds for this panel, walked once per relation rebuild: readers

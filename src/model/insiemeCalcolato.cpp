@@ -74,10 +74,10 @@ void insiemeCalcolato::cancella(Componente* oggetto)
     VeskPanel::cancella(oggetto);
 }
 
-void insiemeCalcolato::incolla(Componente* oggetto)
+bool insiemeCalcolato::incolla(Componente* oggetto)
 {
     righeDaRifareDa(0);
-    VeskPanel::incolla(oggetto);
+    return VeskPanel::incolla(oggetto);
 }
 
 bool insiemeCalcolato::trascinaSopra(Componente* sorgente, QPoint)

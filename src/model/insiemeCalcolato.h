@@ -47,7 +47,7 @@ public:
     // Edits of the objects in the lines last until the next renumbering, which redoes them all.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
     void cancella(Componente* oggetto) override;
-    void incolla(Componente* oggetto) override;
+    bool incolla(Componente* oggetto) override;
 
     // The symbol or description of a panel changed, or it is going: the sets listing it redo
     // its line, and every line after it, at their next renumbering.

@@ -5,11 +5,15 @@
 #include "model/ErroreStream.h"
 #include "model/OsservatoreOblio.h"
 #include "model/ProfonditaAlbero.h"
+#include "model/VeskPanel.h"
+#include "stream/AlberoDeiPadri.h"
 #include "stream/CodificaLatin1.h"
 #include "stream/LettoreBinario.h"
 #include "stream/ProprietaPubblicate.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -72,11 +76,29 @@ public:
             if (Componente* c = m_creati.at(r.creato))
                 ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, bersaglio(r));
         }
-        // A component's Loaded may destroy others, which dimenticato then clears here.
-        for (qsizetype i = 0; i < m_creati.size(); ++i) {
-            if (Componente* c = m_creati.at(i))
-                c->Loaded();
+        chiamaLoaded();
+    }
+
+    // Every record read from now on must be of that class or derive from it.
+    void ammettiSolo(const QMetaObject& ammessa) { m_ammessa = &ammessa; }
+
+    // A fragment to paste: every reference is resolved and checked before any is applied, so
+    // one that fails leaves its components as they were read, apart from each other and
+    // from the page. The tree is built first: what a reference then sets off (a name
+    // rebuilding its texts) meets the whole tree, and destroys only what hangs in it.
+    void concludiFrammento()
+    {
+        const std::vector<RiferimentoRisolto> risolti = risolviFrammento();
+        for (const bool padri : { true, false }) {
+            for (const RiferimentoRisolto& r : risolti) {
+                if (r.ePadre != padri)
+                    continue;
+                // A component destroyed meanwhile reads as none, here and as a target.
+                if (Componente* c = m_creati.at(r.creato))
+                    ProprietaPubblicate::applicaRiferimento(c, *r.proprieta, r.posto >= 0 ? m_creati.at(r.posto) : r.fuori.data());
+            }
         }
+        chiamaLoaded();
     }
 
     void eliminaCreati()
@@ -98,14 +120,24 @@ public:
         m_in.leggiPrefisso();
         const QByteArrayView classe = m_in.leggiStringaCortaGrezza();
         const QString nome = m_in.leggiStringaCorta();
+        if (m_ammessa) {
+            const QMetaObject* meta = RegistroClassi::metaOggetto(classe);
+            if (meta && !meta->inherits(m_ammessa))
+                throw ErroreStream(QStringLiteral("Class %1 cannot be pasted here").arg(decodificaLatin1(classe)));
+        }
         Componente* c = RegistroClassi::crea(classe, m_pagina);
         if (!c)
             throw ErroreStream(QStringLiteral("Class %1 not found").arg(decodificaLatin1(classe)));
         const qint32 creato = tieni(c);
         if (m_rinomina) {
             c->assegnaNomeAutomatico();
-            if (!nome.isEmpty())
-                m_rinominati.insert(nome.toLower(), c);
+            m_nomiLetti.append(nome);
+            if (!nome.isEmpty()) {
+                const QString chiave = nome.toLower();
+                if (m_rinominati.contains(chiave))
+                    throw ErroreStream(QStringLiteral("A component named %1 already exists").arg(nome));
+                m_rinominati.insert(chiave, creato);
+            }
         } else if (!c->setName(nome)) {
             // A name freed earlier may have been taken since by a component made in the
             // meantime; that one takes a fresh name, the component coming back its own.
@@ -248,14 +280,75 @@ private:
         }
     }
 
-    // Never "Owner": bersaglioNoto keeps that one as the page.
-    QObject* risolvi(const QString& nome) const
+    void chiamaLoaded()
     {
-        if (m_rinomina) {
-            if (Componente* c = m_rinominati.value(nome.toLower()))
-                return c;
+        // A component's Loaded may destroy others, which dimenticato then clears here.
+        for (qsizetype i = 0; i < m_creati.size(); ++i) {
+            if (Componente* c = m_creati.at(i))
+                c->Loaded();
         }
-        return m_pagina->cercaComponente(nome);
+    }
+
+    // Never "Owner": bersaglioNoto keeps that one as the page.
+    QObject* risolvi(const QString& nome) const { return m_pagina->cercaComponente(nome); }
+
+    // A reference of a fragment, its target known before any is applied: a record of the
+    // fragment by its place, or else what the page held before the fragment was read.
+    struct RiferimentoRisolto {
+        qint32 creato;
+        const QMetaProperty* proprieta;
+        bool ePadre;
+        qint32 posto;  // the target's place in m_creati, or -1
+        QPointer<QObject> fuori;
+    };
+
+    // Within the fragment the padre links make one tree under the root, and outside it a
+    // fragment reaches only panels of the page (a name's formula); anything else it names
+    // is refused, as it could tear the page's own trees or the fragment's apart.
+    std::vector<RiferimentoRisolto> risolviFrammento() const
+    {
+        QList<qint32> padreDi(m_creati.size(), -1);
+        std::vector<RiferimentoRisolto> risolti;
+        for (const Riferimento& r : m_riferimenti) {
+            RiferimentoRisolto risolto { r.creato, r.proprieta, qstrcmp(r.proprieta->name(), "padre") == 0, -1, nullptr };
+            if (r.bersaglio == laPagina)
+                risolto.fuori = m_pagina;
+            else if (risolto.posto = m_rinominati.value(r.nome.toLower(), -1); risolto.posto < 0)
+                risolto.fuori = componenteDiPrima(r.nome);
+            if (risolto.ePadre && r.creato == 0) {
+                // The root's place is the caller's to give; inside its own tree it has none.
+                if (risolto.posto >= 0)
+                    throw ErroreStream(QStringLiteral("%1 hangs from a component inside it").arg(m_nomiLetti.at(0)));
+                continue;
+            }
+            if (risolto.ePadre) {
+                if (risolto.posto < 0)
+                    throw ErroreStream(QStringLiteral("%1 hangs from a component outside the fragment").arg(m_nomiLetti.at(r.creato)));
+                padreDi[r.creato] = risolto.posto;
+            } else if (risolto.fuori && !qobject_cast<VeskPanel*>(risolto.fuori.data())) {
+                throw ErroreStream(QStringLiteral("%1.%2 refers to %3 outside the fragment")
+                                       .arg(m_nomiLetti.at(r.creato), QLatin1String(r.proprieta->name()), r.nome));
+            }
+            risolti.push_back(risolto);
+        }
+        const FormaDellAlbero forma = formaDellAlbero(padreDi);
+        if (forma.primoFuori >= 0)
+            throw ErroreStream(QStringLiteral("%1 is not in the fragment's tree").arg(m_nomiLetti.at(forma.primoFuori)));
+        // Too deep a tree is refused before it is joined; where it goes, the paste checks.
+        if (!livelloAmmesso(forma.livelli))
+            throw ErroreStream(messaggioAlberoTroppoProfondo());
+        return risolti;
+    }
+
+    // By name, what the page held before this reading: a name that only this reading gave
+    // out (a pasted component's fresh name) finds none.
+    Componente* componenteDiPrima(const QString& nome) const
+    {
+        Componente* c = m_pagina->cercaComponente(nome);
+        if (!c)
+            return nullptr;
+        const qint32 posto = c->postoNelLotto();
+        return posto >= 0 && posto < m_creati.size() && m_creati.at(posto) == c ? nullptr : c;
     }
 
     // The component whose properties are being read: what every one of them asks of it is
@@ -343,7 +436,10 @@ private:
     QList<Componente*> m_creati;
     // In chunks: a list grown by doubling would hold its old and new copies at once.
     std::deque<Riferimento> m_riferimenti;
-    QHash<QString, Componente*> m_rinominati;
+    // A fragment's records by the names it gave them, lower case, and those names by place.
+    QHash<QString, qint32> m_rinominati;
+    QStringList m_nomiLetti;
+    const QMetaObject* m_ammessa = nullptr;
 };
 
 } // namespace
@@ -358,13 +454,15 @@ void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina)
     lettore.concludi();
 }
 
-Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo)
+Componente* leggiFrammento(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo,
+                           const QMetaObject& ammessa)
 {
     LettoreBinario in(dati);
     Lettore lettore(in, pagina, true);
     try {
+        lettore.ammettiSolo(ammessa);
         QPointer<Componente> radice = lettore.leggiFrammento(genitoreVisivo);
-        lettore.concludi();
+        lettore.concludiFrammento();
         return radice.data();
     } catch (const ErroreStream&) {
         // A fragment is all or nothing: nothing half-read stays in the document.
