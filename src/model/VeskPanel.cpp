@@ -13,6 +13,7 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/numero.h"
+#include "model/testoListBox.h"
 #include "model/veskOBJ.h"
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
@@ -453,7 +454,7 @@ void VeskPanel::mouseMosso(QPoint punto)
         colpito->mouseSopra(punto.x(), punto.y());
 }
 
-void VeskPanel::mouseSu(Qt::MouseButton, QPoint)
+void VeskPanel::mouseSu(Qt::MouseButton pulsante, QPoint)
 {
     TPannelloEsterno* pagina = owner();
     if (!pagina)
@@ -465,6 +466,9 @@ void VeskPanel::mouseSu(Qt::MouseButton, QPoint)
     if (auto* oggetto = qobject_cast<veskOBJ*>(attivo)) {
         oggetto->inserisciComandi();
         pagina->menuContestuale().bersaglio = oggetto;
+        // A drop-down text shows its list at once: choosing takes one more click.
+        if (auto* scelta = qobject_cast<testoListBox*>(oggetto); scelta && pulsante == Qt::LeftButton)
+            scelta->click();
     } else if (qobject_cast<VeskPanel*>(attivo)) {
         inserisciComandi();
     }

@@ -53,11 +53,15 @@ void testoListBox::iniziaModifica(const QString&)
         return;
     }
 
-    // Enter only chooses: the drop-down closes when it loses the focus.
+    // Enter takes the item the drop-down shows, a click on an item of its list that item.
     QPointer<testoListBox> questo(this);
     tendina->suTasto([questo](bool invio) {
         if (questo && invio)
-            StatoModifica::di(questo->owner()).invioPremuto = true;
+            questo->fineModifica();
+    });
+    tendina->suScelta([questo] {
+        if (questo)
+            questo->fineModifica();
     });
     StatoModifica& stato = StatoModifica::di(owner());
     stato.invioPremuto = false;
@@ -65,6 +69,22 @@ void testoListBox::iniziaModifica(const QString&)
     stato.tendina = std::move(tendina);
     registraEditor(*stato.tendina);
     segnaModifica(this, daRidisegnare);
+}
+
+void testoListBox::click()
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina || pagina->oggettoAttivo() != this || inModificaInPosto())
+        return;
+    iniziaModifica(s());
+    if (StatoModifica* stato = statoModifica(); stato && stato->oggetto == this && stato->tendina)
+        stato->tendina->mostraElenco();
+}
+
+void testoListBox::doppioClick()
+{
+    if (!inModificaInPosto())
+        Testo::doppioClick();
 }
 
 void testoListBox::fineModifica()
