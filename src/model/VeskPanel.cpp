@@ -484,7 +484,7 @@ void VeskPanel::doppioClickPannello()
         attivo->doppioClick();
 }
 
-void VeskPanel::tastoRilasciato(int codiceTasto)
+void VeskPanel::tastoRilasciato(int codiceTasto, const QString& digitato)
 {
     TPannelloEsterno* pagina = owner();
     if (!pagina)
@@ -503,11 +503,14 @@ void VeskPanel::tastoRilasciato(int codiceTasto)
             attivo = sopra;
         }
     }
-    attivo->tasto(testoDelTasto(codiceTasto));
+    attivo->tasto(testoDelTasto(codiceTasto, digitato));
 }
 
-QString VeskPanel::testoDelTasto(int codiceTasto)
+QString VeskPanel::testoDelTasto(int codiceTasto, const QString& digitato)
 {
+    if (codiceTasto >= 'A' && codiceTasto <= 'Z' && digitato.size() == 1
+        && digitato.at(0).toUpper() == QChar(codiceTasto))
+        return digitato;
     if (codiceTasto >= 96 && codiceTasto <= 105)
         return QString(QChar(u'0' + (codiceTasto - 96)));
     switch (codiceTasto) {

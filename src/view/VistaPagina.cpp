@@ -235,7 +235,7 @@ void VistaPagina::keyReleaseEvent(QKeyEvent* evento)
         QWidget::keyReleaseEvent(evento);
         return;
     }
-    m_pannelloConFuoco->tastoRilasciato(codice);
+    m_pannelloConFuoco->tastoRilasciato(codice, evento->text());
 }
 
 // --- HostFinestra ---
