@@ -42,6 +42,13 @@ veskOBJ* primoNumeroDa(const veskOBJ* o, int da)
     return nullptr;
 }
 
+// A number as an operator makes it, no digit typed into it yet.
+bool eNumeroFresco(const veskOBJ* o)
+{
+    auto* n = qobject_cast<const numero*>(o);
+    return n && n->s() == QLatin1String("0.0");
+}
+
 } // namespace
 
 VeskPanel::VeskPanel(TPannelloEsterno* owner)
@@ -322,8 +329,11 @@ void VeskPanel::cancella(Componente* oggetto)
     if (!bersaglio)
         return;
     segnaModifica(bersaglio, tutteLeModifiche);
-    sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
+    veskOBJ* vuoto = sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
     aggiornaTutteLeParentesi();
+    // What the user types next goes into the empty operand.
+    if (vuoto)
+        selezionaOggetto(vuoto);
 }
 
 void VeskPanel::raccogliParametri(listaParametri& lista)
@@ -720,9 +730,13 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
 
 void VeskPanel::selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando)
 {
-    // The next operand to fill in is the first fresh number after the one just taken; with
-    // none, the new object itself.
-    veskOBJ* prossimo = operando ? primoNumeroDa(nuovo, indiceInPadre(operando) + 1) : nullptr;
+    // The next operand to fill in is the first fresh number after the one just taken (of a
+    // new operation with no operand taken, its first one); an operand taken that is itself
+    // a fresh number still waits for its digits (√ or sin of an empty operand); with none,
+    // the new object itself.
+    veskOBJ* prossimo = primoNumeroDa(nuovo, operando ? indiceInPadre(operando) + 1 : 0);
+    if (!prossimo && operando && eNumeroFresco(operando))
+        prossimo = operando;
     selezionaOggetto(prossimo ? prossimo : nuovo);
 }
 
