@@ -8,8 +8,6 @@
 #include "model/StatoModifica.h"
 #include "platform/StileTesto.h"
 
-#include <cmath>
-
 namespace {
 
 // The drop-down adds its arrow button to the width of the text.
@@ -40,8 +38,11 @@ void testoListBox::iniziaModifica(const QString&)
     richiesta.tipo = RichiestaEditor::Tipo::tendina;
     richiesta.pannello = pannello;
     richiesta.area = QRect(r.Left, r.Top, r.larghezza() + larghezzaPulsanteTendina, r.altezza());
-    richiesta.font = QFont(stile()->nomeFont);
-    richiesta.font.setPixelSize(qMax(1, int(std::lround(r.altezza() * 0.85))));
+    // The text's own font, as the page draws it: a cell stretched to a tall table row would
+    // give letters as tall as the row.
+    Canvas misure(static_cast<QPainter*>(nullptr));
+    applicaStile(misure);
+    richiesta.font = misure.font();
     richiesta.colore = pannello->colore();
     richiesta.testo = s();
     if (m_elenco)

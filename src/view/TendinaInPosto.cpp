@@ -111,9 +111,11 @@ void TendinaInPosto::aggiornaGeometria()
     if (!c)
         return;
     // The box over the text is the least; the style's frame and arrow may need more room
-    // for the longest item to show whole.
-    const int larghezza = qMax(m_larghezza, c->sizeHint().width());
-    c->setGeometry(m_ancora.x(), m_ancora.y(), larghezza, m_altezza);
+    // for the longest item to show whole. A text stretched to a tall table row keeps a box
+    // of one line at its top.
+    const QSize suggerita = c->sizeHint();
+    const int larghezza = qMax(m_larghezza, suggerita.width());
+    c->setGeometry(m_ancora.x(), m_ancora.y(), larghezza, qMin(m_altezza, suggerita.height()));
 }
 
 bool TendinaInPosto::inghiottisce(const QKeyEvent& evento) const
