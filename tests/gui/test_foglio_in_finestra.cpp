@@ -58,6 +58,19 @@ struct FoglioInFinestra : ::testing::Test {
         return o->contenitore()->origineNellaPagina() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     void clicca(QPoint punto) { mouse::clicca(vista, punto); }
+    // A motion law made from the set's bar, its segment table given one row.
+    TleggeMoto* nuovaLeggeConUnaRiga()
+    {
+        clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
+        insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
+        dipingi();
+        auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
+        if (legge) {
+            legge->tabellaSegmenti()->eseguiComando(Comando::AggiungiRiga, legge->tabellaSegmenti());
+            dipingi();
+        }
+        return legge;
+    }
     void trascina(QPoint da, QPoint a) { mouse::trascina(vista, da, a); }
     // Selects a number with the mouse, types its new text and presses Enter.
     void scriviNumero(numero* n, const QString& testo)
@@ -170,14 +183,9 @@ TEST_F(FoglioInFinestra, ScreenshotOfASmallWorksheet)
 // still comes in the text's own letters, on one line at the top of the cell.
 TEST_F(FoglioInFinestra, TheLawIsChosenWithTwoClicksAndItsDropDownKeepsTheTextsSize)
 {
-    clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
-    insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
-    dipingi();
-    auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
+    TleggeMoto* legge = nuovaLeggeConUnaRiga();
     ASSERT_NE(legge, nullptr);
     TTabInput* tabella = legge->tabellaSegmenti();
-    tabella->eseguiComando(Comando::AggiungiRiga, tabella);
-    dipingi();
     auto* tipo = qobject_cast<testoListBox*>(tabella->cella(1, 5));
     ASSERT_NE(tipo, nullptr);
     const int altezzaRiga = tipo->altezza();
@@ -220,14 +228,9 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
     finestra.resize(1000, 1000);
     // The motion law: one segment from 10 to 120 degrees, the lever swinging from 30 to 40;
     // at cam angle 0, 60 revolutions per minute, the lever rests at 30 degrees.
-    clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
-    insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
-    dipingi();
-    auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
+    TleggeMoto* legge = nuovaLeggeConUnaRiga();
     ASSERT_NE(legge, nullptr);
     TTabInput* tabella = legge->tabellaSegmenti();
-    tabella->eseguiComando(Comando::AggiungiRiga, tabella);
-    dipingi();
     const QStringList celle = { "10", "120", "30", "40" };
     for (int c = 1; c <= 4; ++c)
         scriviNumero(qobject_cast<numero*>(tabella->cella(1, c)), celle.at(c - 1));
