@@ -52,8 +52,10 @@ void TvskTaskBar::setIconaVuota(int v)
 
 void TvskTaskBar::svuotaBarra()
 {
-    for (TIcona* b : std::as_const(m_pulsanti))
+    for (TIcona* b : std::as_const(m_pulsanti)) {
         b->mostra(m_iconaVuota, nullptr);
+        b->hide();
+    }
 }
 
 void TvskTaskBar::mostraIcona(int comando, Componente* bersaglio)
@@ -62,6 +64,7 @@ void TvskTaskBar::mostraIcona(int comando, Componente* bersaglio)
         for (TIcona* b : std::as_const(m_pulsanti)) {
             if (b->Tag() == m_iconaVuota) {
                 b->mostra(comando, bersaglio);
+                b->setVisible(comando != m_iconaVuota);
                 return;
             }
         }
@@ -81,7 +84,8 @@ void TvskTaskBar::impostaNumeroPulsanti(int n)
         b->resize(m_dimIco, m_dimIco);
         b->mostra(m_iconaVuota, nullptr);
         connect(b, &QToolButton::clicked, this, [this, b] { eseguiComando(b); });
-        b->show();
+        // A free button stays out of sight until it shows a command.
+        b->hide();
         m_pulsanti.append(b);
     }
     disponi();

@@ -12,7 +12,8 @@ class TPannelloEsterno;
 
 // The object bar: a strip of picture buttons showing the commands of the selected object.
 // It follows the page's command list (BarraComandi); buttons are only ever added, so a bar
-// that once showed twelve commands keeps twelve buttons and shows the unused ones empty.
+// that once showed twelve commands keeps twelve buttons, the unused ones free and hidden:
+// a selection with fewer commands, or none, shows no row of empty buttons.
 // Clicking a button sends its command to the panel of its target.
 class TvskTaskBar : public QFrame {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
     int iconaVuota() const { return m_iconaVuota; }
     void setIconaVuota(int v);
 
-    // Every button shows the empty picture and has no target.
+    // Every button shows the empty picture, has no target and is hidden.
     void svuotaBarra();
     // The first free button, left to right, shows command `comando` for `bersaglio`; the bar
     // grows by one button when none is free.

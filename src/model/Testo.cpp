@@ -151,6 +151,9 @@ VeskPanel* Testo::preparaModifica()
         return nullptr;
     // One editor in the whole document: whatever text was being edited keeps what was typed.
     StatoModifica::concludi(pagina);
+    // A refused text keeps its box open: no other opens over it.
+    if (const StatoModifica* stato = statoModifica(); stato && stato->editorAperto())
+        return nullptr;
     VeskPanel* pannello = contenitore();
     if (pannello)
         pannello->aggiungiModifiche(inModifica);
@@ -221,6 +224,14 @@ void Testo::fineModifica()
     if (!stato || stato->oggetto != this || !stato->casella)
         return;
     QString testo = stato->casella->testo();
+    if (const int errore = validaTesto(testo); errore != 0) {
+        // A typo must not cost the value: the box stays open with what was typed, until
+        // a text the leaf takes is confirmed or Escape gives the edit up.
+        stato->invioPremuto = false;
+        if (TPannelloEsterno* pagina = owner())
+            pagina->segnalaErroreCalcolo(motivoRifiuto(stato->casella->testo(), errore));
+        return;
+    }
     stato->casella.reset();
     stato->oggetto = nullptr;
     PassoModifica passo(owner(), QStringLiteral("modifica del testo"));
@@ -234,12 +245,6 @@ void Testo::fineModifica()
         pannello->testoModificato(this, m_s);
     if (!questo)
         return;
-    if (const int errore = validaTesto(testo); errore != 0) {
-        // A refused text must not turn into 0.0 without a word.
-        if (TPannelloEsterno* pagina = owner())
-            pagina->segnalaErroreCalcolo(motivoRifiuto(testo, errore));
-        testo = QStringLiteral("0.0");
-    }
     setS(testo);
     if (pannello && questo)
         pannello->testoModificato(this, m_s);
@@ -256,7 +261,10 @@ Portate Testo::portataModifica() const
 
 QString Testo::motivoRifiuto(const QString& testo, int posizione) const
 {
-    return QStringLiteral("\"%1\" non accettato (errore al carattere %2): al suo posto 0.0").arg(testo).arg(posizione);
+    return QStringLiteral("\"%1\" non accettato (errore al carattere %2): resta \"%3\"")
+        .arg(testo)
+        .arg(posizione)
+        .arg(m_s);
 }
 
 void Testo::annullaModifica()

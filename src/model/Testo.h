@@ -34,10 +34,12 @@ public:
     void disegna(Canvas& canvas) override;
     void valore(listaParametri* parametri, Valore& risultato) override;
 
-    // Opens the edit box over this text, closing any other edit of the page first.
+    // Opens the edit box over this text, closing any other edit of the page first; none
+    // opens while an edit of the page holds a refused text.
     virtual void iniziaModifica(const QString& iniziale);
-    // Stores what the edit box holds (text the leaf rejects becomes "0.0") and closes it;
-    // nothing when this text is not being edited.
+    // Stores what the edit box holds and closes it; nothing when this text is not being
+    // edited. Text the leaf refuses is not stored: the status line says why and the box
+    // stays open with it, the old text unchanged.
     virtual void fineModifica();
     // What the status line says when validaTesto refused testo at posizione.
     virtual QString motivoRifiuto(const QString& testo, int posizione) const;

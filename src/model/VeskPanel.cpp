@@ -14,6 +14,7 @@
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/numero.h"
+#include "model/testoListBox.h"
 #include "model/veskOBJ.h"
 #include "platform/Appunti.h"
 #include "platform/Canvas.h"
@@ -55,6 +56,13 @@ bool profonditaConsentita(TPannelloEsterno* pagina, int livelloPiuProfondo)
         pagina->segnalaErroreCalcolo(messaggioAlberoTroppoProfondo());
     }
     return false;
+}
+
+// A number as an operator makes it, no digit typed into it yet.
+bool eNumeroFresco(const veskOBJ* o)
+{
+    auto* n = qobject_cast<const numero*>(o);
+    return n && n->s() == QLatin1String("0.0");
 }
 
 } // namespace
@@ -344,8 +352,11 @@ void VeskPanel::cancella(Componente* oggetto)
     if (!bersaglio)
         return;
     segnaModifica(bersaglio, tutteLeModifiche);
-    sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
+    veskOBJ* vuoto = sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
     aggiornaTutteLeParentesi();
+    // What the user types next goes into the empty operand.
+    if (vuoto)
+        selezionaOggetto(vuoto);
 }
 
 void VeskPanel::raccogliParametri(listaParametri& lista)
@@ -476,7 +487,7 @@ void VeskPanel::mouseMosso(QPoint punto)
         colpito->mouseSopra(punto.x(), punto.y());
 }
 
-void VeskPanel::mouseSu(Qt::MouseButton, QPoint)
+void VeskPanel::mouseSu(Qt::MouseButton pulsante, QPoint)
 {
     TPannelloEsterno* pagina = owner();
     if (!pagina)
@@ -488,6 +499,9 @@ void VeskPanel::mouseSu(Qt::MouseButton, QPoint)
     if (auto* oggetto = qobject_cast<veskOBJ*>(attivo)) {
         oggetto->inserisciComandi();
         pagina->menuContestuale().bersaglio = oggetto;
+        // A drop-down text shows its list at once: choosing takes one more click.
+        if (auto* scelta = qobject_cast<testoListBox*>(oggetto); scelta && pulsante == Qt::LeftButton)
+            scelta->click();
     } else if (qobject_cast<VeskPanel*>(attivo)) {
         inserisciComandi();
     }
@@ -503,7 +517,7 @@ void VeskPanel::doppioClickPannello()
         attivo->doppioClick();
 }
 
-void VeskPanel::tastoRilasciato(int codiceTasto)
+void VeskPanel::tastoRilasciato(int codiceTasto, const QString& digitato)
 {
     TPannelloEsterno* pagina = owner();
     if (!pagina)
@@ -522,11 +536,14 @@ void VeskPanel::tastoRilasciato(int codiceTasto)
             attivo = sopra;
         }
     }
-    attivo->tasto(testoDelTasto(codiceTasto));
+    attivo->tasto(testoDelTasto(codiceTasto, digitato));
 }
 
-QString VeskPanel::testoDelTasto(int codiceTasto)
+QString VeskPanel::testoDelTasto(int codiceTasto, const QString& digitato)
 {
+    if (codiceTasto >= 'A' && codiceTasto <= 'Z' && digitato.size() == 1
+        && digitato.at(0).toUpper() == QChar(codiceTasto))
+        return digitato;
     if (codiceTasto >= 96 && codiceTasto <= 105)
         return QString(QChar(u'0' + (codiceTasto - 96)));
     switch (codiceTasto) {
@@ -762,9 +779,13 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
 
 void VeskPanel::selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando)
 {
-    // The next operand to fill in is the first fresh number after the one just taken; with
-    // none, the new object itself.
-    veskOBJ* prossimo = operando ? primoNumeroDa(nuovo, indiceInPadre(operando) + 1) : nullptr;
+    // The next operand to fill in is the first fresh number after the one just taken (of a
+    // new operation with no operand taken, its first one); an operand taken that is itself
+    // a fresh number still waits for its digits (√ or sin of an empty operand); with none,
+    // the new object itself.
+    veskOBJ* prossimo = primoNumeroDa(nuovo, operando ? indiceInPadre(operando) + 1 : 0);
+    if (!prossimo && operando && eNumeroFresco(operando))
+        prossimo = operando;
     selezionaOggetto(prossimo ? prossimo : nuovo);
 }
 

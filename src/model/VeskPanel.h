@@ -89,9 +89,12 @@ public:
     void mouseMosso(QPoint punto);
     void mouseSu(Qt::MouseButton pulsante, QPoint punto);
     void doppioClickPannello();
-    void tastoRilasciato(int codiceTasto);
-    // The text a virtual-key code stands for, as the active object receives it.
-    static QString testoDelTasto(int codiceTasto);
+    // digitato: the text the key typed, when the window system tells it; a letter keeps
+    // the case it was typed in.
+    void tastoRilasciato(int codiceTasto, const QString& digitato = QString());
+    // The text a virtual-key code stands for, as the active object receives it; a letter
+    // as typed when digitato is that letter in either case, else its capital.
+    static QString testoDelTasto(int codiceTasto, const QString& digitato = QString());
 
     // --- painting ---
     // Given an area (the panel's own coordinates), only the objects that reach into it are

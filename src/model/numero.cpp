@@ -51,9 +51,19 @@ void numero::valore(listaParametri*, Valore& risultato)
 
 int numero::validaTesto(QString& testo)
 {
-    const int errore = posizioneErroreNumero(testo);
-    if (errore != 0)
-        return errore;
+    int errore = posizioneErroreNumero(testo);
+    if (errore != 0) {
+        // The decimal comma of a lone number: the number it stands for, stored with a point.
+        // A text that holds a point as well is no such number.
+        if (testo.count(u',') != 1 || testo.contains(u'.'))
+            return errore;
+        QString conPunto = testo;
+        conPunto.replace(u',', u'.');
+        errore = posizioneErroreNumero(conPunto);
+        if (errore != 0)
+            return errore;
+        testo = conPunto;
+    }
     QString t = testo.trimmed();
     if (t.startsWith(u'+'))
         t.remove(0, 1);
@@ -67,11 +77,12 @@ int numero::validaTesto(QString& testo)
 
 QString numero::motivoRifiuto(const QString& testo, int posizione) const
 {
-    if (numeroFuoriIntervallo(testo))
-        return QStringLiteral("\"%1\" è troppo grande per un numero: al suo posto 0.0").arg(testo);
-    return QStringLiteral("\"%1\" non è un numero (errore al carattere %2): al suo posto 0.0")
+    if (numeroFuoriIntervallo(testo) || numeroFuoriIntervallo(QString(testo).replace(u',', u'.')))
+        return QStringLiteral("\"%1\" è troppo grande per un numero: resta %2").arg(testo, s());
+    return QStringLiteral("\"%1\" non è un numero (errore al carattere %2): resta %3")
         .arg(testo)
-        .arg(posizione);
+        .arg(posizione)
+        .arg(s());
 }
 
 void numero::setS(const QString& testo)

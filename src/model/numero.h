@@ -17,8 +17,9 @@ public:
     void inserisciComandi() override;
     void sostituisciTesto(const QString& vecchio, const QString& nuovo) override;
     void valore(listaParametri* parametri, Valore& risultato) override;
-    // Normalises a valid number ("+.5" becomes "0.5"); answers the 1-based position of the
-    // first character that does not fit, 0 when the text is a number.
+    // Normalises a valid number ("+.5" becomes "0.5", "1,5" with its one decimal comma
+    // "1.5"); answers the 1-based position of the first character that does not fit, 0
+    // when the text is a number.
     int validaTesto(QString& testo) override;
     QString motivoRifiuto(const QString& testo, int posizione) const override;
     void setS(const QString& testo) override;

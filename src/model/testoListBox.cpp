@@ -8,8 +8,6 @@
 #include "model/StatoModifica.h"
 #include "platform/StileTesto.h"
 
-#include <cmath>
-
 namespace {
 
 // The drop-down adds its arrow button to the width of the text.
@@ -40,8 +38,11 @@ void testoListBox::iniziaModifica(const QString&)
     richiesta.tipo = RichiestaEditor::Tipo::tendina;
     richiesta.pannello = pannello;
     richiesta.area = QRect(r.Left, r.Top, r.larghezza() + larghezzaPulsanteTendina, r.altezza());
-    richiesta.font = QFont(stile()->nomeFont);
-    richiesta.font.setPixelSize(qMax(1, int(std::lround(r.altezza() * 0.85))));
+    // The text's own font, as the page draws it: a cell stretched to a tall table row would
+    // give letters as tall as the row.
+    Canvas misure(static_cast<QPainter*>(nullptr));
+    applicaStile(misure);
+    richiesta.font = misure.font();
     richiesta.colore = pannello->colore();
     richiesta.testo = s();
     if (m_elenco)
@@ -53,11 +54,15 @@ void testoListBox::iniziaModifica(const QString&)
         return;
     }
 
-    // Enter only chooses: the drop-down closes when it loses the focus.
+    // Enter takes the item the drop-down shows, a click on an item of its list that item.
     QPointer<testoListBox> questo(this);
     tendina->suTasto([questo](bool invio) {
         if (questo && invio)
-            StatoModifica::di(questo->owner()).invioPremuto = true;
+            questo->fineModifica();
+    });
+    tendina->suScelta([questo] {
+        if (questo)
+            questo->fineModifica();
     });
     StatoModifica& stato = StatoModifica::di(owner());
     stato.invioPremuto = false;
@@ -65,6 +70,22 @@ void testoListBox::iniziaModifica(const QString&)
     stato.tendina = std::move(tendina);
     registraEditor(*stato.tendina);
     segnaModifica(this, daRidisegnare);
+}
+
+void testoListBox::click()
+{
+    TPannelloEsterno* pagina = owner();
+    if (!pagina || pagina->oggettoAttivo() != this || inModificaInPosto())
+        return;
+    iniziaModifica(s());
+    if (StatoModifica* stato = statoModifica(); stato && stato->oggetto == this && stato->tendina)
+        stato->tendina->mostraElenco();
+}
+
+void testoListBox::doppioClick()
+{
+    if (!inModificaInPosto())
+        Testo::doppioClick();
 }
 
 void testoListBox::fineModifica()

@@ -18,7 +18,12 @@ public:
     QSize misura(Canvas& canvas) override;
     // Opens the drop-down on the current choice; a typed key only opens it.
     void iniziaModifica(const QString& iniziale) override;
-    // Takes the chosen item, if any, and closes the drop-down.
+    // A click that selected the text: opens the drop-down with its list shown.
+    void click();
+    // The first click of a double click has opened the drop-down already.
+    void doppioClick() override;
+    // Takes the chosen item, if any, and closes the drop-down: Enter, a click on an item of
+    // the list or the focus moving away.
     void fineModifica() override;
 
     // An empty text takes the first choice.

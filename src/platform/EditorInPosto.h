@@ -48,12 +48,16 @@ public:
     // Drop-down: the chosen item, -1 for none.
     virtual int indiceScelto() const = 0;
     virtual int numeroVoci() const = 0;
+    // Drop-down: shows the list of items, as a click on its arrow does.
+    virtual void mostraElenco() {}
 
     void suPerditaFuoco(std::function<void()> f) { m_perditaFuoco = std::move(f); }
     // invio: the key is Enter.
     void suTasto(std::function<void(bool invio)> f) { m_tasto = std::move(f); }
     // Escape: the edit is abandoned.
     void suAnnulla(std::function<void()> f) { m_annulla = std::move(f); }
+    // Drop-down: the user took an item from the list (a click on it, or Enter on it).
+    void suScelta(std::function<void()> f) { m_scelta = std::move(f); }
 
 protected:
     // A handler may destroy this editor: it runs on a copy, and nothing of the editor is
@@ -73,15 +77,22 @@ protected:
         if (auto f = m_annulla)
             f();
     }
+    void segnalaScelta()
+    {
+        if (auto f = m_scelta)
+            f();
+    }
     void scollegaSegnali()
     {
         m_perditaFuoco = nullptr;
         m_tasto = nullptr;
         m_annulla = nullptr;
+        m_scelta = nullptr;
     }
 
 private:
     std::function<void()> m_perditaFuoco;
     std::function<void(bool)> m_tasto;
     std::function<void()> m_annulla;
+    std::function<void()> m_scelta;
 };

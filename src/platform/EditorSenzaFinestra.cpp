@@ -40,6 +40,13 @@ void EditorSenzaFinestra::scegli(int indice)
     m_indice = indice;
 }
 
+void EditorSenzaFinestra::scegliDallElenco(int indice)
+{
+    m_indice = indice;
+    m_elencoMostrato = false;
+    segnalaScelta();
+}
+
 void EditorSenzaFinestra::perdiFuoco()
 {
     m_fuoco = false;

@@ -17,17 +17,21 @@ public:
     void impostaInizioSelezione(int posizione) override;
     int indiceScelto() const override { return m_indice; }
     int numeroVoci() const override { return int(m_voci.size()); }
+    void mostraElenco() override { m_elencoMostrato = true; }
 
     // --- what the user does ---
     // Replaces the text, caret at its end.
     void scrivi(const QString& testo);
     void scegli(int indice);
+    // Takes the item from the shown list (a click on it).
+    void scegliDallElenco(int indice);
     void premiTasto(bool invio) { segnalaTasto(invio); }
     void premiEsc() { segnalaAnnulla(); }
     void perdiFuoco();
 
     RichiestaEditor::Tipo tipo() const { return m_tipo; }
     bool haFuoco() const { return m_fuoco; }
+    bool elencoMostrato() const { return m_elencoMostrato; }
     QRect area() const { return m_area; }
     QFont font() const { return m_font; }
     QColor colore() const { return m_colore; }
@@ -44,4 +48,5 @@ private:
     int m_inizioSelezione;
     int m_lunghezzaSelezione = 0;
     bool m_fuoco = false;
+    bool m_elencoMostrato = false;
 };

@@ -103,5 +103,8 @@ void EditorSuVista::fuocoPerso(QFocusEvent* evento)
     // edit where it is.
     if (evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason)
         return;
+    // The list of a drop-down takes the focus with no reason of its own when it opens.
+    if (fuocoInterno(QApplication::focusWidget()))
+        return;
     segnalaPerditaFuoco();
 }

@@ -37,6 +37,8 @@ protected:
     virtual void aggiornaGeometria() = 0;
     // Whether this key press ends in the editor, after the leaf has heard of it.
     virtual bool inghiottisce(const QKeyEvent& evento) const = 0;
+    // Whether the focus, now on conFuoco, is still within the editor (a list it opened).
+    virtual bool fuocoInterno(const QWidget*) const { return false; }
 
     QPoint m_ancora;
     int m_larghezza;

@@ -54,6 +54,9 @@ VistaPagina::~VistaPagina()
 {
     // An editor still open belongs to this widget: close it before the page loses its host.
     StatoModifica::concludi(m_pagina);
+    // A text the leaf refused keeps its box open; with the widget going, the old text stays.
+    if (StatoModifica* stato = StatoModifica::trova(m_pagina); stato && stato->oggetto)
+        stato->oggetto->annullaModifica();
     m_pagina->impostaHost(nullptr);
 }
 
@@ -235,7 +238,7 @@ void VistaPagina::keyReleaseEvent(QKeyEvent* evento)
         QWidget::keyReleaseEvent(evento);
         return;
     }
-    m_pannelloConFuoco->tastoRilasciato(codice);
+    m_pannelloConFuoco->tastoRilasciato(codice, evento->text());
 }
 
 // --- HostFinestra ---

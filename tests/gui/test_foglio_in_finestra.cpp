@@ -12,6 +12,7 @@
 #include "model/CodiciComando.h"
 #include "model/insiemeCalcolato.h"
 #include "model/numero.h"
+#include "model/testoListBox.h"
 #include "model/simbolo.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -21,7 +22,9 @@
 #include "stream/Documento.h"
 #include "view/VistaPagina.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,6 +58,19 @@ struct FoglioInFinestra : ::testing::Test {
         return o->contenitore()->origineNellaPagina() + QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     void clicca(QPoint punto) { mouse::clicca(vista, punto); }
+    // A motion law made from the set's bar, its segment table given one row.
+    TleggeMoto* nuovaLeggeConUnaRiga()
+    {
+        clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
+        insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
+        dipingi();
+        auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
+        if (legge) {
+            legge->tabellaSegmenti()->eseguiComando(Comando::AggiungiRiga, legge->tabellaSegmenti());
+            dipingi();
+        }
+        return legge;
+    }
     void trascina(QPoint da, QPoint a) { mouse::trascina(vista, da, a); }
     // Selects a number with the mouse, types its new text and presses Enter.
     void scriviNumero(numero* n, const QString& testo)
@@ -162,19 +178,59 @@ TEST_F(FoglioInFinestra, ScreenshotOfASmallWorksheet)
     finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/finestra_foglio.png"));
 }
 
+// The law's drop-down as the user meets it: a click shows the list, a click on an item
+// chooses the law (whose parameters then stretch the row), and in the tall row the list
+// still comes in the text's own letters, on one line at the top of the cell.
+TEST_F(FoglioInFinestra, TheLawIsChosenWithTwoClicksAndItsDropDownKeepsTheTextsSize)
+{
+    TleggeMoto* legge = nuovaLeggeConUnaRiga();
+    ASSERT_NE(legge, nullptr);
+    TTabInput* tabella = legge->tabellaSegmenti();
+    auto* tipo = qobject_cast<testoListBox*>(tabella->cella(1, 5));
+    ASSERT_NE(tipo, nullptr);
+    const int altezzaRiga = tipo->altezza();
+
+    auto apriElenco = [&]() -> QComboBox* {
+        dipingi();
+        clicca(centroDi(tipo));
+        dipingi();
+        for (QComboBox* c : vista->findChildren<QComboBox*>()) {
+            if (c->isVisible() && c->view()->isVisible())
+                return c;
+        }
+        return nullptr;
+    };
+    QComboBox* tendina = apriElenco();
+    ASSERT_NE(tendina, nullptr) << "one click shows the list";
+    QAbstractItemView* elenco = tendina->view();
+    const int generalizzata = tendina->findText(QStringLiteral("trapezia generalizzata"));
+    ASSERT_GE(generalizzata, 0);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint voce = elenco->visualRect(elenco->model()->index(generalizzata, 0)).center();
+    QTest::mouseMove(elenco->viewport(), voce);
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, voce);
+    dipingi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tipo->s(), QStringLiteral("trapezia generalizzata"));
+    ASSERT_GT(tipo->altezza(), 3 * altezzaRiga) << "the law's seven parameters stretch the row";
+
+    tendina = apriElenco();
+    ASSERT_NE(tendina, nullptr);
+    EXPECT_LE(tendina->height(), 2 * altezzaRiga);
+    EXPECT_LE(QFontMetrics(tendina->font()).height(), altezzaRiga + 2);
+    QTest::keyClick(tendina->view(), Qt::Key_Escape);
+    dipingi();
+    EXPECT_EQ(tipo->s(), QStringLiteral("trapezia generalizzata"));
+}
+
 TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
 {
     finestra.resize(1000, 1000);
     // The motion law: one segment from 10 to 120 degrees, the lever swinging from 30 to 40;
     // at cam angle 0, 60 revolutions per minute, the lever rests at 30 degrees.
-    clicca(insieme()->origineNellaPagina() + QPoint(4, 4));
-    insieme()->eseguiComando(Comando::NuovaLeggeMoto, insieme());
-    dipingi();
-    auto* legge = qobject_cast<TleggeMoto*>(pagina->controlli().last());
+    TleggeMoto* legge = nuovaLeggeConUnaRiga();
     ASSERT_NE(legge, nullptr);
     TTabInput* tabella = legge->tabellaSegmenti();
-    tabella->eseguiComando(Comando::AggiungiRiga, tabella);
-    dipingi();
     const QStringList celle = { "10", "120", "30", "40" };
     for (int c = 1; c <= 4; ++c)
         scriviNumero(qobject_cast<numero*>(tabella->cella(1, c)), celle.at(c - 1));

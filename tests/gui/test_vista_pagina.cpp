@@ -10,7 +10,10 @@
 #include "view/VistaPagina.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -216,17 +219,164 @@ TEST_F(VistaAperta, TheDropDownStandsOnItsTextAndStoresTheChoiceWhenLeft)
     EXPECT_EQ(tendina->currentText(), QStringLiteral("acciaio"));
     const QPoint testo = pannello->origineNellaPagina() + QPoint(scelta->rettangolo().Left, scelta->rettangolo().Top);
     EXPECT_EQ(tendina->geometry().topLeft(), testo);
-    EXPECT_EQ(tendina->width(), scelta->larghezza() + 25);
+    // As wide as the text and its arrow, or as its longest item needs (checked below).
+    EXPECT_GE(tendina->width(), scelta->larghezza() + 25);
 
-    tendina->setCurrentIndex(2);
-    QTest::keyClick(tendina, Qt::Key_Return);
-    vista->grab();
     salva(finestra.grab().toImage(), "vista_tendina_aperta.png");
-    ASSERT_TRUE(tendina->isVisible()) << "Enter only chooses";
-
+    tendina->setCurrentIndex(2);
     clicca(QPoint(vista->width() - 5, vista->height() - 5));
     EXPECT_FALSE(tendina->isVisible());
     EXPECT_EQ(scelta->s(), QStringLiteral("ghisa"));
+}
+
+struct TendinaAperta : VistaAperta {
+    testoListBox* scelta = nullptr;
+    const QStringList voci { QStringLiteral("acciaio"), QStringLiteral("bronzo"),
+                             QStringLiteral("ghisa sferoidale temprata") };
+
+    TendinaAperta()
+    {
+        scelta = veskOBJ::creaFiglio<testoListBox>(pagina, pannello);
+        scelta->setS(QString());
+        scelta->impostaElenco(std::make_shared<const QStringList>(voci));
+        vista->grab();
+    }
+    // The drop-down open over the text, if any.
+    QComboBox* tendina() const
+    {
+        for (QComboBox* c : vista->findChildren<QComboBox*>()) {
+            if (c->isVisible())
+                return c;
+        }
+        return nullptr;
+    }
+    // The drop-down open with its list closed, as after a click outside the list that the
+    // first click showed.
+    QComboBox* apriSenzaElenco()
+    {
+        doppioClic(centroDi(scelta));
+        QComboBox* c = tendina();
+        if (c)
+            c->hidePopup();
+        return c;
+    }
+    void chiudiEAttendi()
+    {
+        vista->grab();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+// A click opens the list (on the text, on the drop-down's arrow, Alt+Down), a click on an
+// item or Enter takes the highlighted item, Escape gives the choice up.
+TEST_F(TendinaAperta, TheDropDownAnswersTheMouseAndTheKeys)
+{
+    const struct {
+        const char* nome;
+        std::function<void(TendinaAperta&)> apri;
+    } aperture[] = {
+        { "un clic sul testo", [](TendinaAperta& t) { t.clicca(t.centroDi(t.scelta)); } },
+        { "un clic sulla freccia",
+          [](TendinaAperta& t) {
+              QComboBox* c = t.apriSenzaElenco();
+              ASSERT_NE(c, nullptr);
+              ASSERT_FALSE(c->view()->isVisible());
+              QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() - 6, c->height() / 2));
+          } },
+        { "un clic sul corpo",
+          [](TendinaAperta& t) {
+              QComboBox* c = t.apriSenzaElenco();
+              ASSERT_NE(c, nullptr);
+              ASSERT_FALSE(c->view()->isVisible());
+              QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(6, c->height() / 2));
+          } },
+        { "Alt+Giù",
+          [](TendinaAperta& t) {
+              QComboBox* c = t.apriSenzaElenco();
+              ASSERT_NE(c, nullptr);
+              ASSERT_FALSE(c->view()->isVisible());
+              QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
+          } },
+    };
+    const struct {
+        const char* nome;
+        std::function<void(QAbstractItemView*)> finisci;
+        const char* atteso;
+    } fini[] = {
+        { "un clic su una voce",
+          [](QAbstractItemView* elenco) {
+              // The list takes no release for a double click's time after it opened.
+              QTest::qWait(QApplication::doubleClickInterval() + 50);
+              const QPoint voce = elenco->visualRect(elenco->model()->index(2, 0)).center();
+              QTest::mouseMove(elenco->viewport(), voce);
+              QTest::mouseClick(elenco->viewport(), Qt::LeftButton, Qt::NoModifier, voce);
+          },
+          "ghisa sferoidale temprata" },
+        { "Invio",
+          [](QAbstractItemView* elenco) {
+              QTest::keyClick(elenco, Qt::Key_Down);
+              QTest::keyClick(elenco, Qt::Key_Return);
+          },
+          "bronzo" },
+        { "Esc",
+          [](QAbstractItemView* elenco) {
+              QTest::keyClick(elenco, Qt::Key_Down);
+              QTest::keyClick(elenco, Qt::Key_Escape);
+          },
+          "acciaio" },
+    };
+    for (const auto& a : aperture) {
+        for (const auto& f : fini) {
+            SCOPED_TRACE(std::string(a.nome) + ", " + f.nome);
+            scelta->setS(QStringLiteral("acciaio"));
+            clicca(QPoint(vista->width() - 5, vista->height() - 5));
+            chiudiEAttendi();
+            ASSERT_EQ(tendina(), nullptr);
+
+            a.apri(*this);
+            QCoreApplication::processEvents();
+            QComboBox* c = tendina();
+            ASSERT_NE(c, nullptr) << "the drop-down is still open";
+            ASSERT_TRUE(c->view()->isVisible()) << "its list shows";
+            EXPECT_EQ(c->currentText(), QStringLiteral("acciaio"));
+
+            f.finisci(c->view());
+            chiudiEAttendi();
+            EXPECT_EQ(tendina(), nullptr) << "the drop-down closed";
+            EXPECT_EQ(scelta->s(), QString::fromLatin1(f.atteso));
+        }
+    }
+}
+
+TEST_F(TendinaAperta, EnterOnTheClosedDropDownTakesItsItem)
+{
+    QComboBox* c = apriSenzaElenco();
+    ASSERT_NE(c, nullptr);
+    QTest::keyClick(c, Qt::Key_Down);
+    ASSERT_FALSE(c->view()->isVisible());
+    QTest::keyClick(c, Qt::Key_Return);
+    chiudiEAttendi();
+    EXPECT_EQ(tendina(), nullptr);
+    EXPECT_EQ(scelta->s(), QStringLiteral("bronzo"));
+}
+
+TEST_F(TendinaAperta, EveryItemShowsWholeInTheDropDown)
+{
+    scelta->setS(QStringLiteral("acciaio"));
+    vista->grab();
+    doppioClic(centroDi(scelta));
+    QComboBox* c = tendina();
+    ASSERT_NE(c, nullptr);
+    QStyleOptionComboBox opzioni;
+    opzioni.initFrom(c);
+    opzioni.editable = false;
+    opzioni.frame = c->hasFrame();
+    const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, c);
+    const QFontMetrics metrica(c->font());
+    for (const QString& voce : voci)
+        EXPECT_GE(campo.width(), metrica.horizontalAdvance(voce)) << voce.toStdString();
+    EXPECT_GE(c->width(), scelta->larghezza() + 25);
 }
 
 TEST_F(VistaAperta, ShortcutsAndReleasesOfKeysPressedElsewhereNeitherEditNorMarkTheDocument)

@@ -75,6 +75,20 @@ TEST_F(Pagina, KeyTranslation)
     };
     for (const Caso& c : casi)
         EXPECT_EQ(VeskPanel::testoDelTasto(c.tasto), QString::fromLatin1(c.testo)) << c.tasto;
+
+    // With the typed text at hand, a letter comes out as typed; the text of any other key,
+    // or one that is not the key's letter, changes nothing.
+    struct ConTesto {
+        int tasto;
+        const char* digitato;
+        const char* testo;
+    } digitati[] = {
+        { 65, "a", "a" }, { 65, "A", "A" }, { 90, "z", "z" }, { 65, "b", "A" }, { 65, "ab", "A" },
+        { 110, ",", "." }, { 190, ",", "." }, { 49, "!", "1" }, { 114, "x", "" },
+    };
+    for (const ConTesto& c : digitati)
+        EXPECT_EQ(VeskPanel::testoDelTasto(c.tasto, QString::fromLatin1(c.digitato)), QString::fromLatin1(c.testo))
+            << c.tasto << " " << c.digitato;
 }
 
 TEST_F(Pagina, KeysReachTheActiveObjectOfThisPanelOnly)

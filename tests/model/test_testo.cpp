@@ -7,47 +7,101 @@
 
 namespace {
 
-TEST_F(Foglio, TypedNumbersAreNormalisedAndInvalidOnesBecomeZeroWithAWord)
+TEST_F(Foglio, TypedNumbersAreNormalisedAndReadWithADecimalComma)
 {
     struct Caso {
         const char* digitato;
         const char* memorizzato;
         double valore;
-        const char* messaggio;  // in the status line; none for a number
     } casi[] = {
-        { "+.5", "0.5", 0.5, nullptr },
-        { "-.5", "-0.5", -0.5, nullptr },
-        { "1e3", "1e3", 1000, nullptr },
-        { "abc", "0.0", 0, "\"abc\" non è un numero (errore al carattere 1): al suo posto 0.0" },
-        { "", "0.0", 0, "\"\" non è un numero (errore al carattere 1): al suo posto 0.0" },
-        { "  7", "7", 7, nullptr },
-        { "1.5e", "0.0", 0, "\"1.5e\" non è un numero (errore al carattere 5): al suo posto 0.0" },
-        { "2.", "2.", 2, nullptr },
-        { "-3E-2", "-3E-2", -0.03, nullptr },
-        { "1,5", "0.0", 0, "\"1,5\" non è un numero (errore al carattere 2): al suo posto 0.0" },
-        { "1e309", "0.0", 0, "\"1e309\" è troppo grande per un numero: al suo posto 0.0" },
-        { "1e-400", "1e-400", 0, nullptr },
+        { "+.5", "0.5", 0.5 },      { "-.5", "-0.5", -0.5 },   { "1e3", "1e3", 1000 },
+        { "  7", "7", 7 },          { "2.", "2.", 2 },         { "-3E-2", "-3E-2", -0.03 },
+        { "1e-400", "1e-400", 0 },  { "1,5", "1.5", 1.5 },     { "-,25", "-0.25", -0.25 },
+        { "+1,5e2", "1.5e2", 150 }, { "3,", "3.", 3 },
     };
     QStringList messaggi;
     QObject::connect(&pagina, &TPannelloEsterno::erroreCalcolo, [&messaggi](const QString& m) { messaggi << m; });
     numero* n = numeroSelezionato();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.digitato);
-        messaggi.clear();
-        const QString digitato = QString::fromLatin1(c.digitato);
-        n->tasto(QStringLiteral("x"));
-        ASSERT_NE(editor(), nullptr);
-        editor()->scrivi(digitato);
-        editor()->premiTasto(true);
-        impagina();
+        scriviEInvia(n, QString::fromLatin1(c.digitato));
         EXPECT_EQ(editor(), nullptr);
         EXPECT_EQ(n->s(), QString::fromLatin1(c.memorizzato));
         Valore v;
         n->valore(nullptr, v);
         ASSERT_TRUE(v.isNumero());
         EXPECT_DOUBLE_EQ(v.comeReale(), c.valore);
-        EXPECT_EQ(messaggi, c.messaggio ? QStringList { QString::fromUtf8(c.messaggio) } : QStringList());
     }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(u'\n').toStdString();
+}
+
+// A refused entry costs nothing: the box keeps what was typed, the status line says why, the
+// number keeps its value until a number is confirmed or Escape gives the edit up.
+TEST_F(Foglio, ARefusedNumberKeepsTheBoxOpenAndTheOldValue)
+{
+    struct Caso {
+        const char* digitato;
+        const char* messaggio;
+    } casi[] = {
+        { "abc", "\"abc\" non è un numero (errore al carattere 1): resta 2" },
+        { "", "\"\" non è un numero (errore al carattere 1): resta 2" },
+        { "1.5e", "\"1.5e\" non è un numero (errore al carattere 5): resta 2" },
+        { "1e309", "\"1e309\" è troppo grande per un numero: resta 2" },
+        { "1,5e309", "\"1,5e309\" è troppo grande per un numero: resta 2" },
+        { "1,2,3", "\"1,2,3\" non è un numero (errore al carattere 2): resta 2" },
+        { "1.2,5", "\"1.2,5\" non è un numero (errore al carattere 4): resta 2" },
+        { "1 000", "\"1 000\" non è un numero (errore al carattere 2): resta 2" },
+    };
+    QStringList messaggi;
+    QObject::connect(&pagina, &TPannelloEsterno::erroreCalcolo, [&messaggi](const QString& m) { messaggi << m; });
+    numero* n = numeroSelezionato();
+    scriviEInvia(n, QStringLiteral("2"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        messaggi.clear();
+        pannello->notifiche.clear();
+        const QString digitato = QString::fromLatin1(c.digitato);
+        scriviEInvia(n, digitato);
+        ASSERT_NE(editor(), nullptr) << "the box stays open";
+        EXPECT_EQ(editor()->testo(), digitato);
+        EXPECT_EQ(n->s(), QStringLiteral("2"));
+        EXPECT_TRUE(pannello->notifiche.isEmpty()) << "nothing was stored";
+        EXPECT_EQ(messaggi, QStringList { QString::fromUtf8(c.messaggio) });
+        Valore v;
+        n->valore(nullptr, v);
+        EXPECT_DOUBLE_EQ(v.comeReale(), 2);
+
+        // Moving the focus away refuses it again, and keeps the box.
+        editor()->perdiFuoco();
+        impagina();
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->testo(), digitato);
+        EXPECT_EQ(messaggi, QStringList(2, QString::fromUtf8(c.messaggio)));
+
+        // No other text opens an editor over it.
+        numero* altro = numero::creaNumero(&pagina, pannello);
+        pagina.impostaOggettoAttivo(altro);
+        altro->tasto(QStringLiteral("5"));
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->testo(), digitato);
+        EXPECT_EQ(StatoModifica::trova(&pagina)->oggetto, n);
+        delete altro;
+        pagina.impostaOggettoAttivo(n);
+
+        editor()->premiEsc();
+        EXPECT_EQ(editor(), nullptr);
+        impagina();
+        EXPECT_EQ(n->s(), QStringLiteral("2"));
+    }
+
+    // Corrected in the box, the number is taken.
+    scriviEInvia(n, QStringLiteral("abc"));
+    ASSERT_NE(editor(), nullptr);
+    editor()->scrivi(QStringLiteral("4,5"));
+    editor()->premiTasto(true);
+    impagina();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(n->s(), QStringLiteral("4.5"));
 }
 
 TEST_F(Foglio, NewLeavesShowTheirDefaultText)

@@ -51,17 +51,44 @@ TEST_F(Foglio, TheDropDownOffersTheChoicesAndStoresTheOneChosen)
     EXPECT_EQ(editor()->area(), QRect(r.Left, r.Top, r.larghezza() + 25, r.altezza()));
     EXPECT_TRUE(pannello->haModifica(inModifica));
 
-    // Enter only chooses: the drop-down stays open through the layout.
+    // Enter takes the item the drop-down shows.
     editor()->scegli(2);
     editor()->premiTasto(true);
-    impagina();
-    ASSERT_NE(editor(), nullptr);
-
-    editor()->perdiFuoco();
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(t->s(), QStringLiteral("tre"));
     EXPECT_FALSE(pannello->haModifica(inModifica));
     EXPECT_EQ(pannello->notifiche, QStringList { QStringLiteral("tre") });
+
+    // So does moving the focus away.
+    t->tasto(QStringLiteral("X"));
+    ASSERT_NE(editor(), nullptr);
+    editor()->scegli(0);
+    editor()->perdiFuoco();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(t->s(), QStringLiteral("uno"));
+}
+
+TEST_F(Foglio, AClickThatSelectsTheTextShowsTheListAndAClickOnAnItemTakesIt)
+{
+    auto* t = veskOBJ::creaFiglio<testoListBox>(&pagina, pannello);
+    t->setS(QString());
+    t->impostaElenco(scelte({ QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre") }));
+    impagina();
+
+    t->click();
+    EXPECT_EQ(editor(), nullptr) << "a text that is not selected stays as it is";
+
+    pagina.impostaOggettoAttivo(t);
+    t->click();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(editor()->elencoMostrato());
+    EXPECT_EQ(editor()->indiceScelto(), 0);
+    EXPECT_TRUE(editor()->haFuoco());
+
+    editor()->scegliDallElenco(1);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(t->s(), QStringLiteral("due"));
+    EXPECT_EQ(pannello->notifiche, QStringList { QStringLiteral("due") });
 }
 
 TEST_F(Foglio, ADropDownClosedWithoutAChoiceLeavesTheText)
