@@ -23,6 +23,9 @@ public:
     static constexpr int altezzaPredefinita = 250;
 
     Q_INVOKABLE explicit Disegno2D(TPannelloEsterno* owner);
+
+    // What the empty name at the end reads until a panel is dropped on it.
+    static const QString testoSegnaposto;
     ~Disegno2D() override;
 
     simbolo* aggiungiSimbolo();

@@ -177,7 +177,7 @@ void misura(Componente* elemento, Canvas& canvas, Portata portata)
     }
     auto* pannello = comePannello(elemento);
     auto* oggetto = comeOggetto(elemento);
-    if (oggetto && oggetto->figli().isEmpty()) {
+    if (oggetto && (oggetto->figli().isEmpty() || oggetto->mostraSegnaposto())) {
         QSize dimensione = oggetto->misura(canvas);
         if (oggetto->stile()->larghezzaFissa)
             dimensione.setWidth(oggetto->larghezza());
@@ -225,7 +225,7 @@ void disponi(Componente* elemento, Portata portata)
     if (!oggetto && !comePannello(elemento))
         return;
     const QList<Componente*> figli = elemento->figli();
-    if (figli.isEmpty())
+    if (figli.isEmpty() || (oggetto && oggetto->mostraSegnaposto()))
         return;
     const int bx = oggetto ? oggetto->rettangolo().Left : 0;
     const int by = oggetto ? oggetto->rettangolo().Top : 0;

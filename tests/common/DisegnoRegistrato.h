@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLine>
 #include <QList>
 #include <QPaintDevice>
@@ -15,6 +16,7 @@ struct TracceDisegno {
     struct TestoDisegnato {
         QPoint base;
         QString testo;
+        QColor colore;
     };
 
     QList<QLine> linee;
@@ -123,7 +125,7 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& testo) override
         {
-            m_registro->tracce.testi.append({ p.toPoint(), testo.text() });
+            m_registro->tracce.testi.append({ p.toPoint(), testo.text(), state ? state->pen().color() : QColor() });
         }
 
     private:
