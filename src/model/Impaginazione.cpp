@@ -208,6 +208,11 @@ void misura(Componente* elemento, Canvas& canvas, Portata portata)
             h += d.height();
         }
     }
+    if (pannello) {
+        const int margine = pannello->margineInterno();
+        w += 2 * margine;
+        h += 2 * margine;
+    }
     impostaDimensione(elemento, w, h);
     segnaMisurato(elemento);
 }
@@ -227,9 +232,11 @@ void disponi(Componente* elemento, Portata portata)
     const QList<Componente*> figli = elemento->figli();
     if (figli.isEmpty() || (oggetto && oggetto->mostraSegnaposto()))
         return;
-    const int bx = oggetto ? oggetto->rettangolo().Left : 0;
-    const int by = oggetto ? oggetto->rettangolo().Top : 0;
-    const QSize box = dimensioneDi(elemento);
+    VeskPanel* pannello = comePannello(elemento);
+    const int margine = pannello ? pannello->margineInterno() : 0;
+    const int bx = oggetto ? oggetto->rettangolo().Left : margine;
+    const int by = oggetto ? oggetto->rettangolo().Top : margine;
+    const QSize box = dimensioneDi(elemento) - QSize(2 * margine, 2 * margine);
     const bool inRiga = elemento->stile()->disposizione == dispostiInRiga;
     int cx = bx;
     int cy = by;

@@ -22,6 +22,13 @@ insiemeCalcolato::insiemeCalcolato(TPannelloEsterno* owner)
     SetStile(tabellaStili::voce(Stile::VertCentrGiustSin));
 }
 
+int insiemeCalcolato::margineInterno() const
+{
+    const int scala = owner() ? owner()->scalaX() : 100;
+    // Two pixels for the outline and the italic letters that lean past their advance.
+    return 2 + 2 * scala / 100;
+}
+
 void insiemeCalcolato::inserisciComandi()
 {
     if (!owner())

@@ -18,6 +18,9 @@ public:
     void inserisciComandi() override;
     void inserisciFigliStd() override;
     bool eseguiComando(int comando, Componente* oggetto) override;
+    // The list is set flush left: without a blank, the outline of the pointed set would run
+    // through the first letters, the longest line and the last one.
+    int margineInterno() const override;
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
