@@ -249,8 +249,12 @@ void insiemeCalcolato::pannelloCambiato(const VeskPanel* pannello)
 
 void insiemeCalcolato::pannelloDistrutto(const VeskPanel* pannello)
 {
+    // A panel that moved to another set is still listed by the sets it left. Its place goes
+    // too: an empty place would shift every position after it, which the history records
+    // and puts back by name.
     for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(pannello)) {
         insieme->membroCambiato(pannello);
+        insieme->dimenticaMembro(pannello);
         insieme->m_presenze.remove(pannello);
     }
 }
@@ -315,7 +319,7 @@ void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
     }
 }
 
-void insiemeCalcolato::dimenticaMembro(VeskPanel* pannello)
+void insiemeCalcolato::dimenticaMembro(const VeskPanel* pannello)
 {
     const int i = indiceMembro(pannello);
     if (i < 0)

@@ -37,7 +37,7 @@ public:
     void ricalcola();
     void primaDelCiclo() override { ricalcola(); }
     // A destroyed panel leaves the member list, so no index ever names a dead panel.
-    void dimenticaMembro(VeskPanel* pannello);
+    void dimenticaMembro(const VeskPanel* pannello);
     // Puts back a member list as it was recorded: the members in this order, their set this
     // one, the list of symbols renumbered. Nothing else about the members changes.
     void ripristinaMembri(const QList<VeskPanel*>& membri);
@@ -56,7 +56,7 @@ public:
     // its line, and every line after it, at their next renumbering.
     static void pannelloCambiato(const VeskPanel* pannello);
     static void simboloCambiato(const TNome* simbolo);
-    // A set that still lists a destroyed panel keeps an empty entry, and no line for it.
+    // Every set that still lists a destroyed panel forgets it.
     static void pannelloDistrutto(const VeskPanel* pannello);
 
 private:

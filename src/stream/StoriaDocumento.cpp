@@ -1,6 +1,7 @@
 #include "stream/StoriaDocumento.h"
 
 #include "model/AlberoOperazioni.h"
+#include "model/IndiceSimboli.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -133,8 +134,12 @@ void StoriaDocumento::tocca(Componente* c, Portate portata)
     if (!p)
         return;
     toccaPannello(p);
-    if (portata.testFlag(Portata::insieme))
+    if (portata.testFlag(Portata::insieme)) {
         toccaPannello(p->gruppo());
+        // A set the panel left for another one lists it still.
+        for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(p))
+            toccaPannello(pannelloDellaPagina(insieme));
+    }
     if (portata.testFlag(Portata::dipendenti)) {
         for (const QPointer<VeskPanel>& d : p->dipendenti())
             toccaPannello(pannelloDellaPagina(d.data()));
