@@ -345,6 +345,13 @@ void insiemeCalcolato::ripristinaMembri(const QList<VeskPanel*>& membri)
 
 void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
 {
+    elencaMembro(pos, pannello);
+    if (pannello)
+        pannello->impostaGruppoGrezzo(this);
+}
+
+void insiemeCalcolato::elencaMembro(int pos, VeskPanel* pannello)
+{
     if (!pannello)
         return;
     dimenticaMembro(pannello);
@@ -352,5 +359,4 @@ void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
     m_membri.insert(nuova, pannello);
     entra(pannello);
     righeDaRifareDa(nuova);
-    pannello->impostaGruppoGrezzo(this);
 }

@@ -43,6 +43,8 @@ public:
     void ripristinaMembri(const QList<VeskPanel*>& membri);
     // Moves (or adds) a panel to index pos of the member list without touching its name.
     void collocaMembro(int pos, VeskPanel* pannello);
+    // The same for a panel that belongs to another set: it is listed here, its set stays.
+    void elencaMembro(int pos, VeskPanel* pannello);
     // Points every line of the list of symbols at the members again.
     void rinumeraRighe();
     // The same for the lines from the first member that changed since the last numbering.

@@ -82,4 +82,31 @@ TEST_F(ElencoConUnVuoto, UndoingTheDeletionListsThePanelAgainInTheSetItLeft)
     EXPECT_EQ(documento(), primaDiEliminareB);
 }
 
+// The panel moved on to a second set and stays listed in the first: an undo that puts it
+// back keeps it in both lists, at its place.
+TEST_F(ElencoConUnVuoto, UndoingAnEditOfAPanelListedInTwoSetsKeepsBothLists)
+{
+    formula* e = nuovaFormula(QStringLiteral("e"));
+    const QString nomeE = e->Name();
+    nuovaFormula(QStringLiteral("g"));
+    auto* secondo = qobject_cast<insiemeCalcolato*>(pagina->controlli().value(pagina->controlli().size() - 3));
+    ASSERT_NE(secondo, nullptr);
+    trascina(angoloDi(e), angoloDi(secondo));
+    const QStringList elenco = simboliElencati(primo());
+    ASSERT_EQ(elenco, QStringList({ "a", "c", "d", "e", "g" }));
+    const std::string prima = documento();
+
+    clicca(centroDi(e->oggettoMat()));
+    premi(109);
+    finestra->annulla();
+    dipingi();
+    EXPECT_EQ(simboliElencati(primo()), elenco);
+    EXPECT_EQ(simboliElencati(secondo), QStringList({ "e" }));
+    EXPECT_EQ(documento(), prima);
+    auto* tornata = qobject_cast<VeskPanel*>(pagina->cercaComponente(nomeE));
+    EXPECT_EQ(primo()->indiceMembro(tornata), 3);
+    EXPECT_EQ(secondo->indiceMembro(tornata), 0);
+    EXPECT_EQ(tornata->gruppo(), secondo);
+}
+
 } // namespace
