@@ -23,10 +23,10 @@ public:
     static constexpr int altezzaPredefinita = 250;
 
     Q_INVOKABLE explicit Disegno2D(TPannelloEsterno* owner);
+    ~Disegno2D() override;
 
     // What the empty name at the end reads until a panel is dropped on it.
     static const QString testoSegnaposto;
-    ~Disegno2D() override;
 
     simbolo* aggiungiSimbolo();
     int numeroSimboli() const { return int(m_simboli.size()); }
