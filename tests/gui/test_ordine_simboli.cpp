@@ -19,8 +19,8 @@ QStringList simboliElencati(const insiemeCalcolato* insieme)
     return righe;
 }
 
-// A set whose list held a panel that moved on to another set and was then deleted: the
-// first set kept an empty place for it.
+// A set whose list held a panel that moved on to a second set and was then deleted there:
+// the place it had in the first list must not outlive it.
 struct ElencoConUnVuoto : ::testing::Test, FoglioConStoria {
     QString nomeInsieme, nomeB, nomeC;
     std::string primaDiEliminareB;
