@@ -136,11 +136,15 @@ void FinestraPrincipale::creaMenu()
 
     creaMenuModifica(barra);
 
-    // Placeholders of the menu bar: new objects are made from the object bar and the
-    // context menu.
+    // The context menu's new panels, for a user who looks for them in the menu bar; with no
+    // panel clicked, each goes at the end of the page.
     QMenu* oggetti = barra->addMenu(QStringLiteral("oggetti"));
-    oggetti->addAction(QStringLiteral("equazione"))->setEnabled(false);
-    oggetti->addAction(QStringLiteral("grafico"))->setEnabled(false);
+    oggetti->setObjectName(QStringLiteral("MenuOggetti"));
+    for (const TPopUpMenu_1::VoceCreazione& voce : TPopUpMenu_1::vociCreazione()) {
+        const int tag = voce.tag;
+        connect(oggetti->addAction(QString::fromUtf8(voce.didascalia)), &QAction::triggered, this,
+                [this, tag] { m_menu->creaInFondoAllaPagina(tag); });
+    }
 
     QMenu* aiuto = barra->addMenu(QStringLiteral("&Help"));
     m_voceDebug = aiuto->addAction(QStringLiteral("Finestra Debug"));

@@ -25,6 +25,31 @@ QAction* aggiungiVoce(QMenu* menu, const QString& testo, int tag)
     return azione;
 }
 
+const TPopUpMenu_1::VoceCreazione* voceCreazione(int tag)
+{
+    for (const TPopUpMenu_1::VoceCreazione& v : TPopUpMenu_1::vociCreazione()) {
+        if (v.tag == tag)
+            return &v;
+    }
+    return nullptr;
+}
+
+// A panel of the class with its standard children and an automatic name, outside any
+// computed set; none when the class is unknown.
+VeskPanel* creaPannello(const QString& classe, TPannelloEsterno* owner, Componente* padre)
+{
+    if (!owner)
+        return nullptr;
+    Componente* creato = RegistroClassi::crea(classe, owner);
+    auto* nuovo = qobject_cast<VeskPanel*>(creato);
+    if (!nuovo) {
+        delete creato;
+        return nullptr;
+    }
+    nuovo->inizializza(padre, nullptr);
+    return nuovo;
+}
+
 } // namespace
 
 TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
@@ -40,12 +65,8 @@ TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
     aggiungiVoce(m_menu, QStringLiteral("Elimina &pannello"), EliminaPannello);
     m_menu->addSeparator();
     QMenu* oggetti = m_menu->addMenu(QStringLiteral("&Oggetti"));
-    aggiungiVoce(oggetti, QStringLiteral("&Insieme calcolato"), NuovoInsieme);
-    aggiungiVoce(oggetti, QStringLiteral("&Equazione"), NuovaEquazione);
-    aggiungiVoce(oggetti, QStringLiteral("&Grafico"), NuovoGrafico);
-    aggiungiVoce(oggetti, QStringLiteral("&Legge di Moto"), NuovaLeggeDiMoto);
-    aggiungiVoce(oggetti, QStringLiteral("&Camma"), NuovaCamma);
-    aggiungiVoce(oggetti, QStringLiteral("&Disegno 2D"), NuovoDisegno);
+    for (const VoceCreazione& v : vociCreazione())
+        aggiungiVoce(oggetti, QString::fromUtf8(v.didascalia), v.tag);
     m_menu->addSeparator();
     aggiungiVoce(m_menu, QStringLiteral("&Opzioni"), Opzioni);
     m_menu->addSeparator();
@@ -177,29 +198,16 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
         stato = StatoMenuContestuale {};
         eliminaPannello(pannello);
         break;
-    case NuovoInsieme:
-        creaPannelloAccanto(QStringLiteral("insiemeCalcolato"), pannello);
-        break;
-    case NuovaEquazione:
-        creaPannelloAccanto(QStringLiteral("formula"), pannello);
-        break;
-    case NuovoGrafico:
-        creaPannelloAccanto(QStringLiteral("grafico"), pannello);
-        break;
-    case NuovaLeggeDiMoto:
-        creaPannelloAccanto(QStringLiteral("TleggeMoto"), pannello);
-        break;
-    case NuovaCamma:
-        creaPannelloAccanto(QStringLiteral("TCamma"), pannello);
-        break;
-    case NuovoDisegno:
-        creaPannelloAccanto(QStringLiteral("Disegno2D"), pannello);
-        break;
     case Prova:
         creaPannelloAccanto(QStringLiteral("provaComp"), pannello);
         break;
-    default:
-        return;
+    default: {
+        const VoceCreazione* creazione = voceCreazione(tag);
+        if (!creazione)
+            return;
+        creaPannelloAccanto(QString::fromLatin1(creazione->classe), pannello);
+        break;
+    }
     }
     // Everything above changed the document: the user must be asked before it is lost.
     m_pagina->segnalaModificaUtente();
@@ -207,15 +215,33 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
 
 VeskPanel* TPopUpMenu_1::creaPannelloAccanto(const QString& classe, VeskPanel* accanto)
 {
-    if (!accanto || !accanto->owner())
+    if (!accanto)
         return nullptr;
-    Componente* creato = RegistroClassi::crea(classe, accanto->owner());
-    auto* nuovo = qobject_cast<VeskPanel*>(creato);
-    if (!nuovo) {
-        delete creato;
+    return creaPannello(classe, accanto->owner(), accanto->padre());
+}
+
+const QList<TPopUpMenu_1::VoceCreazione>& TPopUpMenu_1::vociCreazione()
+{
+    static const QList<VoceCreazione> voci {
+        { NuovoInsieme, "&Insieme calcolato", "insiemeCalcolato" },
+        { NuovaEquazione, "&Equazione", "formula" },
+        { NuovoGrafico, "&Grafico", "grafico" },
+        { NuovaLeggeDiMoto, "&Legge di Moto", "TleggeMoto" },
+        { NuovaCamma, "&Camma", "TCamma" },
+        { NuovoDisegno, "&Disegno 2D", "Disegno2D" },
+    };
+    return voci;
+}
+
+VeskPanel* TPopUpMenu_1::creaInFondoAllaPagina(int tag)
+{
+    const VoceCreazione* creazione = voceCreazione(tag);
+    if (!m_pagina || !creazione)
         return nullptr;
-    }
-    nuovo->inizializza(accanto->padre(), nullptr);
+    PassoModifica passo(m_pagina, QString::fromUtf8(creazione->didascalia).remove(u'&'));
+    VeskPanel* nuovo = creaPannello(QString::fromLatin1(creazione->classe), m_pagina.data(), m_pagina.data());
+    if (nuovo)
+        m_pagina->segnalaModificaUtente();
     return nuovo;
 }
 

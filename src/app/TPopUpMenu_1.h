@@ -48,6 +48,17 @@ public:
     // standard children and an automatic name; none when the class is unknown.
     static VeskPanel* creaPannelloAccanto(const QString& classe, VeskPanel* accanto);
 
+    // The entries that make a new panel, in the order the menus show them.
+    struct VoceCreazione {
+        int tag;
+        const char* didascalia;
+        const char* classe;
+    };
+    static const QList<VoceCreazione>& vociCreazione();
+    // Makes the panel of a creation entry at the end of the page, as one step of the editing
+    // history: what the menu bar offers, where no panel was clicked. None for another tag.
+    VeskPanel* creaInFondoAllaPagina(int tag);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

@@ -86,9 +86,13 @@ nomeVar* Disegno2D::segnaposto() const
     return nullptr;
 }
 
+const QString Disegno2D::testoSegnaposto = QStringLiteral("trascina qui un pannello");
+
 nomeVar* Disegno2D::nuovoSegnaposto()
 {
-    return veskOBJ::creaFiglio<nomeVar>(owner(), this);
+    auto* nome = veskOBJ::creaFiglio<nomeVar>(owner(), this);
+    nome->impostaSegnaposto(testoSegnaposto);
+    return nome;
 }
 
 void Disegno2D::inserisciFigliStd()
@@ -103,6 +107,10 @@ void Disegno2D::Loaded()
     // to drop panels on.
     if (!segnaposto())
         nuovoSegnaposto();
+    for (nomeVar* n : nomi()) {
+        if (!n->PTFormula() && n->nomeVuoto())
+            n->impostaSegnaposto(testoSegnaposto);
+    }
     allineaSimboli();
     segnaModifica(this, tutteLeModifiche);
 }

@@ -25,6 +25,9 @@ public:
     Q_INVOKABLE explicit Disegno2D(TPannelloEsterno* owner);
     ~Disegno2D() override;
 
+    // What the empty name at the end reads until a panel is dropped on it.
+    static const QString testoSegnaposto;
+
     simbolo* aggiungiSimbolo();
     int numeroSimboli() const { return int(m_simboli.size()); }
     simbolo* simboloN(int i) const { return m_simboli.at(std::size_t(i)).get(); }

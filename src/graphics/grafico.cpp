@@ -8,6 +8,8 @@
 #include "model/insiemeCalcolato.h"
 #include "platform/StileTesto.h"
 
+const QString grafico::segnaposto = QStringLiteral("trascina qui una funzione");
+
 grafico::grafico(TPannelloEsterno* owner)
     : VeskPanel(owner)
 {
@@ -37,11 +39,20 @@ void grafico::inserisciFigliStd()
     auto* intestazione = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
     intestazione->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     m_nomeFunzione = veskOBJ::creaFiglio<nomeVar>(pagina, intestazione);
+    m_nomeFunzione->impostaSegnaposto(segnaposto);
     m_seguito = veskOBJ::creaFiglio<veskOBJ>(pagina, intestazione);
     m_seguito->SetStile(tabellaStili::voce(Stile::OrizzCentr));
     m_risultato = veskOBJ::creaFiglio<TRisultatoGrafico>(pagina, this);
     m_fondo = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
     adattaFondo();
+}
+
+void grafico::Loaded()
+{
+    VeskPanel::Loaded();
+    // A graph saved before any function was dropped on it asks for one again.
+    if (m_nomeFunzione && !m_nomeFunzione->PTFormula() && m_nomeFunzione->nomeVuoto())
+        m_nomeFunzione->impostaSegnaposto(segnaposto);
 }
 
 void grafico::adattaFondo()

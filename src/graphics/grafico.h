@@ -20,6 +20,9 @@ class grafico : public VeskPanel {
 public:
     Q_INVOKABLE explicit grafico(TPannelloEsterno* owner);
 
+    // What the function's name reads until a function is dropped on it.
+    static const QString segnaposto;
+
     nomeVar* nomeFunzione() const { return m_nomeFunzione.data(); }
     // A new name takes the place of the old one, which is freed.
     void setNomeFunzione(nomeVar* nome);
@@ -31,6 +34,7 @@ public:
 
     void inserisciComandi() override;
     void inserisciFigliStd() override;
+    void Loaded() override;
     void notificaModifica(Modifiche marchi) override;
     void aggiornaRelazioni() override;
     void aggiornaParametri() override;

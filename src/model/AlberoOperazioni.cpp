@@ -1,5 +1,6 @@
 #include "model/AlberoOperazioni.h"
 
+#include "model/IndiceSimboli.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -86,9 +87,16 @@ bool eliminaPannello(VeskPanel* pannello)
 {
     if (!pannelloEliminabile(pannello))
         return false;
-    QPointer<insiemeCalcolato> insieme = pannello->gruppo();
+    // Its own set and any set it left for another one list it.
+    QList<QPointer<insiemeCalcolato>> insiemi;
+    for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(pannello))
+        insiemi.append(insieme);
+    if (pannello->gruppo() && !insiemi.contains(pannello->gruppo()))
+        insiemi.append(pannello->gruppo());
     distruggiAlbero(pannello);
-    if (insieme)
-        insieme->ricostruisciDescrizioni();
+    for (const QPointer<insiemeCalcolato>& insieme : std::as_const(insiemi)) {
+        if (insieme)
+            insieme->ricostruisciDescrizioni();
+    }
     return true;
 }

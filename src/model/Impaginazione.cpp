@@ -189,7 +189,7 @@ void misura(Componente* elemento, Canvas& canvas, Portata portata)
     }
     auto* pannello = comePannello(elemento);
     auto* oggetto = comeOggetto(elemento);
-    if (oggetto && oggetto->figli().isEmpty()) {
+    if (oggetto && (oggetto->figli().isEmpty() || oggetto->mostraSegnaposto())) {
         QSize dimensione = oggetto->misura(canvas);
         if (oggetto->stile()->larghezzaFissa)
             dimensione.setWidth(oggetto->larghezza());
@@ -220,6 +220,11 @@ void misura(Componente* elemento, Canvas& canvas, Portata portata)
             h += d.height();
         }
     }
+    if (pannello) {
+        const int margine = pannello->margineInterno();
+        w += 2 * margine;
+        h += 2 * margine;
+    }
     impostaDimensione(elemento, w, h);
     segnaMisurato(elemento);
 }
@@ -237,11 +242,13 @@ void disponi(Componente* elemento, Portata portata)
     if (!oggetto && !comePannello(elemento))
         return;
     const QList<Componente*> figli = elemento->figli();
-    if (figli.isEmpty())
+    if (figli.isEmpty() || (oggetto && oggetto->mostraSegnaposto()))
         return;
-    const int bx = oggetto ? oggetto->rettangolo().Left : 0;
-    const int by = oggetto ? oggetto->rettangolo().Top : 0;
-    const QSize box = dimensioneDi(elemento);
+    VeskPanel* pannello = comePannello(elemento);
+    const int margine = pannello ? pannello->margineInterno() : 0;
+    const int bx = oggetto ? oggetto->rettangolo().Left : margine;
+    const int by = oggetto ? oggetto->rettangolo().Top : margine;
+    const QSize box = dimensioneDi(elemento) - QSize(2 * margine, 2 * margine);
     const bool inRiga = elemento->stile()->disposizione == dispostiInRiga;
     int cx = bx;
     int cy = by;

@@ -54,6 +54,9 @@ public:
     virtual void aggiornaRelazioni() {}
     // Children laid out as the columns of a grid, row by row, instead of one after the other.
     virtual bool dispostoATabella() const { return false; }
+    // The blank kept between the panel's edge, where its outline is drawn, and its contents,
+    // in pixels at the page's scale.
+    virtual int margineInterno() const { return 0; }
     // What the page cycle has every panel of the page do before anything is measured (a
     // computed set recalculates). A virtual: the cycle asks it of every panel of a large page,
     // where a qobject_cast would also fetch each panel's private data.

@@ -22,6 +22,13 @@ insiemeCalcolato::insiemeCalcolato(TPannelloEsterno* owner)
     SetStile(tabellaStili::voce(Stile::VertCentrGiustSin));
 }
 
+int insiemeCalcolato::margineInterno() const
+{
+    const int scala = owner() ? owner()->scalaX() : 100;
+    // Two pixels for the outline and the italic letters that lean past their advance.
+    return 2 + 2 * scala / 100;
+}
+
 void insiemeCalcolato::inserisciComandi()
 {
     if (!owner())
@@ -242,8 +249,12 @@ void insiemeCalcolato::pannelloCambiato(const VeskPanel* pannello)
 
 void insiemeCalcolato::pannelloDistrutto(const VeskPanel* pannello)
 {
+    // A panel that moved to another set is still listed by the sets it left. Its place goes
+    // too: an empty place would shift every position after it, which the history records
+    // and puts back by name.
     for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(pannello)) {
         insieme->membroCambiato(pannello);
+        insieme->dimenticaMembro(pannello);
         insieme->m_presenze.remove(pannello);
     }
 }
@@ -308,7 +319,7 @@ void insiemeCalcolato::aggiornaRisultatoDi(VeskPanel* membro)
     }
 }
 
-void insiemeCalcolato::dimenticaMembro(VeskPanel* pannello)
+void insiemeCalcolato::dimenticaMembro(const VeskPanel* pannello)
 {
     const int i = indiceMembro(pannello);
     if (i < 0)
@@ -334,6 +345,13 @@ void insiemeCalcolato::ripristinaMembri(const QList<VeskPanel*>& membri)
 
 void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
 {
+    elencaMembro(pos, pannello);
+    if (pannello)
+        pannello->impostaGruppoGrezzo(this);
+}
+
+void insiemeCalcolato::elencaMembro(int pos, VeskPanel* pannello)
+{
     if (!pannello)
         return;
     dimenticaMembro(pannello);
@@ -341,5 +359,4 @@ void insiemeCalcolato::collocaMembro(int pos, VeskPanel* pannello)
     m_membri.insert(nuova, pannello);
     entra(pannello);
     righeDaRifareDa(nuova);
-    pannello->impostaGruppoGrezzo(this);
 }

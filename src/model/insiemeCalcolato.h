@@ -18,6 +18,9 @@ public:
     void inserisciComandi() override;
     void inserisciFigliStd() override;
     bool eseguiComando(int comando, Componente* oggetto) override;
+    // The list is set flush left: without a blank, the outline of the pointed set would run
+    // through the first letters, the longest line and the last one.
+    int margineInterno() const override;
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
@@ -34,12 +37,14 @@ public:
     void ricalcola();
     void primaDelCiclo() override { ricalcola(); }
     // A destroyed panel leaves the member list, so no index ever names a dead panel.
-    void dimenticaMembro(VeskPanel* pannello);
+    void dimenticaMembro(const VeskPanel* pannello);
     // Puts back a member list as it was recorded: the members in this order, their set this
     // one, the list of symbols renumbered. Nothing else about the members changes.
     void ripristinaMembri(const QList<VeskPanel*>& membri);
     // Moves (or adds) a panel to index pos of the member list without touching its name.
     void collocaMembro(int pos, VeskPanel* pannello);
+    // The same for a panel that belongs to another set: it is listed here, its set stays.
+    void elencaMembro(int pos, VeskPanel* pannello);
     // Points every line of the list of symbols at the members again.
     void rinumeraRighe();
     // The same for the lines from the first member that changed since the last numbering.
@@ -53,7 +58,7 @@ public:
     // its line, and every line after it, at their next renumbering.
     static void pannelloCambiato(const VeskPanel* pannello);
     static void simboloCambiato(const TNome* simbolo);
-    // A set that still lists a destroyed panel keeps an empty entry, and no line for it.
+    // Every set that still lists a destroyed panel forgets it.
     static void pannelloDistrutto(const VeskPanel* pannello);
 
 private:

@@ -102,6 +102,11 @@ void veskOBJ::disegna(Canvas& canvas)
         if (auto* o = qobject_cast<veskOBJ*>(c))
             o->disegna(canvas);
     }
+    disegnaContornoSelezione(canvas);
+}
+
+void veskOBJ::disegnaContornoSelezione(Canvas& canvas) const
+{
     TPannelloEsterno* pagina = owner();
     if (!pagina || pagina->stampaInCorso())
         return;

@@ -62,6 +62,9 @@ public:
     virtual void collega(Componente*, VeskPanel*) {}
     // What a computed set refreshes after recalculating, when this object shows a result.
     virtual RisultatoAggiornabile* risultatoAggiornabile() { return nullptr; }
+    // While true the object is measured and drawn as one leaf, by its own misura and
+    // disegna, in place of its children: a hint shown where nothing is there yet.
+    virtual bool mostraSegnaposto() const { return false; }
 
     // --- geometry ---
     const Rettangolo& rettangolo() const { return m_rettangolo; }
@@ -78,6 +81,9 @@ public:
     void disegnaCornice(Canvas& canvas) const;
     void lineaBordoSuperiore(Canvas& canvas) const;
     void lineaBordoInferiore(Canvas& canvas) const;
+
+    // The outline of the object the pointer is over and of the selected one; none in print.
+    void disegnaContornoSelezione(Canvas& canvas) const;
 
     void cancellaFigli();
     // kind 1 "( )", 2 "[ ]", 3 "{ }"; nothing when the brackets are already there.

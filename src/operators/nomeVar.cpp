@@ -6,6 +6,7 @@
 #include "model/VeskPanel.h"
 #include "platform/StileTesto.h"
 #include "model/Testo.h"
+#include "platform/Canvas.h"
 
 nomeVar::nomeVar(TPannelloEsterno* owner)
     : operazione(owner)
@@ -21,10 +22,62 @@ nomeVar::~nomeVar()
         segnaModifica(p, tutteLeModifiche);
 }
 
+namespace {
+
+const QString testoSenzaNome = QStringLiteral("_");
+
+// The hint reads as one, not as a name: grey, in the name's italic.
+const QColor coloreSegnaposto(0x90, 0x90, 0x90);
+
+} // namespace
+
 void nomeVar::creaFigli()
 {
-    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(Stile::NomeVariabile);
-    Testo::creaTesto(owner(), QStringLiteral("_"), this)->SetStile(Stile::IndiceNomeVariabile);
+    Testo::creaTesto(owner(), testoSenzaNome, this)->SetStile(Stile::NomeVariabile);
+    Testo::creaTesto(owner(), testoSenzaNome, this)->SetStile(Stile::IndiceNomeVariabile);
+}
+
+bool nomeVar::nomeVuoto() const
+{
+    if (numeroFigli() != 2)
+        return false;
+    for (Componente* c : figli()) {
+        auto* t = qobject_cast<Testo*>(c);
+        if (!t || t->s() != testoSenzaNome)
+            return false;
+    }
+    return true;
+}
+
+void nomeVar::impostaSegnaposto(const QString& testo)
+{
+    if (testo == m_segnaposto)
+        return;
+    m_segnaposto = testo;
+    segnaModifica(this, daRidisegnare | daMisurare);
+}
+
+QSize nomeVar::misura(Canvas& canvas)
+{
+    if (!mostraSegnaposto())
+        return operazione::misura(canvas);
+    const int scala = owner() ? owner()->scalaY() : 100;
+    canvas.applicaStile(*tabellaStili::voce(Stile::NomeVariabile), scala);
+    return canvas.estensioneTesto(m_segnaposto);
+}
+
+void nomeVar::disegna(Canvas& canvas)
+{
+    if (!mostraSegnaposto()) {
+        operazione::disegna(canvas);
+        return;
+    }
+    const int scala = owner() ? owner()->scalaY() : 100;
+    canvas.applicaStile(*tabellaStili::voce(Stile::NomeVariabile), scala);
+    canvas.impostaColorePenna(coloreSegnaposto);
+    canvas.scriviTesto(rettangolo().Left, rettangolo().Top, m_segnaposto);
+    applicaStile(canvas);
+    disegnaContornoSelezione(canvas);
 }
 
 void nomeVar::setPTFormula(VeskPanel* formula)
@@ -32,6 +85,7 @@ void nomeVar::setPTFormula(VeskPanel* formula)
     m_formula = formula;
     if (!formula)
         return;
+    m_segnaposto.clear();
     segnaModifica(this, tutteLeModifiche);
     // A document brings the name's texts back as the stored children.
     if (!inCaricamento())

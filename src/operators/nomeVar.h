@@ -32,10 +32,23 @@ public:
     void collega(Componente* mittente, VeskPanel* sorgente) override;
 
     VeskPanel* PTFormula() const { return m_formula.data(); }
+    // Linking a panel ends the placeholder for good.
     void setPTFormula(VeskPanel* formula);
+
+    // A hint for the user (what to drop here), shown in a light style in place of the empty
+    // name until a panel is linked. It is never stored: the name's texts stay what a
+    // document holds.
+    void impostaSegnaposto(const QString& testo);
+    QString segnaposto() const { return m_segnaposto; }
+    bool mostraSegnaposto() const override { return !m_segnaposto.isEmpty() && !m_formula; }
+    // Whether the name still shows the texts it was made with: no panel was ever linked.
+    bool nomeVuoto() const;
+    QSize misura(Canvas& canvas) override;
+    void disegna(Canvas& canvas) override;
 
 private:
     void mostraNome();
 
     QPointer<VeskPanel> m_formula;
+    QString m_segnaposto;
 };

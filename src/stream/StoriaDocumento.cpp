@@ -1,6 +1,7 @@
 #include "stream/StoriaDocumento.h"
 
 #include "model/AlberoOperazioni.h"
+#include "model/IndiceSimboli.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -133,8 +134,12 @@ void StoriaDocumento::tocca(Componente* c, Portate portata)
     if (!p)
         return;
     toccaPannello(p);
-    if (portata.testFlag(Portata::insieme))
+    if (portata.testFlag(Portata::insieme)) {
         toccaPannello(p->gruppo());
+        // A set the panel left for another one lists it still.
+        for (insiemeCalcolato* insieme : IndiceSimboli::insiemiDi(p))
+            toccaPannello(pannelloDellaPagina(insieme));
+    }
     if (portata.testFlag(Portata::dipendenti)) {
         for (const QPointer<VeskPanel>& d : p->dipendenti())
             toccaPannello(pannelloDellaPagina(d.data()));
@@ -264,8 +269,15 @@ StoriaDocumento::Pannello StoriaDocumento::fotografa(const QString& nome) const
     raccogliAlbero(p, albero);
     for (Componente* c : std::as_const(albero)) {
         auto* q = qobject_cast<VeskPanel*>(c);
-        if (q && q->gruppo())
-            foto.appartenenze.append(Appartenenza { q->Name(), q->gruppo()->Name(), q->gruppo()->indiceMembro(q) });
+        if (!q)
+            continue;
+        if (q->gruppo())
+            foto.appartenenze.append(Appartenenza { q->Name(), q->gruppo()->Name(), q->gruppo()->indiceMembro(q), true });
+        for (insiemeCalcolato* lasciato : IndiceSimboli::insiemiDi(q)) {
+            const int indice = lasciato != q->gruppo() ? lasciato->indiceMembro(q) : -1;
+            if (indice >= 0)
+                foto.appartenenze.append(Appartenenza { q->Name(), lasciato->Name(), indice, false });
+        }
     }
     if (auto* insieme = qobject_cast<insiemeCalcolato*>(p)) {
         QStringList membri;
@@ -376,14 +388,17 @@ void StoriaDocumento::ripristina(const QList<Pannello>& stato)
     QList<Appartenenza> appartenenze;
     for (const Pannello* p : std::as_const(daLeggere))
         appartenenze += p->appartenenze;
-    std::sort(appartenenze.begin(), appartenenze.end(),
+    std::stable_sort(appartenenze.begin(), appartenenze.end(),
               [](const Appartenenza& a, const Appartenenza& b) { return a.indice < b.indice; });
     for (const Appartenenza& a : std::as_const(appartenenze)) {
         auto* insieme = qobject_cast<insiemeCalcolato*>(pagina->cercaComponente(a.insieme));
         auto* membro = qobject_cast<VeskPanel*>(pagina->cercaComponente(a.pannello));
         if (!insieme || !membro)
             continue;
-        insieme->collocaMembro(a.indice, membro);
+        if (a.proprio)
+            insieme->collocaMembro(a.indice, membro);
+        else
+            insieme->elencaMembro(a.indice, membro);
         insiemi.insert(insieme);
     }
     // Every change above marked the lines it moves; the lines before the first of them are

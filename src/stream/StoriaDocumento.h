@@ -59,11 +59,12 @@ public:
     void chiudiPasso() override;
 
     // --- what a step records ---
-    // Where a panel stood in a computed set.
+    // Where a panel stood in a computed set: its own set, or one it left that lists it still.
     struct Appartenenza {
         QString pannello;
         QString insieme;
         int indice = -1;
+        bool proprio = true;
         bool operator==(const Appartenenza&) const = default;
     };
     // One panel of the page as stored; no data when the panel did not exist.

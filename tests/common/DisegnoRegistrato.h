@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLine>
 #include <QList>
 #include <QPaintDevice>
@@ -16,6 +17,7 @@ struct TracceDisegno {
     struct TestoDisegnato {
         QPoint base;
         QString testo;
+        QColor colore;
     };
 
     QList<QLine> linee;
@@ -92,7 +94,8 @@ public:
     void drawPath(const QPainterPath&) override {}
     void drawTextItem(const QPointF& p, const QTextItem& testo) override
     {
-        m_tracce->testi.append({ nelDispositivo ? m_trasformazione.map(p).toPoint() : p.toPoint(), testo.text() });
+        m_tracce->testi.append({ nelDispositivo ? m_trasformazione.map(p).toPoint() : p.toPoint(), testo.text(),
+                                 state ? state->pen().color() : QColor() });
     }
 
 private:

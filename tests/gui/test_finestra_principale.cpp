@@ -2,9 +2,11 @@
 
 #include "app/AzioniStandard.h"
 #include "app/TInputForm.h"
+#include "app/TPopUpMenu_1.h"
 #include "app/TdbgForm.h"
 #include "app/TServizioFile.h"
 #include "app/TvskTaskBar.h"
+#include "stream/StoriaDocumento.h"
 #include "view/VistaPagina.h"
 
 #include <QAction>
@@ -16,6 +18,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <iterator>
 
 namespace {
 
@@ -107,12 +111,55 @@ TEST_F(FinestraPrincipaleAvvio, MenusHoldTheirItemsInOrder)
                             "setup stampante", "-", "Documenti &recenti", "-", "esci" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Modifica"))),
               QStringList({ "&Annulla", "&Ripeti", "-", "&Taglia", "&Copia", "&Incolla", "&Elimina" }));
-    EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("oggetti"))), QStringList({ "equazione", "grafico" }));
+    EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("oggetti"))),
+              QStringList({ "&Insieme calcolato", "&Equazione", "&Grafico", "&Legge di Moto", "&Camma", "&Disegno 2D" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Help"))),
               QStringList({ "Finestra Debug", "-", "About" }));
     EXPECT_TRUE(menuDellaBarra(barra, QStringLiteral("prova"))->actions().isEmpty());
     EXPECT_TRUE(finestra->voceFinestraDebug()->isCheckable());
     EXPECT_FALSE(finestra->voceFinestraDebug()->isChecked());
+}
+
+TEST_F(FinestraPrincipaleAvvio, TheObjectsMenuMakesWhatTheContextMenuMakesAtTheEndOfThePage)
+{
+    QMenu* oggetti = menuDellaBarra(finestra->menuBar(), QStringLiteral("oggetti"));
+    QMenu* contestuale = nullptr;
+    for (QAction* a : finestra->menuContestuale()->menu()->actions()) {
+        if (a->text() == QStringLiteral("&Oggetti"))
+            contestuale = a->menu();
+    }
+    ASSERT_NE(oggetti, nullptr);
+    ASSERT_NE(contestuale, nullptr);
+    EXPECT_EQ(testiDelMenu(oggetti), testiDelMenu(contestuale));
+
+    const char* classi[] = { "insiemeCalcolato", "formula", "grafico", "TleggeMoto", "TCamma", "Disegno2D" };
+    const auto voci = oggetti->actions();
+    ASSERT_EQ(voci.size(), std::size(classi));
+    // A second panel on the page, so that "at the end" is not also "after the first".
+    numeroInUnPannello(QStringLiteral("1"));
+    for (std::size_t i = 0; i < std::size(classi); ++i) {
+        SCOPED_TRACE(classi[i]);
+        QAction* voce = voci.at(qsizetype(i));
+        EXPECT_TRUE(voce->isEnabled());
+        const int pannelliPrima = int(pagina()->controlli().size());
+        const int passiPrima = finestra->storia()->numeroPassi();
+        finestra->servizioFile()->impostaModificato(false);
+        voce->trigger();
+
+        ASSERT_EQ(int(pagina()->controlli().size()), pannelliPrima + 1);
+        auto* nuovo = qobject_cast<VeskPanel*>(pagina()->controlli().constLast());
+        ASSERT_NE(nuovo, nullptr);
+        EXPECT_STREQ(nuovo->metaObject()->className(), classi[i]);
+        EXPECT_EQ(nuovo->padre(), pagina());
+        EXPECT_EQ(nuovo->gruppo(), nullptr);
+        EXPECT_TRUE(finestra->servizioFile()->modificato());
+        EXPECT_EQ(finestra->storia()->numeroPassi(), passiPrima + 1);
+        EXPECT_EQ(finestra->storia()->descrizioneAnnulla(), voce->text().remove(u'&'));
+    }
+    // Each one is a step of its own: undoing them all leaves the two panels there were.
+    while (finestra->storia()->puoAnnullare())
+        finestra->annulla();
+    EXPECT_EQ(pagina()->controlli().size(), 2);
 }
 
 TEST_F(FinestraPrincipaleAvvio, ACalculationErrorIsShownInTheStatusLine)
