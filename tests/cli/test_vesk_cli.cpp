@@ -462,8 +462,6 @@ std::optional<QString> testoDellaPaginaPdf(const QString& pdf, int pagina)
     return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
-} // namespace
-
 // The sheets of a PDF as text, one string each, or nothing when poppler's pdftotext is missing.
 std::optional<QStringList> fogliDelPdf(const QString& pdf)
 {
@@ -480,19 +478,30 @@ std::optional<QStringList> fogliDelPdf(const QString& pdf)
     return fogli;
 }
 
+// The constants k = 1001, 1002 ... under their list of symbols, printed by `vesk-cli pdf` to
+// NOME.pdf in cartella; empty (after a failure) when the command failed.
+QString costantiInPdf(const QTemporaryDir& cartella, const QString& nome, int quante)
+{
+    GraficoDiProva foglio;
+    for (int i = 1; i <= quante; ++i)
+        foglio.costante(QStringLiteral("k"), QString::number(1000 + i));
+    foglio.ciclo();
+    const QString file = scrivi(cartella, nome + QStringLiteral(".vsk"), scriviDocumento(&foglio.pagina));
+    const QString pdf = cartella.filePath(nome + QStringLiteral(".pdf"));
+    const Esecuzione p = esegui({ QStringLiteral("pdf"), file, pdf });
+    EXPECT_EQ(p.codice, 0) << p.err.constData();
+    return p.codice == 0 ? pdf : QString();
+}
+
+} // namespace
+
 // Sixty constants under their list of symbols, which alone is taller than a sheet: every
 // sheet holds more than its footer, and every constant's line is printed on exactly one.
 TEST(VeskCliPdf, ASetTallerThanASheetBreaksBetweenItsLinesWithoutBlankSheets)
 {
-    GraficoDiProva foglio;
-    for (int i = 1; i <= 60; ++i)
-        foglio.costante(QStringLiteral("k"), QString::number(1000 + i));
-    foglio.ciclo();
     QTemporaryDir cartella;
-    const QString file = scrivi(cartella, QStringLiteral("catena.vsk"), scriviDocumento(&foglio.pagina));
-    const QString pdf = cartella.filePath(QStringLiteral("catena.pdf"));
-    const Esecuzione p = esegui({ QStringLiteral("pdf"), file, pdf });
-    ASSERT_EQ(p.codice, 0) << p.err.constData();
+    const QString pdf = costantiInPdf(cartella, QStringLiteral("catena"), 60);
+    ASSERT_FALSE(pdf.isEmpty());
 
     const std::optional<QStringList> fogli = fogliDelPdf(pdf);
     if (!fogli)
@@ -519,15 +528,9 @@ TEST(VeskCliPdf, ASetTallerThanASheetBreaksBetweenItsLinesWithoutBlankSheets)
 TEST(VeskCliPdf, ALongWorksheetPrintsOnTwoSheetsWithNumberedFooters)
 {
     // Constants k = 1001 ... 1025 under their list of symbols: taller than one sheet, shorter than two.
-    GraficoDiProva foglio;
-    for (int i = 1; i <= 25; ++i)
-        foglio.costante(QStringLiteral("k"), QString::number(1000 + i));
-    foglio.ciclo();
     QTemporaryDir cartella;
-    const QString file = scrivi(cartella, QStringLiteral("relazione.vsk"), scriviDocumento(&foglio.pagina));
-    const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));
-    const Esecuzione p = esegui({ QStringLiteral("pdf"), file, pdf });
-    ASSERT_EQ(p.codice, 0) << p.err.constData();
+    const QString pdf = costantiInPdf(cartella, QStringLiteral("relazione"), 25);
+    ASSERT_FALSE(pdf.isEmpty());
 
     const std::optional<QString> primo = testoDellaPaginaPdf(pdf, 1);
     if (!primo)
