@@ -1,8 +1,10 @@
 #include "formulas/TveskTab.h"
 
 #include "formulas/RiferimentoPerTrascinamento.h"
+#include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
 #include "model/Impaginazione.h"
+#include "model/PassoModifica.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
@@ -10,6 +12,20 @@
 #include "model/Testo.h"
 
 #include <algorithm>
+
+namespace {
+
+// The words of a row command that found no row to act on.
+QString motivoSenzaRiga(int comando, int riga, int righe)
+{
+    if (riga < 1)
+        return QStringLiteral("seleziona una cella della riga");
+    if (comando == Comando::TogliRiga && righe <= 2)
+        return QStringLiteral("l'ultima riga della tabella resta");
+    return QString();
+}
+
+} // namespace
 
 TveskTab::TveskTab(TPannelloEsterno* owner)
     : VeskPanel(owner)
@@ -23,6 +39,14 @@ void TveskTab::inserisciComandi()
         return;
     for (int c : { comandoTabella, comandoAggiungiRiga, comandoTogliRiga, comandoColonna })
         owner()->barraOggetti().aggiungiComando(c, this);
+}
+
+void TveskTab::inserisciComandiSuOggetto(veskOBJ* oggetto)
+{
+    if (!owner() || rigaDi(oggetto) < 1)
+        return;
+    for (int c : { comandoInserisciRiga, comandoAggiungiRiga, comandoTogliRiga })
+        owner()->barraOggetti().aggiungiComando(c, oggetto);
 }
 
 void TveskTab::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
@@ -94,8 +118,26 @@ bool TveskTab::eseguiComando(int comando, Componente* oggetto)
             owner()->segnalaModificaUtente();
         aggiungiRiga();
         return true;
-    case comandoTabella:
-    case comandoTogliRiga:
+    case comandoInserisciRiga:
+    case comandoTogliRiga: {
+        const int riga = rigaDi(oggetto);
+        const QString motivo = motivoSenzaRiga(comando, riga, numeroRighe());
+        if (!motivo.isEmpty()) {
+            if (owner())
+                owner()->segnalaErroreCalcolo(motivo);
+            return true;
+        }
+        if (owner())
+            owner()->segnalaModificaUtente();
+        // A cell may be a whole formula of the set: its list of symbols changes with the row.
+        PassoModifica passo(owner(), comando == comandoTogliRiga ? QStringLiteral("togli riga") : QStringLiteral("inserisci riga"));
+        passo.tocca(this, Portata::pannello | Portata::insieme);
+        if (comando == comandoTogliRiga)
+            togliRiga(riga);
+        else
+            inserisciRiga(riga);
+        return true;
+    }
     case comandoColonna:
         return false;
     default:
@@ -150,6 +192,58 @@ void TveskTab::aggiungiRiga()
             col->aggiungiCella();
     }
     segnaModifica(this, tutteLeModifiche);
+}
+
+void TveskTab::inserisciRiga(int riga)
+{
+    const int righe = numeroRighe();
+    aggiungiRiga();
+    if (riga < 1 || riga >= righe)
+        return;
+    for (Componente* c : figli()) {
+        auto* col = qobject_cast<colonna*>(c);
+        if (!col || col->numeroFigli() != righe + 1)
+            continue;
+        col->figliModificabili().move(righe, riga);
+        segnaModifica(col, tutteLeModifiche);
+    }
+}
+
+bool TveskTab::togliRiga(int riga)
+{
+    if (riga < 1 || riga >= numeroRighe() || numeroRighe() <= 2)
+        return false;
+    if (TPannelloEsterno* pagina = owner()) {
+        // The selection may be in the row that goes.
+        pagina->impostaOggettoAttivo(nullptr);
+        pagina->impostaOggettoPuntato(nullptr);
+    }
+    const auto colonne = figli();
+    for (Componente* c : colonne) {
+        auto* col = qobject_cast<colonna*>(c);
+        Componente* cellaTolta = col ? col->figlio(riga) : nullptr;
+        if (!cellaTolta)
+            continue;
+        if (auto* pannello = qobject_cast<VeskPanel*>(cellaTolta))
+            eliminaPannello(pannello);
+        else
+            distruggiAlbero(cellaTolta);
+        segnaModifica(col, tutteLeModifiche);
+    }
+    segnaModifica(this, tutteLeModifiche);
+    return true;
+}
+
+int TveskTab::rigaDi(const Componente* oggetto) const
+{
+    for (const Componente* c = oggetto; c; c = c->padre()) {
+        const Componente* sopra = c->padre();
+        if (sopra && sopra->padre() == this && qobject_cast<const colonna*>(sopra)) {
+            const int riga = int(sopra->figli().indexOf(const_cast<Componente*>(c)));
+            return riga >= 1 ? riga : 0;
+        }
+    }
+    return 0;
 }
 
 void TveskTab::impostaElencoColonna(int numeroColonna, std::shared_ptr<const QStringList> elenco)

@@ -16,6 +16,8 @@ class TveskTab : public VeskPanel {
     Q_OBJECT
 public:
     static constexpr int comandoTabella = Comando::Tabella;
+    // Command 116 puts an empty row above the one holding the selection.
+    static constexpr int comandoInserisciRiga = Comando::Tabella;
     static constexpr int comandoAggiungiRiga = Comando::AggiungiRiga;
     static constexpr int comandoTogliRiga = Comando::TogliRiga;
     static constexpr int comandoColonna = Comando::Colonna;
@@ -23,6 +25,8 @@ public:
     Q_INVOKABLE explicit TveskTab(TPannelloEsterno* owner);
 
     void inserisciComandi() override;
+    // A selected cell also offers the commands on its row.
+    void inserisciComandiSuOggetto(veskOBJ* oggetto) override;
     bool dispostoATabella() const override { return true; }
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
     // The grid over the painted cells.
@@ -43,6 +47,16 @@ public:
     colonna* aggiungiColonna(const QString& titolo, int larghezza, colonna::tb_par tipo);
     // One new cell at the bottom of every column, of the column's type.
     void aggiungiRiga();
+    // One new cell in every column, of the column's type, forming data row riga; the rows
+    // from riga down move one place down. A riga past the last row appends.
+    void inserisciRiga(int riga);
+    // Removes data row riga with everything in its cells; answers false, changing nothing,
+    // for a row that does not exist or the table's only data row.
+    bool togliRiga(int riga);
+    // The data row of the cell holding oggetto (the cell itself or anything inside it); 0
+    // when oggetto lies in no data cell of this table.
+    int rigaDi(const Componente* oggetto) const;
+
     // Numbers outside 1..numeroColonne are ignored.
     void impostaElencoColonna(int numeroColonna, std::shared_ptr<const QStringList> elenco);
 

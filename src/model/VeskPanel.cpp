@@ -498,6 +498,7 @@ void VeskPanel::mouseSu(Qt::MouseButton pulsante, QPoint)
     Componente* attivo = pagina->oggettoAttivo();
     if (auto* oggetto = qobject_cast<veskOBJ*>(attivo)) {
         oggetto->inserisciComandi();
+        inserisciComandiSuOggetto(oggetto);
         pagina->menuContestuale().bersaglio = oggetto;
         // A drop-down text shows its list at once: choosing takes one more click.
         if (auto* scelta = qobject_cast<testoListBox*>(oggetto); scelta && pulsante == Qt::LeftButton)
@@ -798,6 +799,7 @@ void VeskPanel::selezionaOggetto(veskOBJ* oggetto)
     pagina->barraOggetti().svuotaBarra();
     if (oggetto) {
         oggetto->inserisciComandi();
+        inserisciComandiSuOggetto(oggetto);
         pagina->menuContestuale().bersaglio = oggetto;
         pagina->menuContestuale().pannello = this;
     }

@@ -44,6 +44,8 @@ public:
     // --- virtual operations ---
     virtual void aggiornaNomi();
     virtual void inserisciComandi() {}
+    // Commands the panel offers on one of its selected objects, after the object's own.
+    virtual void inserisciComandiSuOggetto(veskOBJ*) {}
     virtual void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato);
     virtual void inserisciFigliStd() {}
     void leggiAltre(LettoreValori& lettore) override;
