@@ -152,7 +152,7 @@ TEST_P(RigheDiOgniTabella, InsertingPutsAnEmptyRowAboveTheSelectedOne)
     }
 }
 
-TEST_P(RigheDiOgniTabella, TheOnlyRowStaysAndTheStatusLineSaysWhy)
+TEST_P(RigheDiOgniTabella, ARowThatCannotGoOrIsNoneStaysAndTheStatusLineSaysWhy)
 {
     TabellaInFinestra t(GetParam(), 1);
     ASSERT_NE(t.tabella(), nullptr);
@@ -165,6 +165,14 @@ TEST_P(RigheDiOgniTabella, TheOnlyRowStaysAndTheStatusLineSaysWhy)
     EXPECT_EQ(t.documento(), prima);
     EXPECT_EQ(t.storia()->numeroPassi(), 0);
     EXPECT_EQ(t.finestra->statusBar()->currentMessage(), QStringLiteral("l'ultima riga della tabella resta"));
+
+    // The table itself selected holds no row to act on.
+    t.clicca(FoglioConStoria::angoloDi(t.tabella()));
+    ASSERT_EQ(t.pagina->oggettoAttivo(), t.tabella());
+    t.premi(Comando::Tabella);
+    EXPECT_EQ(t.tabella()->numeroRighe(), 2);
+    EXPECT_EQ(t.storia()->numeroPassi(), 0);
+    EXPECT_EQ(t.finestra->statusBar()->currentMessage(), QStringLiteral("seleziona una cella della riga"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tavole, RigheDiOgniTabella, ::testing::ValuesIn(tavole),
