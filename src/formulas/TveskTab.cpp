@@ -132,10 +132,15 @@ bool TveskTab::eseguiComando(int comando, Componente* oggetto)
         // A cell may be a whole formula of the set: its list of symbols changes with the row.
         PassoModifica passo(owner(), comando == comandoTogliRiga ? QStringLiteral("togli riga") : QStringLiteral("inserisci riga"));
         passo.tocca(this, Portata::pannello | Portata::insieme);
-        if (comando == comandoTogliRiga)
-            togliRiga(riga);
-        else
+        if (comando == comandoInserisciRiga) {
             inserisciRiga(riga);
+            return true;
+        }
+        const int colonnaScelta = colonnaDi(oggetto);
+        togliRiga(riga);
+        // The row that takes the place of the removed one keeps the selection in its column,
+        // so that the bar offers its commands and not those of a cell that is gone.
+        selezionaOggetto(qobject_cast<veskOBJ*>(cella(std::min(riga, numeroRighe() - 1), colonnaScelta)));
         return true;
     }
     case comandoColonna:
@@ -242,6 +247,15 @@ int TveskTab::rigaDi(const Componente* oggetto) const
             const int riga = int(sopra->figli().indexOf(const_cast<Componente*>(c)));
             return riga >= 1 ? riga : 0;
         }
+    }
+    return 0;
+}
+
+int TveskTab::colonnaDi(const Componente* oggetto) const
+{
+    for (const Componente* c = oggetto; c; c = c->padre()) {
+        if (c->padre() == this)
+            return int(figli().indexOf(const_cast<Componente*>(c))) + 1;
     }
     return 0;
 }

@@ -56,6 +56,8 @@ public:
     // The data row of the cell holding oggetto (the cell itself or anything inside it); 0
     // when oggetto lies in no data cell of this table.
     int rigaDi(const Componente* oggetto) const;
+    // The column (from 1) holding oggetto; 0 when it lies in none of this table's columns.
+    int colonnaDi(const Componente* oggetto) const;
 
     // Numbers outside 1..numeroColonne are ignored.
     void impostaElencoColonna(int numeroColonna, std::shared_ptr<const QStringList> elenco);

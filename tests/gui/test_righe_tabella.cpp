@@ -114,6 +114,8 @@ TEST_P(RigheDiOgniTabella, RemovingTheSelectedRowIsOneStepThatUndoesByteForByte)
     ASSERT_EQ(t.tabella()->numeroRighe(), 3);
     EXPECT_EQ(t.testoNellaRiga(1), QStringLiteral("10"));
     EXPECT_EQ(t.testoNellaRiga(2), QStringLiteral("30"));
+    // The selection moves to the row that took the place, never stays on a cell that is gone.
+    EXPECT_EQ(t.pagina->oggettoAttivo(), t.numeroNellaRiga(2));
     EXPECT_EQ(t.storia()->numeroPassi(), 1);
     const std::string dopo = t.documento();
 
