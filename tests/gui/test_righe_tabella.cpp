@@ -57,6 +57,16 @@ void PrintTo(const Tavola& t, std::ostream* os)
 struct TabellaInFinestra : FoglioConStoria {
     const Tavola& tavola;
     QString nomePannello;
+    // Two rounds of undo and redo of the one step: each gives its document back byte for byte.
+    void annullaERipeti(const std::string& prima, const std::string& dopo)
+    {
+        for (int giro = 0; giro < 2; ++giro) {
+            finestra->annulla();
+            EXPECT_EQ(documento(), prima);
+            finestra->ripeti();
+            EXPECT_EQ(documento(), dopo);
+        }
+    }
     TveskTab* tabella() const
     {
         return tavola.tabellaDi(qobject_cast<VeskPanel*>(pagina->cercaComponente(nomePannello)));
@@ -119,12 +129,7 @@ TEST_P(RigheDiOgniTabella, RemovingTheSelectedRowIsOneStepThatUndoesByteForByte)
     EXPECT_EQ(t.storia()->numeroPassi(), 1);
     const std::string dopo = t.documento();
 
-    for (int giro = 0; giro < 2; ++giro) {
-        t.finestra->annulla();
-        EXPECT_EQ(t.documento(), prima);
-        t.finestra->ripeti();
-        EXPECT_EQ(t.documento(), dopo);
-    }
+    t.annullaERipeti(prima, dopo);
 }
 
 TEST_P(RigheDiOgniTabella, InsertingPutsAnEmptyRowAboveTheSelectedOne)
@@ -146,12 +151,7 @@ TEST_P(RigheDiOgniTabella, InsertingPutsAnEmptyRowAboveTheSelectedOne)
     EXPECT_EQ(t.storia()->numeroPassi(), 1);
     const std::string dopo = t.documento();
 
-    for (int giro = 0; giro < 2; ++giro) {
-        t.finestra->annulla();
-        EXPECT_EQ(t.documento(), prima);
-        t.finestra->ripeti();
-        EXPECT_EQ(t.documento(), dopo);
-    }
+    t.annullaERipeti(prima, dopo);
 }
 
 TEST_P(RigheDiOgniTabella, ARowThatCannotGoOrIsNoneStaysAndTheStatusLineSaysWhy)
