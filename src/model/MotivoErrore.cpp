@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // The panels being calculated, outermost first. A long chain of formulas is as deep as it is
