@@ -29,6 +29,12 @@ const QString testoSenzaNome = QStringLiteral("_");
 // The hint reads as one, not as a name: grey, in the name's italic.
 const QColor coloreSegnaposto(0x90, 0x90, 0x90);
 
+// The hint is measured and drawn in the name's style at the page's scale.
+void stileDelSegnaposto(Canvas& canvas, const TPannelloEsterno* pagina)
+{
+    canvas.applicaStile(*tabellaStili::voce(Stile::NomeVariabile), pagina ? pagina->scalaY() : 100);
+}
+
 } // namespace
 
 void nomeVar::creaFigli()
@@ -61,8 +67,7 @@ QSize nomeVar::misura(Canvas& canvas)
 {
     if (!mostraSegnaposto())
         return operazione::misura(canvas);
-    const int scala = owner() ? owner()->scalaY() : 100;
-    canvas.applicaStile(*tabellaStili::voce(Stile::NomeVariabile), scala);
+    stileDelSegnaposto(canvas, owner());
     return canvas.estensioneTesto(m_segnaposto);
 }
 
@@ -72,8 +77,7 @@ void nomeVar::disegna(Canvas& canvas)
         operazione::disegna(canvas);
         return;
     }
-    const int scala = owner() ? owner()->scalaY() : 100;
-    canvas.applicaStile(*tabellaStili::voce(Stile::NomeVariabile), scala);
+    stileDelSegnaposto(canvas, owner());
     canvas.impostaColorePenna(coloreSegnaposto);
     canvas.scriviTesto(rettangolo().Left, rettangolo().Top, m_segnaposto);
     applicaStile(canvas);
