@@ -2,6 +2,7 @@
 
 #include "app/TInputForm.h"
 #include "model/AlberoOperazioni.h"
+#include "model/IncollaPannello.h"
 #include "model/PassoModifica.h"
 #include "model/RegistroClassi.h"
 #include "model/TNome.h"
@@ -150,6 +151,10 @@ void TPopUpMenu_1::eseguiSullaSelezione(int tag)
     if (!m_pagina)
         return;
     Componente* attivo = m_pagina->oggettoAttivo();
+    if (!attivo && tag == Incolla) {
+        incollaPannelloInFondo();
+        return;
+    }
     StatoMenuContestuale& stato = m_pagina->menuContestuale();
     if (auto* oggetto = qobject_cast<veskOBJ*>(attivo)) {
         stato.pannello = oggetto->contenitore();
@@ -181,8 +186,14 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
         stato.bersaglio = nullptr;
         break;
     case Incolla:
-        passo.tocca(bersaglio);
         // Nothing pasted, nothing changed: the document keeps no unsaved changes for it.
+        if (!bersaglio) {
+            toccaGliInsiemi(passo);
+            if (!incollaPannello(m_pagina, pannello))
+                return;
+            break;
+        }
+        passo.tocca(bersaglio);
         if (!pannello->incolla(bersaglio))
             return;
         break;
@@ -211,6 +222,24 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
     }
     // Everything above changed the document: the user must be asked before it is lost.
     m_pagina->segnalaModificaUtente();
+}
+
+void TPopUpMenu_1::toccaGliInsiemi(PassoModifica& passo)
+{
+    // A pasted panel joins a set, and the copy read meets the set it was copied from.
+    for (Controllo* c : m_pagina->controlli()) {
+        if (auto* insieme = qobject_cast<insiemeCalcolato*>(c))
+            passo.tocca(insieme, Portata::pannello | Portata::insieme);
+    }
+}
+
+void TPopUpMenu_1::incollaPannelloInFondo()
+{
+    QAction* azione = voce(Incolla);
+    PassoModifica passo(m_pagina, azione ? azione->text().remove(u'&') : QString());
+    toccaGliInsiemi(passo);
+    if (incollaPannello(m_pagina, nullptr))
+        m_pagina->segnalaModificaUtente();
 }
 
 VeskPanel* TPopUpMenu_1::creaPannelloAccanto(const QString& classe, VeskPanel* accanto)

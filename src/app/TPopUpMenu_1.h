@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class Componente;
+class PassoModifica;
 class QAction;
 class QMenu;
 class QWidget;
@@ -66,6 +67,9 @@ private:
     void modificaSimbolo(VeskPanel* pannello);
     // Runs the entry as one step of the editing history.
     void eseguiComePasso(int tag, VeskPanel* pannello, Componente* bersaglio);
+    // Ctrl+V with nothing selected: the panel on the clipboard goes to the end of the page.
+    void incollaPannelloInFondo();
+    void toccaGliInsiemi(PassoModifica& passo);
 
     QPointer<TPannelloEsterno> m_pagina;
     QMenu* m_menu;

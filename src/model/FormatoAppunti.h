@@ -20,7 +20,8 @@ void installa(Scrittura scrittura, Lettura lettura);
 // Empty when no format is installed.
 QByteArray scrivi(Componente* radice);
 // None when no format is installed; throws ErroreStream, leaving the page as it was, on bytes
-// that are not a sound fragment whose every component is of class ammessa.
+// that are not a sound fragment whose root is of class ammessa, and every component below it
+// as well or a math object.
 Componente* leggi(const QByteArray& dati, TPannelloEsterno* pagina, Controllo* genitoreVisivo, const QMetaObject& ammessa);
 
 } // namespace FormatoAppunti

@@ -6,6 +6,7 @@
 #include "model/ErroreStream.h"
 #include "model/FlussoValori.h"
 #include "model/FormatoAppunti.h"
+#include "model/IncollaPannello.h"
 #include "model/IndiceSimboli.h"
 #include "model/MotivoErrore.h"
 #include "model/ProfonditaAlbero.h"
@@ -300,7 +301,10 @@ void VeskPanel::taglia(Componente* oggetto)
 
 void VeskPanel::copia(Componente* oggetto)
 {
-    if (veskOBJ* bersaglio = operandoModificabile(oggetto))
+    // Nothing picked inside the panel: the whole panel is copied.
+    if (!oggetto || oggetto == this)
+        copiaPannello(this);
+    else if (veskOBJ* bersaglio = operandoModificabile(oggetto))
         Appunti::metti(FormatoAppunti::scrivi(bersaglio));
 }
 

@@ -6,6 +6,7 @@
 #include "model/OsservatoreOblio.h"
 #include "model/ProfonditaAlbero.h"
 #include "model/VeskPanel.h"
+#include "model/veskOBJ.h"
 #include "stream/AlberoDeiPadri.h"
 #include "stream/CodificaLatin1.h"
 #include "stream/LettoreBinario.h"
@@ -121,8 +122,10 @@ public:
         const QByteArrayView classe = m_in.leggiStringaCortaGrezza();
         const QString nome = m_in.leggiStringaCorta();
         if (m_ammessa) {
+            // A pasted panel brings its math objects along; nothing else ever comes with it.
             const QMetaObject* meta = RegistroClassi::metaOggetto(classe);
-            if (meta && !meta->inherits(m_ammessa))
+            const bool radice = recordRacchiudente == nessunRecord;
+            if (meta && !meta->inherits(m_ammessa) && (radice || !meta->inherits(&veskOBJ::staticMetaObject)))
                 throw ErroreStream(QStringLiteral("Class %1 cannot be pasted here").arg(decodificaLatin1(classe)));
         }
         Componente* c = RegistroClassi::crea(classe, m_pagina);

@@ -16,8 +16,9 @@ struct QMetaObject;
 void leggiDocumento(const QByteArray& dati, TPannelloEsterno* pagina);
 
 // Reads one component tree written by scriviFrammento into the page, as what is pasted comes
-// from anywhere: every record must be of class ammessa or derive from it, every record but
-// the root must hang from another one so that they make one tree under the root, and outside
+// from anywhere: the root must be of class ammessa or derive from it, every record below it as
+// well or be a math object (a panel brings its own), every record but the root must hang
+// from another one so that they make one tree under the root, and outside
 // the fragment only panels of the page may be named. All of it is read and checked before
 // any reference is applied; the root's own padre is left to the caller, which gives it its
 // place. Every component gets a fresh automatic name, and references between the pasted
