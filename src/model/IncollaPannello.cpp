@@ -4,6 +4,7 @@
 #include "model/FormatoAppunti.h"
 #include "model/Modifiche.h"
 #include "model/SegnaModifica.h"
+#include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
 #include "model/insiemeCalcolato.h"
@@ -75,6 +76,24 @@ Posto postoAccanto(VeskPanel* accanto, insiemeCalcolato* insiemeDiOrigine)
     return posto;
 }
 
+// A copy of x₁ is x₂ (or the next index free in the set), a copy of x is x₁: the set's own
+// rule for a symbol in use would append a digit, x₁₀.
+void daiIndiceLibero(insiemeCalcolato* insieme, VeskPanel* copia)
+{
+    auto* simbolo = qobject_cast<TNome*>(copia->nome());
+    if (!simbolo || simbolo->vuoto() || !insieme->nomeInUso(simbolo->nome(), simbolo->indice(), copia))
+        return;
+    bool numerico = simbolo->indice().isEmpty();
+    qlonglong indice = numerico ? 0 : simbolo->indice().toLongLong(&numerico);
+    if (!numerico || indice < 0)
+        return;
+    QString candidato;
+    do
+        candidato = QString::number(++indice);
+    while (insieme->nomeInUso(simbolo->nome(), candidato, copia));
+    simbolo->impostaNome(simbolo->nome(), candidato);
+}
+
 } // namespace
 
 bool copiaPannello(VeskPanel* pannello)
@@ -139,8 +158,10 @@ VeskPanel* incollaPannello(TPannelloEsterno* pagina, VeskPanel* accanto)
     if (posto.insieme) {
         // Each member joins with a symbol the set does not use yet.
         int indice = posto.indiceMembro;
-        for (VeskPanel* p : std::as_const(membri))
+        for (VeskPanel* p : std::as_const(membri)) {
+            daiIndiceLibero(posto.insieme, p);
             posto.insieme->inserisciMembro(indice++, p);
+        }
     }
     if (auto* insieme = qobject_cast<insiemeCalcolato*>(nuovo))
         insieme->ricostruisciDescrizioni();

@@ -156,7 +156,7 @@ TEST_F(IncollaInFinestra, ACopiedPanelIsPastedAfterTheSelectedPanelWithAFreshSym
     auto* copia = qobject_cast<formula*>(insieme()->membro(2));
     ASSERT_NE(copia, nullptr);
     EXPECT_NE(copia, b);
-    EXPECT_EQ(simboliDellInsieme(), QStringList({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b_0"), QStringLiteral("c") }));
+    EXPECT_EQ(simboliDellInsieme(), QStringList({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b_1"), QStringLiteral("c") }));
     EXPECT_EQ(copia->indiceControllo(), b->indiceControllo() + 1);
     EXPECT_EQ(pagina()->oggettoAttivo(), copia);
     // Its reference still reaches a: the copy computes a · 3.
@@ -183,7 +183,7 @@ TEST_F(IncollaInFinestra, APanelPastedWithNothingSelectedOrOnTheSetGoesToTheEndO
     impagina();
 
     EXPECT_EQ(simboliDellInsieme(), QStringList({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                                  QStringLiteral("a_0"), QStringLiteral("a_1") }));
+                                                  QStringLiteral("a_1"), QStringLiteral("a_2") }));
     VeskPanel* ultimo = insieme()->membro(4);
     EXPECT_EQ(ultimo->indiceControllo(), int(pagina()->controlli().size()) - 1);
     auto* numeroCopiato = qobject_cast<numero*>(ultimo->oggettoMat());
@@ -212,7 +212,7 @@ TEST_F(IncollaInFinestra, APastedPanelIsOneStepOfTheHistory)
     finestra->ripeti();
     impagina();
     EXPECT_EQ(scriviDocumento(pagina()), dopo);
-    EXPECT_EQ(simboliDellInsieme(), QStringList({ QStringLiteral("a"), QStringLiteral("c_0"), QStringLiteral("b"), QStringLiteral("c") }));
+    EXPECT_EQ(simboliDellInsieme(), QStringList({ QStringLiteral("a"), QStringLiteral("c_1"), QStringLiteral("b"), QStringLiteral("c") }));
 }
 
 TEST_F(IncollaInFinestra, ACopiedMotionLawBringsItsFormulasAndLeavesTheOriginalAsItWas)
