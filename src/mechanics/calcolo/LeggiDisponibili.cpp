@@ -22,7 +22,8 @@ namespace LeggiDisponibili {
 
 const QList<VoceLegge>& elenco()
 {
-    // The names are stored in documents: an entry's name never changes, new laws go last.
+    // A row stores its law by name, so a name never changes. The order is the drop-down's, and
+    // the first law is the one a new row offers.
     static const QList<VoceLegge> leggi {
         voceLegge<trapeziaModificata>(QStringLiteral("trapezia modificata")),
         voceLegge<SinusoideModificata>(QStringLiteral("sinusoide modificata")),

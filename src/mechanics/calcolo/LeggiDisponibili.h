@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 // One input line of a law's parameter cell: its label and the text its value starts with.
 struct ParametroLegge {
