@@ -1,7 +1,7 @@
 #include "mechanics/TCamma.h"
 
+#include "calcolo/GeometriaCamma.h"
 #include "formulas/EquazioneOutput.h"
-#include "mechanics/GeometriaCamma.h"
 #include "mechanics/SchemaCamma.h"
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
@@ -11,10 +11,8 @@
 #include "model/simbolo.h"
 #include "values/FunzioniValore.h"
 
-#include <QtMath>
-
-#include <cmath>
 #include <exception>
+#include <optional>
 
 const QString TCamma::titoloCamma = QStringLiteral(" = camma a bilancere con rotella");
 
@@ -212,18 +210,16 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
         Rc = reale(uscita.elemento(0).elemento(0));
         beta = reale(uscita.elemento(0).elemento(1));
     }
-    // The roller's polar angle is measured on the turning cam, from the line towards the
-    // pivot. The sketch stands still: the cam angle is taken off again and the angle turned
-    // to where the pivot really lies, so that the lever keeps its length in the picture.
     Valore angolo;
     if (TleggeMoto* legge = m_legge.data())
         legge->valoreInput(parametri, angoloCamma, angolo);
+    std::optional<double> angoloDellaCamma;
     if (verificaMatrice(angolo, 1, 1))
-        beta -= angolo.comeReale();
+        angoloDellaCamma = angolo.comeReale();
     const QPointF centro = comePunto(O);
     const QPointF fulcro = comePunto(F);
-    beta += qRadiansToDegrees(std::atan2(fulcro.y() - centro.y(), fulcro.x() - centro.x()));
-    disegnaSchemaCamma(*s, centro, fulcro, r.comeReale(), Rc, beta);
+    beta = angoloRulloNelloSchema(beta, angoloDellaCamma, centro, fulcro);
+    disegnaSchemaCamma(*s, puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta));
 }
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)

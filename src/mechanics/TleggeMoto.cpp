@@ -1,17 +1,17 @@
 #include "mechanics/TleggeMoto.h"
 
+#include "calcolo/CalcoloLeggeMoto.h"
+#include "calcolo/LeggiDisponibili.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/colonna.h"
 #include "formulas/listaOBJInput.h"
-#include "mechanics/CalcoloLeggeMoto.h"
-#include "mechanics/LeggiDisponibili.h"
+#include "mechanics/ParametriLegge.h"
 #include "operators/nomeVar.h"
 
 namespace {
 
 constexpr int larghezzaColonna = 25;
-constexpr int frazioniGeneralizzata = 7;
 
 // The segment table as the calculation reads it, for one parameter list. A panel without
 // its table has no rows.
@@ -72,7 +72,7 @@ bool contieneRiferimenti(const Componente* radice)
 
 TleggeMoto::TleggeMoto(TPannelloEsterno* owner)
     : EquazioneComposta(owner)
-    , m_segmento(LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata))
+    , m_segmento(LeggiDisponibili::predefinita().crea())
     , m_nomiLeggi(std::make_shared<const QStringList>(LeggiDisponibili::nomi()))
 {
 }
@@ -148,35 +148,17 @@ void TleggeMoto::notificaModifica(Modifiche marchi)
 
 void TleggeMoto::testoModificato(veskOBJ* oggetto, const QString& testo)
 {
-    const auto legge = LeggiDisponibili::leggeDelNome(testo);
-    if (legge != LeggiDisponibili::nessuna)
-        adattaParametri(oggetto, legge);
+    if (const VoceLegge* legge = LeggiDisponibili::leggeDelNome(testo))
+        adattaParametri(oggetto, *legge);
     EquazioneComposta::testoModificato(oggetto, testo);
 }
 
-void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, LeggiDisponibili::Legge legge)
+void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, const VoceLegge& legge)
 {
     TTabInput* t = tabellaSegmenti();
     int riga = 0, colonnaLegge = 0;
     if (!t || !t->trovaCella(cellaLegge, riga, colonnaLegge))
         return;
-    auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonnaLegge + 1));
-    if (!lista)
-        return;
-    switch (legge) {
-    case LeggiDisponibili::trapeziaModificata:
-    case LeggiDisponibili::sinusoideModificata:
-        lista->cancellaFigli();
-        break;
-    case LeggiDisponibili::trapeziaGeneralizzata:
-        if (lista->numeroInput() == frazioniGeneralizzata)
-            break;
-        lista->cancellaFigli();
-        for (int i = 1; i <= frazioniGeneralizzata; ++i)
-            lista->aggiungiInput(QStringLiteral("  C%1 = ").arg(i));
-        break;
-    case LeggiDisponibili::valvola:
-    case LeggiDisponibili::nessuna:
-        break;
-    }
+    if (auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonnaLegge + 1)))
+        adattaCellaParametri(*lista, legge);
 }

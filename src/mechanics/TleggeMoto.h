@@ -1,9 +1,9 @@
 #pragma once
 
+#include "calcolo/CalcoloLeggeMoto.h"
+#include "calcolo/LeggiDisponibili.h"
+#include "calcolo/tratto.h"
 #include "formulas/EquazioneComposta.h"
-#include "mechanics/CalcoloLeggeMoto.h"
-#include "mechanics/LeggiDisponibili.h"
-#include "mechanics/tratto.h"
 
 #include <QStringList>
 
@@ -34,7 +34,7 @@ public:
     TTabInput* tabellaSegmenti() const;
 
 private:
-    void adattaParametri(veskOBJ* cellaLegge, LeggiDisponibili::Legge legge);
+    void adattaParametri(veskOBJ* cellaLegge, const VoceLegge& legge);
     // The rows read once, while no cell refers to another panel: a plot sweeps the law over
     // thousands of angles, and reading the table was nearly all of each evaluation.
     const QList<RigaSegmento>* righeLette(listaParametri* parametri);

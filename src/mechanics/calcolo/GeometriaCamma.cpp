@@ -1,4 +1,4 @@
-#include "mechanics/GeometriaCamma.h"
+#include "calcolo/GeometriaCamma.h"
 
 #include <QtMath>
 

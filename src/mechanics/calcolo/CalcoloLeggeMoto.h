@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mechanics/LeggiDisponibili.h"
-#include "mechanics/tratto.h"
+#include "calcolo/LeggiDisponibili.h"
+#include "calcolo/tratto.h"
 #include "values/Valore.h"
 
 #include <QList>
@@ -28,15 +28,15 @@ public:
 };
 
 // One segment row as the calculation takes it, read as far as the calculation reads it: the
-// law only when the ends are valid, the fractions only for the generalised law.
+// law only when the ends are valid, the parameters only for a law whose entry lists some.
 struct RigaSegmento {
     bool estremiValidi = false;
     double gradiI = 0, gradiF = 0, alzataI = 0, alzataF = 0;
-    // nessuna also for a row whose law cell is empty or names no law.
-    LeggiDisponibili::Legge legge = LeggiDisponibili::nessuna;
-    // The fractions up to the first one that holds no number, which then ends the list.
-    QVarLengthArray<double, 7> frazioni;
-    bool frazioneSenzaNumero = false;
+    // None also for a row whose law cell is empty or names no law.
+    const VoceLegge* legge = nullptr;
+    // The parameters up to the first one that holds no number, which then ends the list.
+    QVarLengthArray<double, 7> parametri;
+    bool parametroSenzaNumero = false;
 
     static RigaSegmento leggi(const RigheSegmenti& righe, int riga);
 };
@@ -69,7 +69,6 @@ private:
     bool leggiSegmento();
     // Sets the segment up for the row; false when the row is not valid.
     bool applicaRiga(const RigaSegmento& riga);
-    bool applicaFrazioni(const RigaSegmento& riga);
     Valore valutaSegmento(double angolo, double giriAlMinuto);
 
     std::unique_ptr<tratto>& m_segmento;

@@ -1,4 +1,4 @@
-#include "mechanics/trapeziaGeneralizzata.h"
+#include "calcolo/trapeziaGeneralizzata.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +17,24 @@ void trapeziaGeneralizzata::setFrazione(int i, double c)
 double trapeziaGeneralizzata::frazione(int i) const
 {
     return i >= 1 && i <= 7 ? m_c[i - 1] : 0.0;
+}
+
+bool trapeziaGeneralizzata::impostaParametri(std::span<const double> valori, bool mancaUnValore)
+{
+    double somma = 0;
+    for (int i = 1; i <= int(valori.size()); ++i) {
+        const double c = valori[i - 1];
+        setFrazione(i, c);
+        if (c < 0 || c >= 1)
+            return false;
+        somma += c;
+    }
+    // A fraction without a value rejects the row like any other bad fraction.
+    if (mancaUnValore)
+        return false;
+    for (int i = int(valori.size()) + 1; i <= numeroFrazioni; ++i)
+        setFrazione(i, 0);
+    return somma == 1.0;
 }
 
 void trapeziaGeneralizzata::calcolaCoefficienti()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanics/tratto.h"
+#include "calcolo/tratto.h"
 
 #include <array>
 
@@ -12,10 +12,14 @@ class trapeziaGeneralizzata : public tratto {
 public:
     // 1 - 2/pi, as the law's formulas are written with it.
     static constexpr double K = 0.3633802276324187;
+    static constexpr int numeroFrazioni = 7;
 
     // Stores fraction i (1..7) and marks the position stale; any other i stores nothing.
     void setFrazione(int i, double c);
     double frazione(int i) const;
+    // The fractions in order: each must lie in [0, 1) and together they must make exactly 1;
+    // those not given are 0, not what an earlier row left.
+    bool impostaParametri(std::span<const double> valori, bool mancaUnValore) override;
 
     double spostamento() override;
     double velocita() override;

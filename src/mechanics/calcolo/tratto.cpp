@@ -1,4 +1,4 @@
-#include "mechanics/tratto.h"
+#include "calcolo/tratto.h"
 
 #include "values/ErroreCalcolo.h"
 

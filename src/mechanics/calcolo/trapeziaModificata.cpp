@@ -1,4 +1,4 @@
-#include "mechanics/trapeziaModificata.h"
+#include "calcolo/trapeziaModificata.h"
 
 trapeziaModificata::trapeziaModificata()
 {

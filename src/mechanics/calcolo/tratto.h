@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // One segment of a motion law: between the cam angles gradiI and gradiF (degrees) the follower
 // moves from the lift alzataI to alzataF. Given the current angle and the time of one cam
 // revolution it answers displacement, velocity and acceleration.
@@ -37,6 +39,11 @@ public:
     virtual double spostamento();
     virtual double velocita();
     virtual double accelerazione();
+
+    // The values of a row's law parameters, in the order its law's entry lists them, up to the
+    // first one that held no number (then mancaUnValore). False rejects the row. Only a law
+    // whose entry lists parameters is given them.
+    virtual bool impostaParametri(std::span<const double> /*valori*/, bool /*mancaUnValore*/) { return true; }
 
     virtual bool nonValido() const { return m_stato != aggiornato; }
     virtual void calcolaCoefficienti() {}

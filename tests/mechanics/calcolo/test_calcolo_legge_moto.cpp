@@ -1,8 +1,8 @@
-#include "mechanics/CalcoloLeggeMoto.h"
-#include "mechanics/SinusoideModificata.h"
-#include "mechanics/leggeValvola.h"
-#include "mechanics/trapeziaGeneralizzata.h"
-#include "mechanics/trapeziaModificata.h"
+#include "calcolo/CalcoloLeggeMoto.h"
+#include "calcolo/SinusoideModificata.h"
+#include "calcolo/leggeValvola.h"
+#include "calcolo/trapeziaGeneralizzata.h"
+#include "calcolo/trapeziaModificata.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "mechanics/GeometriaCamma.h"
+#include "calcolo/GeometriaCamma.h"
+#include "calcolo/PuntiSchemaCamma.h"
 
 #include <gtest/gtest.h>
 
@@ -142,5 +143,47 @@ TEST(PressioneHertz, GuardsGiveZero)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(pressioneHertz(c.forza, 0.1, 0.025, c.lunghezza, c.m1, c.m2, c.E1, c.E2), 0);
+    }
+}
+
+// The sketch of a cam computed at some cam angle stands still: the roller centre lies at the
+// lever's length from the pivot and at the computed radius from the cam centre, wherever the
+// pivot lies and whatever the angle; the base circle passes through the roller's inner edge.
+TEST(SchemaCamma, LaLevaTieneLaSuaLunghezza)
+{
+    struct Caso {
+        const char* nome;
+        QPointF fulcro;
+        double angoloCamma;
+        bool angoloNoto;
+    };
+    const Caso casi[] = {
+        { "pivot on the x axis", QPointF(0.1, 0), 0, true },
+        { "pivot above, cam turned", QPointF(0.06, 0.08), 75, true },
+        { "pivot behind, cam turned back", QPointF(-0.07, -0.05), -130, true },
+        { "cam angle unknown at 0", QPointF(0.03, -0.09), 0, false },
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        DatiCamma d;
+        d.centroCamma = QPointF(0.01, 0.02);
+        d.fulcroLeva = caso.fulcro + d.centroCamma;
+        d.lunghezzaLeva = 0.08;
+        d.raggioRullo = 0.01;
+        d.alzata = 25;
+        d.velocita = 40;
+        d.giriAlMinuto = 60;
+        d.angoloCamma = caso.angoloCamma;
+        const std::optional<RisultatoCamma> r = calcolaCamma(d);
+        ASSERT_TRUE(r);
+        const std::optional<double> angolo = caso.angoloNoto ? std::optional<double>(caso.angoloCamma) : std::nullopt;
+        const double beta = angoloRulloNelloSchema(r->angoloCentroRullo, angolo, d.centroCamma, d.fulcroLeva);
+        const PuntiSchemaCamma s = puntiSchemaCamma(d.centroCamma, d.fulcroLeva, d.raggioRullo, r->raggioCentroRullo, beta);
+        auto distanza = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+        EXPECT_NEAR(distanza(s.centroRullo, s.fulcroLeva), 1000 * d.lunghezzaLeva, 1e-9);
+        EXPECT_NEAR(distanza(s.centroRullo, s.centroCamma), 1000 * r->raggioCentroRullo, 1e-9);
+        EXPECT_NEAR(distanza(s.fulcroLeva, s.centroCamma), 1000 * std::hypot(caso.fulcro.x(), caso.fulcro.y()), 1e-9);
+        EXPECT_DOUBLE_EQ(s.raggioRullo, 1000 * d.raggioRullo);
+        EXPECT_NEAR(s.raggioBase, distanza(s.centroRullo, s.centroCamma) - s.raggioRullo, 1e-9);
     }
 }

@@ -1,7 +1,6 @@
-#include "mechanics/CalcoloLeggeMoto.h"
+#include "calcolo/CalcoloLeggeMoto.h"
 
-#include "mechanics/LeggiDisponibili.h"
-#include "mechanics/trapeziaGeneralizzata.h"
+#include "calcolo/LeggiDisponibili.h"
 #include "values/ErroreCalcolo.h"
 
 namespace {
@@ -59,16 +58,16 @@ RigaSegmento RigaSegmento::leggi(const RigheSegmenti& righe, int riga)
     const Valore nome = righe.valoreCella(riga, ColonnaSegmenti::tipoLegge);
     if (nome.isTesto())
         r.legge = LeggiDisponibili::leggeDelNome(nome.testo());
-    if (r.legge != LeggiDisponibili::trapeziaGeneralizzata)
+    if (!r.legge || r.legge->parametri.isEmpty())
         return r;
     const QList<Valore> valori = righe.valoriParametri(riga);
     for (const Valore& v : valori) {
-        double c = 0;
-        if (!numeroDi(v, c)) {
-            r.frazioneSenzaNumero = true;
+        double x = 0;
+        if (!numeroDi(v, x)) {
+            r.parametroSenzaNumero = true;
             break;
         }
-        r.frazioni.append(c);
+        r.parametri.append(x);
     }
     return r;
 }
@@ -78,7 +77,7 @@ CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const Righ
     : m_segmento(segmento), m_tabella(tabella), m_righeLette(righeLette)
 {
     if (!m_segmento)
-        m_segmento = LeggiDisponibili::creaTratto(LeggiDisponibili::trapeziaModificata);
+        m_segmento = LeggiDisponibili::predefinita().crea();
 }
 
 CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe)
@@ -160,29 +159,10 @@ bool CalcoloLeggeMoto::applicaRiga(const RigaSegmento& riga)
     if (!riga.estremiValidi)
         return false;
     // A row without a law name keeps the segment it finds; a name that is no law as well.
-    if (riga.legge == LeggiDisponibili::nessuna)
+    const VoceLegge* legge = riga.legge;
+    if (!legge)
         return true;
-    if (!LeggiDisponibili::eDellaLegge(*m_segmento, riga.legge))
-        m_segmento = LeggiDisponibili::creaTratto(riga.legge);
-    return riga.legge != LeggiDisponibili::trapeziaGeneralizzata || applicaFrazioni(riga);
-}
-
-bool CalcoloLeggeMoto::applicaFrazioni(const RigaSegmento& riga)
-{
-    auto& legge = static_cast<trapeziaGeneralizzata&>(*m_segmento);
-    double somma = 0;
-    for (int i = 1; i <= riga.frazioni.size(); ++i) {
-        const double c = riga.frazioni.at(i - 1);
-        legge.setFrazione(i, c);
-        if (c < 0 || c >= 1)
-            return false;
-        somma += c;
-    }
-    // A fraction without a value rejects the row like any other bad fraction.
-    if (riga.frazioneSenzaNumero)
-        return false;
-    // Fractions the row does not give are 0, not what an earlier row left behind.
-    for (int i = int(riga.frazioni.size()) + 1; i <= 7; ++i)
-        legge.setFrazione(i, 0);
-    return somma == 1.0;
+    if (!legge->eDellaLegge(*m_segmento))
+        m_segmento = legge->crea();
+    return legge->parametri.isEmpty() || m_segmento->impostaParametri(riga.parametri, riga.parametroSenzaNumero);
 }

@@ -1,4 +1,4 @@
-#include "mechanics/SinusoideModificata.h"
+#include "calcolo/SinusoideModificata.h"
 
 SinusoideModificata::SinusoideModificata()
 {

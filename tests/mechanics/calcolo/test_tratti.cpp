@@ -1,7 +1,7 @@
-#include "mechanics/SinusoideModificata.h"
-#include "mechanics/leggeValvola.h"
-#include "mechanics/trapeziaGeneralizzata.h"
-#include "mechanics/trapeziaModificata.h"
+#include "calcolo/SinusoideModificata.h"
+#include "calcolo/leggeValvola.h"
+#include "calcolo/trapeziaGeneralizzata.h"
+#include "calcolo/trapeziaModificata.h"
 #include "values/ErroreCalcolo.h"
 
 #include <gtest/gtest.h>
