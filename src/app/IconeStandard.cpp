@@ -9,10 +9,8 @@ namespace {
 // The standard names of the icon naming specification; the program's icon goes by the name its
 // desktop entry gives it.
 constexpr std::array<const char*, IconeStandard::numero> nomi = {
-    "vesk",             "help-about",    "application-exit", "window-close",
-    "document-save-as", "edit-copy",     "document-save",    "edit-paste",
-    "document-print",   "document-page-setup", "document-open", "document-new",
-    "zoom-in",          "zoom-out",
+    "vesk", "help-about", "application-exit", "window-close", "document-save-as", "edit-copy", "document-save",
+    "edit-paste", "document-print", "document-page-setup", "document-open", "document-new", "zoom-in", "zoom-out",
 };
 
 QString percorso(int indice)
