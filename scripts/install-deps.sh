@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
 packages=(cmake make g++ clang libclang-rt-14-dev ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+          qt6-svg-dev libqt6svg6
           libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev fonts-liberation poppler-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

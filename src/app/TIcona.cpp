@@ -18,7 +18,7 @@ void TIcona::mostra(int codice, Componente* bersaglio)
     if (codice == m_tag && !icon().isNull())
         return;
     m_tag = codice;
-    setIcon(ImmaginiComandi::icona(codice, 20));
+    setIcon(ImmaginiComandi::icona(codice));
     // The main window's status line shows the status tip while the pointer is over the button.
     const QString nome = NomiComandi::nome(codice);
     setToolTip(nome);
