@@ -58,6 +58,18 @@ inline constexpr int DimezzaPunti = 144;
 
 } // namespace Comando
 
+// The tags of the menus' entries that make a new panel; the menus list them in this order.
+namespace VoceMenuOggetti {
+
+inline constexpr int NuovoInsieme = 11;
+inline constexpr int NuovaEquazione = 12;
+inline constexpr int NuovoGrafico = 13;
+inline constexpr int NuovaLeggeDiMoto = 14;
+inline constexpr int NuovaCamma = 15;
+inline constexpr int NuovoDisegno = 16;
+
+} // namespace VoceMenuOggetti
+
 // The commands that build an expression around a selected operand: the four operations,
 // the functions and the constants, in the order the bar shows them.
 inline const QList<int>& comandiDiCalcolo()

@@ -75,4 +75,9 @@ Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner)
     return creaDi(metaOggetto(nomeClasse), owner);
 }
 
+Componente* crea(const QMetaObject* classe, TPannelloEsterno* owner)
+{
+    return creaDi(classe, owner);
+}
+
 } // namespace RegistroClassi

@@ -31,5 +31,7 @@ const QMetaObject* metaOggetto(QByteArrayView nomeClasse);
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
 // The same by the bytes of the class name as a document stores it.
 Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner);
+// The same by the class itself, which must take the page as its constructor's argument.
+Componente* crea(const QMetaObject* classe, TPannelloEsterno* owner);
 
 } // namespace RegistroClassi
