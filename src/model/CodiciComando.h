@@ -4,7 +4,8 @@
 
 // The object bar's command numbers. A number is also the number of the button's picture and,
 // for an operator, the new object's `tipo`, which documents store: the values never change.
-// A panel that brings its own commands adds them here, beside the others.
+// A panel that brings its own commands declares them here beside the others, or in its own
+// header, with numbers no other command uses.
 namespace Comando {
 
 inline constexpr int PulsanteLibero = 29; // a free button: its picture is an empty square
