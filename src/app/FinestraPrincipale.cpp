@@ -5,6 +5,7 @@
 #include "app/DocumentiRecenti.h"
 #include "app/FileDocumento.h"
 #include "app/Programma.h"
+#include "model/CatalogoPannelli.h"
 #include "model/ScalaPagina.h"
 #include "model/DisegnoPagina.h"
 #include "app/TInputForm.h"
@@ -140,9 +141,9 @@ void FinestraPrincipale::creaMenu()
     // panel clicked, each goes at the end of the page.
     QMenu* oggetti = barra->addMenu(QStringLiteral("oggetti"));
     oggetti->setObjectName(QStringLiteral("MenuOggetti"));
-    for (const TPopUpMenu_1::VoceCreazione& voce : TPopUpMenu_1::vociCreazione()) {
-        const int tag = voce.tag;
-        connect(oggetti->addAction(QString::fromUtf8(voce.didascalia)), &QAction::triggered, this,
+    for (const TipoPannello& tipo : CatalogoPannelli::neiMenu()) {
+        const int tag = tipo.voceMenu;
+        connect(oggetti->addAction(tipo.didascalia), &QAction::triggered, this,
                 [this, tag] { m_menu->creaInFondoAllaPagina(tag); });
     }
 

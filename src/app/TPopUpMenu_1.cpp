@@ -2,6 +2,7 @@
 
 #include "app/TInputForm.h"
 #include "model/AlberoOperazioni.h"
+#include "model/CatalogoPannelli.h"
 #include "model/IncollaPannello.h"
 #include "model/PassoModifica.h"
 #include "model/RegistroClassi.h"
@@ -26,18 +27,9 @@ QAction* aggiungiVoce(QMenu* menu, const QString& testo, int tag)
     return azione;
 }
 
-const TPopUpMenu_1::VoceCreazione* voceCreazione(int tag)
-{
-    for (const TPopUpMenu_1::VoceCreazione& v : TPopUpMenu_1::vociCreazione()) {
-        if (v.tag == tag)
-            return &v;
-    }
-    return nullptr;
-}
-
 // A panel of the class with its standard children and an automatic name, outside any
 // computed set; none when the class is unknown.
-VeskPanel* creaPannello(const QString& classe, TPannelloEsterno* owner, Componente* padre)
+VeskPanel* creaPannello(const QMetaObject* classe, TPannelloEsterno* owner, Componente* padre)
 {
     if (!owner)
         return nullptr;
@@ -66,8 +58,8 @@ TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
     aggiungiVoce(m_menu, QStringLiteral("Elimina &pannello"), EliminaPannello);
     m_menu->addSeparator();
     QMenu* oggetti = m_menu->addMenu(QStringLiteral("&Oggetti"));
-    for (const VoceCreazione& v : vociCreazione())
-        aggiungiVoce(oggetti, QString::fromUtf8(v.didascalia), v.tag);
+    for (const TipoPannello& tipo : CatalogoPannelli::neiMenu())
+        aggiungiVoce(oggetti, tipo.didascalia, tipo.voceMenu);
     m_menu->addSeparator();
     aggiungiVoce(m_menu, QStringLiteral("&Opzioni"), Opzioni);
     m_menu->addSeparator();
@@ -210,13 +202,15 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
         eliminaPannello(pannello);
         break;
     case Prova:
-        creaPannelloAccanto(QStringLiteral("provaComp"), pannello);
+        // The trial compound: the panel a computed set makes on the same command.
+        if (const TipoPannello* prova = CatalogoPannelli::perComando(Comando::NuovaProvaComp))
+            creaPannello(prova->classe, pannello->owner(), pannello->padre());
         break;
     default: {
-        const VoceCreazione* creazione = voceCreazione(tag);
-        if (!creazione)
+        const TipoPannello* tipo = CatalogoPannelli::perVoceMenu(tag);
+        if (!tipo)
             return;
-        creaPannelloAccanto(QString::fromLatin1(creazione->classe), pannello);
+        creaPannello(tipo->classe, pannello->owner(), pannello->padre());
         break;
     }
     }
@@ -246,29 +240,16 @@ VeskPanel* TPopUpMenu_1::creaPannelloAccanto(const QString& classe, VeskPanel* a
 {
     if (!accanto)
         return nullptr;
-    return creaPannello(classe, accanto->owner(), accanto->padre());
-}
-
-const QList<TPopUpMenu_1::VoceCreazione>& TPopUpMenu_1::vociCreazione()
-{
-    static const QList<VoceCreazione> voci {
-        { NuovoInsieme, "&Insieme calcolato", "insiemeCalcolato" },
-        { NuovaEquazione, "&Equazione", "formula" },
-        { NuovoGrafico, "&Grafico", "grafico" },
-        { NuovaLeggeDiMoto, "&Legge di Moto", "TleggeMoto" },
-        { NuovaCamma, "&Camma", "TCamma" },
-        { NuovoDisegno, "&Disegno 2D", "Disegno2D" },
-    };
-    return voci;
+    return creaPannello(RegistroClassi::metaOggetto(classe), accanto->owner(), accanto->padre());
 }
 
 VeskPanel* TPopUpMenu_1::creaInFondoAllaPagina(int tag)
 {
-    const VoceCreazione* creazione = voceCreazione(tag);
-    if (!m_pagina || !creazione)
+    const TipoPannello* tipo = CatalogoPannelli::perVoceMenu(tag);
+    if (!m_pagina || !tipo)
         return nullptr;
-    PassoModifica passo(m_pagina, QString::fromUtf8(creazione->didascalia).remove(u'&'));
-    VeskPanel* nuovo = creaPannello(QString::fromLatin1(creazione->classe), m_pagina.data(), m_pagina.data());
+    PassoModifica passo(m_pagina, QString(tipo->didascalia).remove(u'&'));
+    VeskPanel* nuovo = creaPannello(tipo->classe, m_pagina.data(), m_pagina.data());
     if (nuovo)
         m_pagina->segnalaModificaUtente();
     return nuovo;

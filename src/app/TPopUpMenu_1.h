@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TInputForm.h"
+#include "model/CodiciComando.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,8 +24,9 @@ public:
     // The entries' tags.
     enum Voce {
         Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4, EliminaPannello = 5,
-        NuovoInsieme = 11, NuovaEquazione = 12, NuovoGrafico = 13, NuovaLeggeDiMoto = 14, NuovaCamma = 15,
-        NuovoDisegno = 16,
+        NuovoInsieme = VoceMenuOggetti::NuovoInsieme, NuovaEquazione = VoceMenuOggetti::NuovaEquazione,
+        NuovoGrafico = VoceMenuOggetti::NuovoGrafico, NuovaLeggeDiMoto = VoceMenuOggetti::NuovaLeggeDiMoto,
+        NuovaCamma = VoceMenuOggetti::NuovaCamma, NuovoDisegno = VoceMenuOggetti::NuovoDisegno,
         Opzioni = 30, Salva = 21, Richiama = 22, Prova = 100,
     };
 
@@ -49,13 +51,6 @@ public:
     // standard children and an automatic name; none when the class is unknown.
     static VeskPanel* creaPannelloAccanto(const QString& classe, VeskPanel* accanto);
 
-    // The entries that make a new panel, in the order the menus show them.
-    struct VoceCreazione {
-        int tag;
-        const char* didascalia;
-        const char* classe;
-    };
-    static const QList<VoceCreazione>& vociCreazione();
     // Makes the panel of a creation entry at the end of the page, as one step of the editing
     // history: what the menu bar offers, where no panel was clicked. None for another tag.
     VeskPanel* creaInFondoAllaPagina(int tag);

@@ -18,6 +18,16 @@ EquazioneComposta::EquazioneComposta(TPannelloEsterno* owner)
 {
 }
 
+QList<VeskPanel*> EquazioneComposta::membriInterni() const
+{
+    QList<VeskPanel*> interni;
+    for (Componente* c : figli()) {
+        if (auto* f = qobject_cast<formula*>(c))
+            interni.append(f);
+    }
+    return interni;
+}
+
 void EquazioneComposta::inserisciComandi()
 {
     if (!owner() || !gruppo())

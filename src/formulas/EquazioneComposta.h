@@ -33,6 +33,9 @@ public:
     void aggiornaRelazioni() override;
     void aggiornaParametri() override;
     bool eseguiComando(int comando, Componente* oggetto) override;
+    bool entraInInsieme() const override { return true; }
+    // Its output lines.
+    QList<VeskPanel*> membriInterni() const override;
     // A formula of the same computed set dropped on a number or operation of an input.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;

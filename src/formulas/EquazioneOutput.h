@@ -22,6 +22,8 @@ public:
     // its value is no vector or has no element for this output.
     void valore(listaParametri* parametri, Valore& risultato) override;
 
+    // It belongs to its compound: it joins a set with it, never alone.
+    bool entraInInsieme() const override { return false; }
     // Nothing can be dropped on an output line.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;

@@ -45,6 +45,7 @@ public:
 
     void creaFigli() override;
     void Loaded() override;
+    bool ospitaPannelli() const override { return true; }
 
 private:
     QString m_titolo;

@@ -52,6 +52,7 @@ public:
     veskOBJ* GetOBJrisultato() const override { return m_risultato.data(); }
     void SetOBJrisultato(veskOBJ* r) override { m_risultato = qobject_cast<TRisultato*>(r); }
     bool eseguiComando(int comando, Componente* oggetto) override;
+    bool entraInInsieme() const override { return true; }
     void raccogliParametri(listaParametri& lista) override;
     bool estremiDominio(Valore& minimo, Valore& massimo) override;
 

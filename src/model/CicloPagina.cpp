@@ -1,5 +1,4 @@
 #include "model/Impaginazione.h"
-#include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
@@ -63,7 +62,7 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
 {
     // A panel inside a table column that lost its window is a sign of a broken document.
     for (Controllo* pannello : std::as_const(m_controlliSenzaFinestra)) {
-        if (pannello->padre() && RegistroClassi::eDiClasse(pannello->padre(), QStringLiteral("colonna")))
+        if (pannello->padre() && pannello->padre()->ospitaPannelli())
             host().beep();
     }
 

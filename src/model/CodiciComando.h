@@ -4,7 +4,8 @@
 
 // The object bar's command numbers. A number is also the number of the button's picture and,
 // for an operator, the new object's `tipo`, which documents store: the values never change.
-// A panel that brings its own commands adds them here, beside the others.
+// A panel that brings its own commands declares them here beside the others, or in its own
+// header, with numbers no other command uses.
 namespace Comando {
 
 inline constexpr int PulsanteLibero = 29; // a free button: its picture is an empty square
@@ -57,6 +58,18 @@ inline constexpr int RaddoppiaPunti = 143;
 inline constexpr int DimezzaPunti = 144;
 
 } // namespace Comando
+
+// The tags of the menus' entries that make a new panel; the menus list them in this order.
+namespace VoceMenuOggetti {
+
+inline constexpr int NuovoInsieme = 11;
+inline constexpr int NuovaEquazione = 12;
+inline constexpr int NuovoGrafico = 13;
+inline constexpr int NuovaLeggeDiMoto = 14;
+inline constexpr int NuovaCamma = 15;
+inline constexpr int NuovoDisegno = 16;
+
+} // namespace VoceMenuOggetti
 
 // The commands that build an expression around a selected operand: the four operations,
 // the functions and the constants, in the order the bar shows them.

@@ -67,6 +67,9 @@ public:
     virtual void scriviAltre(ScrittoreValori& scrittore);
     // Whether the component writes the custom data at all (the page does not).
     virtual bool haAltre() const { return true; }
+    // Whether panels sit among its children in the document, each shown in a window of its
+    // own (a table column's formula cells).
+    virtual bool ospitaPannelli() const { return false; }
     // The components written nested inside this one.
     virtual QList<Componente*> GetChildren() const { return m_figli; }
 

@@ -59,12 +59,6 @@ bool conosce(const QString& nomeClasse)
     return metaOggetto(nomeClasse) != nullptr;
 }
 
-bool eDiClasse(const QObject* oggetto, const QString& nomeClasse)
-{
-    const QMetaObject* meta = metaOggetto(nomeClasse);
-    return meta && oggetto && oggetto->metaObject()->inherits(meta);
-}
-
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
 {
     return creaDi(metaOggetto(nomeClasse), owner);
@@ -73,6 +67,11 @@ Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner)
 Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner)
 {
     return creaDi(metaOggetto(nomeClasse), owner);
+}
+
+Componente* crea(const QMetaObject* classe, TPannelloEsterno* owner)
+{
+    return creaDi(classe, owner);
 }
 
 } // namespace RegistroClassi

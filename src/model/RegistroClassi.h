@@ -4,7 +4,6 @@
 #include <QString>
 
 class Componente;
-class QObject;
 class TPannelloEsterno;
 struct QMetaObject;
 
@@ -21,9 +20,6 @@ void registra()
 }
 
 bool conosce(const QString& nomeClasse);
-// Whether the object is of that registered class or derives from it: how the model asks about
-// classes that live above it. An unregistered name answers false.
-bool eDiClasse(const QObject* oggetto, const QString& nomeClasse);
 const QMetaObject* metaOggetto(const QString& nomeClasse);
 // The same by the bytes of the class name as a document stores it.
 const QMetaObject* metaOggetto(QByteArrayView nomeClasse);
@@ -31,5 +27,7 @@ const QMetaObject* metaOggetto(QByteArrayView nomeClasse);
 Componente* crea(const QString& nomeClasse, TPannelloEsterno* owner);
 // The same by the bytes of the class name as a document stores it.
 Componente* crea(QByteArrayView nomeClasse, TPannelloEsterno* owner);
+// The same by the class itself, which must take the page as its constructor's argument.
+Componente* crea(const QMetaObject* classe, TPannelloEsterno* owner);
 
 } // namespace RegistroClassi

@@ -2,6 +2,7 @@
 
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
+#include "model/CatalogoOperatori.h"
 #include "model/CodiciComando.h"
 #include "model/ErroreStream.h"
 #include "model/FlussoValori.h"
@@ -239,31 +240,11 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
     if (!bersaglio)
         return false;
 
-    struct Sostituzione {
-        int primo, ultimo;
-        const char* classe;
-        bool conTipo;
-        bool conOperando;  // the selected object becomes the first operand
-    };
-    static const Sostituzione tabella[] = {
-        { Comando::Somma, Comando::Somma, "operazioneBase", true, true },
-        { Comando::Differenza, Comando::Quoziente, "operazioneBase", true, true },
-        { Comando::FunzioneTrigonometrica, Comando::FunzioneTrigonometrica, "funzioneTrigonometrica", false, true },
-        { Comando::CoppiaXY, Comando::CoppiaXY, "Pxy", false, true },
-        { Comando::Massimo, Comando::Massimo, "ottimizza", false, true },
-        { Comando::Quadrato, Comando::RadiceQuadrata, "funzioneUnaria", true, true },
-        { Comando::PiGreco, Comando::PiGreco, "costante", false, false },
-    };
-    for (const Sostituzione& s : tabella) {
-        if (comando < s.primo || comando > s.ultimo)
-            continue;
-        const QString classe = QString::fromLatin1(s.classe);
-        if (!RegistroClassi::conosce(classe))
-            return false;
-        const bool avvolge = s.conOperando && eOperandoDaAvvolgere(bersaglio);
-        veskOBJ* nuovo = avvolge ? avvolgiConNomeClasse(bersaglio, classe, s.conTipo ? comando : 0)
-                                 : sostituisciConNomeClasse(bersaglio, classe);
-        if (nuovo && s.conTipo && !avvolge) {
+    if (const ComandoOperatore* operatore = CatalogoOperatori::perComando(comando)) {
+        const bool avvolge = operatore->conOperando && eOperandoDaAvvolgere(bersaglio);
+        veskOBJ* nuovo = avvolge ? avvolgiConClasse(bersaglio, operatore->classe, operatore->conTipo ? comando : 0)
+                                 : sostituisciConClasse(bersaglio, operatore->classe);
+        if (nuovo && operatore->conTipo && !avvolge) {
             nuovo->setProperty("tipo", QVariant(comando));
             aggiornaTutteLeParentesi();
         }
@@ -271,12 +252,7 @@ bool VeskPanel::eseguiComando(int comando, Componente* oggetto)
             selezionaDopoComando(nuovo, avvolge ? bersaglio : nullptr);
         return nuovo != nullptr;
     }
-    if (comando >= Comando::Seno && comando <= Comando::Arcotangente
-        && RegistroClassi::eDiClasse(bersaglio, QStringLiteral("funzioneTrigonometrica"))) {
-        bersaglio->setProperty("tipo", QVariant(comando));
-        return true;
-    }
-    return false;
+    return bersaglio->eseguiComando(comando);
 }
 
 namespace {
@@ -356,7 +332,7 @@ void VeskPanel::cancella(Componente* oggetto)
     if (!bersaglio)
         return;
     segnaModifica(bersaglio, tutteLeModifiche);
-    veskOBJ* vuoto = sostituisciConNomeClasse(bersaglio, QStringLiteral("numero"));
+    veskOBJ* vuoto = sostituisciConClasse(bersaglio, &numero::staticMetaObject);
     aggiornaTutteLeParentesi();
     // What the user types next goes into the empty operand.
     if (vuoto)
@@ -713,6 +689,11 @@ veskOBJ* VeskPanel::oggettoInPunto(QPoint punto) const
 
 veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe)
 {
+    return sostituisciConClasse(vecchio, RegistroClassi::metaOggetto(classe));
+}
+
+veskOBJ* VeskPanel::sostituisciConClasse(veskOBJ* vecchio, const QMetaObject* classe)
+{
     auto* nuovo = qobject_cast<veskOBJ*>(RegistroClassi::crea(classe, owner()));
     if (!nuovo)
         return nullptr;
@@ -739,10 +720,10 @@ veskOBJ* VeskPanel::sostituisciConNomeClasse(veskOBJ* vecchio, const QString& cl
 bool VeskPanel::eOperandoDaAvvolgere(const veskOBJ* oggetto)
 {
     // An interval is the real variable's notation, not an operand.
-    return oggetto->eOperando() && !RegistroClassi::eDiClasse(oggetto, QStringLiteral("dominio"));
+    return oggetto->eOperando() && oggetto->siLasciaAvvolgere();
 }
 
-veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& classe, int tipo)
+veskOBJ* VeskPanel::avvolgiConClasse(veskOBJ* operando, const QMetaObject* classe, int tipo)
 {
     auto* nuovo = qobject_cast<veskOBJ*>(RegistroClassi::crea(classe, owner()));
     if (!nuovo)
@@ -761,7 +742,7 @@ veskOBJ* VeskPanel::avvolgiConNomeClasse(veskOBJ* operando, const QString& class
     veskOBJ* segnaposto = primoNumeroDa(nuovo, 0);
     if (!segnaposto) {
         delete nuovo;
-        return sostituisciConNomeClasse(operando, classe);
+        return sostituisciConClasse(operando, classe);
     }
     if (TPannelloEsterno* pagina = owner()) {
         pagina->impostaOggettoAttivo(nullptr);

@@ -48,6 +48,10 @@ public:
     virtual void inserisciComandiSuOggetto(veskOBJ*) {}
     virtual void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato);
     virtual void inserisciFigliStd() {}
+    // Whether the user may drop it on a computed set to make it a member.
+    virtual bool entraInInsieme() const { return false; }
+    // The panels inside it that join a computed set right after it.
+    virtual QList<VeskPanel*> membriInterni() const { return {}; }
     void leggiAltre(LettoreValori& lettore) override;
     void scriviAltre(ScrittoreValori& scrittore) override;
     virtual void notificaModifica(Modifiche) {}
@@ -157,11 +161,12 @@ public:
     // Replaces vecchio by a new object of the registered class, keeping its place in the tree;
     // none when the class is not registered or the tree would grow deeper than a page allows.
     veskOBJ* sostituisciConNomeClasse(veskOBJ* vecchio, const QString& classe);
+    veskOBJ* sostituisciConClasse(veskOBJ* vecchio, const QMetaObject* classe);
     void aggiornaTutteLeParentesi();
-    // Puts a new object of the registered class where operando stood, with operando as its
-    // first operand (the new object's first number makes way); `tipo` is set first when not 0.
-    // None, as above, when it cannot.
-    veskOBJ* avvolgiConNomeClasse(veskOBJ* operando, const QString& classe, int tipo);
+    // Puts a new object of the class where operando stood, with operando as its first operand
+    // (the new object's first number makes way); `tipo` is set first when not 0. None, as
+    // above, when it cannot.
+    veskOBJ* avvolgiConClasse(veskOBJ* operando, const QMetaObject* classe, int tipo);
     // Whether a command that builds an operation keeps this object as its first operand.
     static bool eOperandoDaAvvolgere(const veskOBJ* oggetto);
     // Selects an object of this panel as a click would: the object bar shows its commands.

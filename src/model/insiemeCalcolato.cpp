@@ -1,6 +1,6 @@
 #include "model/insiemeCalcolato.h"
 
-#include "model/CodiciComando.h"
+#include "model/CatalogoPannelli.h"
 #include "model/EchoDebug.h"
 #include "model/IndiceSimboli.h"
 #include "model/RegistroClassi.h"
@@ -33,9 +33,8 @@ void insiemeCalcolato::inserisciComandi()
 {
     if (!owner())
         return;
-    for (int c : { Comando::NuovaFormula, Comando::NuovaLeggeMoto, Comando::NuovoGrafico, Comando::NuovoBloccoFunzioni,
-                   Comando::NuovaProvaComp })
-        owner()->barraOggetti().aggiungiComando(c, this);
+    for (const TipoPannello& tipo : CatalogoPannelli::nellaBarraInsieme())
+        owner()->barraOggetti().aggiungiComando(tipo.comando, this);
 }
 
 void insiemeCalcolato::inserisciFigliStd()
@@ -46,22 +45,15 @@ void insiemeCalcolato::inserisciFigliStd()
 bool insiemeCalcolato::eseguiComando(int comando, Componente* oggetto)
 {
     echoDebug(this, QStringLiteral("comandi "), QString::number(comando));
-    static const struct {
-        int comando;
-        const char* classe;
-    } nuoviMembri[] = {
-        { Comando::NuovaFormula, "formula" },    { Comando::NuovaLeggeMoto, "TleggeMoto" },
-        { Comando::NuovoGrafico, "grafico" },    { Comando::NuovaCamma, "TCamma" },
-        { Comando::NuovoBloccoFunzioni, "TFBlocchi" }, { Comando::NuovaProvaComp, "provaComp" },
-    };
-    for (const auto& voce : nuoviMembri) {
-        if (voce.comando != comando)
-            continue;
+    if (const TipoPannello* tipo = CatalogoPannelli::perComando(comando)) {
         if (owner())
             owner()->segnalaModificaUtente();
-        auto* nuovo = qobject_cast<VeskPanel*>(RegistroClassi::crea(QString::fromLatin1(voce.classe), owner()));
-        if (!nuovo)
+        Componente* creato = RegistroClassi::crea(tipo->classe, owner());
+        auto* nuovo = qobject_cast<VeskPanel*>(creato);
+        if (!nuovo) {
+            delete creato;
             return false;
+        }
         nuovo->inizializza(padre(), this);
         return true;
     }
@@ -92,10 +84,7 @@ bool insiemeCalcolato::trascinaSopra(Componente* sorgente, QPoint)
     auto* pannello = qobject_cast<VeskPanel*>(sorgente);
     if (!pannello || pannello == this || indiceMembro(pannello) >= 0)
         return false;
-    if (RegistroClassi::eDiClasse(pannello, QStringLiteral("EquazioneOutput")))
-        return false;
-    return RegistroClassi::eDiClasse(pannello, QStringLiteral("formula"))
-        || RegistroClassi::eDiClasse(pannello, QStringLiteral("EquazioneComposta"));
+    return pannello->entraInInsieme();
 }
 
 void insiemeCalcolato::rilascia(Componente* sorgente, QPoint punto)
@@ -137,13 +126,9 @@ void insiemeCalcolato::aggiungiMembro(VeskPanel* pannello)
     if (!pannello)
         return;
     inserisciMembro(numeroMembri() + 1, pannello);
-    if (!RegistroClassi::eDiClasse(pannello, QStringLiteral("EquazioneComposta")))
-        return;
-    const auto interni = pannello->figli();
-    for (Componente* c : interni) {
-        if (RegistroClassi::eDiClasse(c, QStringLiteral("formula")))
-            inserisciMembro(numeroMembri() + 1, qobject_cast<VeskPanel*>(c));
-    }
+    const QList<VeskPanel*> interni = pannello->membriInterni();
+    for (VeskPanel* interno : interni)
+        inserisciMembro(numeroMembri() + 1, interno);
 }
 
 void insiemeCalcolato::ricostruisciDescrizioni()

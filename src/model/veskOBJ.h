@@ -49,6 +49,12 @@ public:
     virtual void doppioClick() {}
     virtual void tasto(const QString&) {}
     virtual void inserisciComandi() {}
+    // Carries out an object-bar command that changes this object itself; false when the
+    // command is not one of its own.
+    virtual bool eseguiComando(int) { return false; }
+    // Whether a command that builds an operator on this operand keeps it as the operator's
+    // first operand; otherwise the operator takes its place.
+    virtual bool siLasciaAvvolgere() const { return true; }
     virtual veskOBJ* oggettoInPunto(QPoint punto);
     virtual QSize misura(Canvas& canvas);
     virtual void sposta(int dx, int dy);

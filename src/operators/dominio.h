@@ -15,6 +15,7 @@ public:
     void aggiornaParentesi() override;
     // The interval is the real variable's own notation, not an operand to build on.
     void inserisciComandi() override {}
+    bool siLasciaAvvolgere() const override { return false; }
 
     veskOBJ* estremoInferiore() const { return figlioSenzaParentesi(0); }
     veskOBJ* estremoSuperiore() const { return figlioSenzaParentesi(2); }

@@ -48,6 +48,14 @@ void funzioneTrigonometrica::inserisciComandi()
     operazione::inserisciComandi();
 }
 
+bool funzioneTrigonometrica::eseguiComando(int comando)
+{
+    if (!eFunzione(comando))
+        return false;
+    setTipo(comando);
+    return true;
+}
+
 void funzioneTrigonometrica::setTipo(int tipo)
 {
     m_tipo = tipo;

@@ -22,11 +22,12 @@ public:
 
     void creaFigli() override;
     void inserisciComandi() override;
+    // The six function commands switch this object to that function.
+    bool eseguiComando(int comando) override;
     void valore(listaParametri* parametri, Valore& risultato) override;
     int priorita() const override;
 
     int tipo() const { return m_tipo; }
-    // Commands 160 to 165 switch the function of an existing object through this setter.
     void setTipo(int tipo);
 
     veskOBJ* testoNome() const { return qobject_cast<veskOBJ*>(figlio(0)); }

@@ -1,0 +1,66 @@
+#include "formulas/ClassiFormule.h"
+
+#include "formulas/EquazioneComposta.h"
+#include "formulas/EquazioneOutput.h"
+#include "formulas/OBJInput.h"
+#include "formulas/TRisultato.h"
+#include "formulas/TRisultatoGrafico.h"
+#include "formulas/TTabInput.h"
+#include "formulas/TveskTab.h"
+#include "formulas/colonna.h"
+#include "formulas/formula.h"
+#include "formulas/listaOBJInput.h"
+#include "formulas/provaComp.h"
+#include "model/CatalogoComandi.h"
+#include "model/CatalogoPannelli.h"
+#include "model/CodiciComando.h"
+#include "model/RegistroClassi.h"
+
+namespace {
+
+void registraNomi()
+{
+    using namespace Comando;
+    const struct {
+        int codice;
+        const char16_t* costante;
+        const char* nome;
+    } nomi[] = {
+        { VariabileReale, u"VariabileReale", "variabile reale" },
+        { Equazione, u"Equazione", "equazione" },
+        { Tabella, u"Tabella", "inserisci riga" },
+        { AggiungiRiga, u"AggiungiRiga", "aggiungi riga" },
+        { TogliRiga, u"TogliRiga", "togli riga" },
+        { Colonna, u"Colonna", "colonna" },
+    };
+    for (const auto& n : nomi)
+        CatalogoComandi::registra(n.codice, QString::fromUtf8(n.nome), CatalogoComandi::percorsoIcona(n.costante));
+}
+
+} // namespace
+
+void registraClassiFormule()
+{
+    RegistroClassi::registra<TRisultato>();
+    RegistroClassi::registra<TRisultatoGrafico>();
+    RegistroClassi::registra<colonna>();
+    RegistroClassi::registra<TveskTab>();
+    RegistroClassi::registra<TTabInput>();
+    RegistroClassi::registra<OBJInput>();
+    RegistroClassi::registra<listaOBJInput>();
+    RegistroClassi::registra<EquazioneComposta>();
+    RegistroClassi::registra<EquazioneOutput>();
+
+    CatalogoPannelli::registra<formula>({ .comando = Comando::NuovaFormula,
+                                          .nomeComando = QStringLiteral("nuova equazione"),
+                                          .icona = CatalogoComandi::percorsoIcona(u"NuovaFormula"),
+                                          .postoNellaBarra = 1,
+                                          .voceMenu = VoceMenuOggetti::NuovaEquazione,
+                                          .didascalia = QStringLiteral("&Equazione") });
+    CatalogoPannelli::registra<provaComp>({ .comando = Comando::NuovaProvaComp,
+                                            .nomeComando = QStringLiteral("nuova equazione composta di prova"),
+                                            .icona = CatalogoComandi::percorsoIcona(u"NuovaProvaComp"),
+                                            .postoNellaBarra = 5 });
+
+    registraNomi();
+}

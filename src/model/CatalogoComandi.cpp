@@ -1,0 +1,52 @@
+#include "model/CatalogoComandi.h"
+
+#include <QHash>
+
+namespace {
+
+struct VoceComando {
+    QString nome;
+    QString icona;
+};
+
+QHash<int, VoceComando>& tabella()
+{
+    static QHash<int, VoceComando> comandi;
+    return comandi;
+}
+
+} // namespace
+
+namespace CatalogoComandi {
+
+QString percorsoIcona(QStringView nomeCostante)
+{
+    return QStringLiteral(":/icone/comandi/%1.svg").arg(nomeCostante);
+}
+
+void registra(int codice, const QString& nome, const QString& icona)
+{
+    tabella().insert(codice, VoceComando { nome, icona });
+}
+
+void togli(int codice)
+{
+    tabella().remove(codice);
+}
+
+bool conosce(int codice)
+{
+    return tabella().contains(codice);
+}
+
+QString nome(int codice)
+{
+    return tabella().value(codice).nome;
+}
+
+QString icona(int codice)
+{
+    return tabella().value(codice).icona;
+}
+
+} // namespace CatalogoComandi

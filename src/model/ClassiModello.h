@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the document classes and the panel kinds of the model, and the names of the
+// commands its objects offer. Part of the programs' start-up (registraClassiDocumento).
+void registraClassiModello();
