@@ -5,8 +5,9 @@
 #include <QPixmap>
 #include <QString>
 
-// The picture of every object-bar command, an SVG file among the program's resources named after
-// the command's constant: the picture of Comando::Somma is ":/icone/comandi/Somma.svg".
+// The picture of every object-bar command: the SVG file among the program's resources that the
+// command was registered with, named after the command's constant (the picture of Comando::Somma
+// is ":/icone/comandi/Somma.svg").
 namespace ImmaginiComandi {
 
 // The numbers that have a picture.

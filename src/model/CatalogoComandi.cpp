@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 struct VoceComando {
@@ -47,6 +49,17 @@ QString nome(int codice)
 QString icona(int codice)
 {
     return tabella().value(codice).icona;
+}
+
+QList<int> codiciConIcona()
+{
+    QList<int> codici;
+    for (auto it = tabella().cbegin(); it != tabella().cend(); ++it) {
+        if (!it->icona.isEmpty())
+            codici.append(it.key());
+    }
+    std::sort(codici.begin(), codici.end());
+    return codici;
 }
 
 } // namespace CatalogoComandi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -19,5 +20,7 @@ bool conosce(int codice);
 // Empty for a number nobody registered.
 QString nome(int codice);
 QString icona(int codice);
+// The numbers registered with a picture, in increasing order.
+QList<int> codiciConIcona();
 
 } // namespace CatalogoComandi
