@@ -75,9 +75,8 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
 
     // Every change that calls for a measure or a place leaves a mark, and every mark moves
     // the version on: with the version where the last cycle found it, the cycle would leave
-    // every panel where it is. The version is read before
-    // the work, so what the passes below change themselves (a control moved, a mark left for
-    // later) brings one more full cycle.
+    // every panel where it is. The version is read before the work, so what the passes below
+    // change themselves (a control moved, a mark left for later) brings one more full cycle.
     StatoImpaginazione attuale { m_versioneImpaginazione, larghezzaPagina, margineX, margineY, m_allineamento,
         m_impaginata.altezza };
     if (attuale == m_impaginata) {
