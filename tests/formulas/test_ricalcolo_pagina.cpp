@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 // a = 2, b = a + a, t = R [0 , 1], f = t + a, and a graph of f.
@@ -155,38 +153,26 @@ TEST(RicalcoloPagina, AnEditIsRecalculatedAndARefusedTextReportedOnceWithoutACyc
 
 TEST(RicalcoloPagina, MeasuringAndPaintingChangeNothingInTheDocument)
 {
-    struct Caso {
+    // What is typed over a = 2 before the page is computed; nothing typed leaves it at rest.
+    const struct {
         const char* nome;
-        std::function<void(FoglioCompleto&)> prima;
+        const char* digitato;
+        bool invio;
+    } casi[] = {
+        { "at rest", nullptr, false },
+        { "with an edit box open", "7", false },
+        { "after Enter in the edit box", "7", true },
+        { "after a text the number refuses", "x", true },
     };
-    const Caso casi[] = {
-        { "at rest", [](FoglioCompleto&) {} },
-        { "with an edit box open",
-          [](FoglioCompleto& f) {
-              f.pagina.impostaOggettoAttivo(f.numeroDiA());
-              f.numeroDiA()->tasto(QStringLiteral("7"));
-              ASSERT_NE(f.editor(), nullptr);
-              f.editor()->premiTasto(false);
-          } },
-        { "after Enter in the edit box",
-          [](FoglioCompleto& f) {
-              f.pagina.impostaOggettoAttivo(f.numeroDiA());
-              f.numeroDiA()->tasto(QStringLiteral("7"));
-              ASSERT_NE(f.editor(), nullptr);
-              f.editor()->premiTasto(true);
-          } },
-        { "after a text the number refuses",
-          [](FoglioCompleto& f) {
-              f.pagina.impostaOggettoAttivo(f.numeroDiA());
-              f.numeroDiA()->tasto(QStringLiteral("x"));
-              ASSERT_NE(f.editor(), nullptr);
-              f.editor()->premiTasto(true);
-          } },
-    };
-    for (const Caso& caso : casi) {
+    for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         FoglioCompleto foglio;
-        caso.prima(foglio);
+        if (caso.digitato) {
+            foglio.pagina.impostaOggettoAttivo(foglio.numeroDiA());
+            foglio.numeroDiA()->tasto(QString::fromLatin1(caso.digitato));
+            ASSERT_NE(foglio.editor(), nullptr);
+            foglio.editor()->premiTasto(caso.invio);
+        }
         foglio.pagina.ricalcolaInsiemi();
         const Contenuto prima = contenutoDi(foglio.pagina);
 
