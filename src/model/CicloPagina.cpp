@@ -66,26 +66,21 @@ int TPannelloEsterno::cicloPagina(Canvas& canvas)
             host().beep();
     }
 
+    ricalcolaInsiemi();
+
     const int margineX = margineDi(m_scalaX);
     const int margineY = margineDi(m_scalaY);
     const int larghezzaPagina = larghezzaFoglio();
 
-    // Every change that calls for a calculation, a measure or a place leaves a mark, and
-    // every mark moves the version on: with the version where the last cycle found it, the
-    // cycle would leave every value and every panel where it is. The version is read before
-    // the work, so what the passes below change themselves (a control moved, a mark left for
-    // later) brings one more full cycle.
+    // Every change that calls for a measure or a place leaves a mark, and every mark moves
+    // the version on: with the version where the last cycle found it, the cycle would leave
+    // every panel where it is. The version is read before the work, so what the passes below
+    // change themselves (a control moved, a mark left for later) brings one more full cycle.
     StatoImpaginazione attuale { m_versioneImpaginazione, larghezzaPagina, margineX, margineY, m_allineamento,
         m_impaginata.altezza };
     if (attuale == m_impaginata) {
         riportaErroreDelCiclo();
         return m_impaginata.altezza;
-    }
-
-    const QList<Controllo*> pannelli = controlli();
-    for (Controllo* c : pannelli) {
-        if (VeskPanel* pannello = comePannello(c))
-            pannello->primaDelCiclo();
     }
 
     // Measuring marks only what changed, so the passes end once every panel kept its size.

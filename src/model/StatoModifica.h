@@ -27,8 +27,6 @@ public:
     std::unique_ptr<EditorInPosto> casella; // the open edit box
     std::unique_ptr<EditorInPosto> tendina; // the open drop-down
     QPointer<Testo> oggetto;                // the text being edited
-    // Enter was pressed in the edit box: the next measuring of the text ends the edit.
-    bool invioPremuto = false;
     // Set by a double click: the focus loss that follows it does not end the edit.
     bool ignoraPerditaFuoco = false;
 

@@ -102,13 +102,18 @@ public:
 
     // The user changed something: the document now has unsaved changes.
     void segnalaModificaUtente() { Q_EMIT modificataDallUtente(); }
-    // A calculation failed during this page cycle; the first message is reported once at
-    // the end of the cycle.
+    // A calculation failed, or a typed text was refused; the first message is reported once,
+    // when the page next recalculates or ends a cycle.
     void segnalaErroreCalcolo(const QString& messaggio);
     // Bytes from outside the document (a paste) were refused; the message is for the user.
     void segnalaLetturaRifiutata(const QString& messaggio) { Q_EMIT letturaRifiutata(messaggio); }
 
-    // Recalculates every computed set, measures until nothing is marked and places every
+    // Recalculates every computed set of the page that carries a mark: the relations of its
+    // members, their values and the texts of their results. It needs no canvas and lays
+    // nothing out, so whoever only wants the values calls this alone. A calculation error is
+    // reported here, once.
+    void ricalcolaInsiemi();
+    // Recalculates (ricalcolaInsiemi), measures until nothing is marked and places every
     // panel and object. Answers the height the stacked panels take.
     int cicloPagina(Canvas& canvas);
     // The sheet's width at the current scale: 190 mm at the fonts' resolution.
@@ -162,6 +167,9 @@ private:
     };
     quint64 m_versioneImpaginazione = 1;
     StatoImpaginazione m_impaginata;
+    // The version the last recalculation started from: every mark moves the version on, so
+    // while it stands there no set carries a mark.
+    quint64 m_versioneCalcolata = 0;
 
     std::unique_ptr<HostFinestra> m_hostSenzaFinestra;
     HostFinestra* m_host;

@@ -85,12 +85,7 @@ QSize Testo::misura(Canvas& canvas)
 {
     if (!figli().isEmpty())
         return veskOBJ::misura(canvas);
-    // Enter ends the edit before the text is measured, so the size is the stored text's,
-    // even when the check of the text replaced what was typed.
-    StatoModifica* stato = statoModifica();
-    if (stato && stato->oggetto == this && stato->casella && stato->invioPremuto)
-        fineModifica();
-
+    const StatoModifica* stato = statoModifica();
     applicaStile(canvas);
     QSize dimensione = canvas.estensioneTesto(m_s);
     if (stato && stato->oggetto == this && stato->casella) {
@@ -204,13 +199,15 @@ void Testo::iniziaModifica(const QString& iniziale)
     casella->suTasto([questo](bool invio) {
         if (!questo)
             return;
+        // Enter ends the edit there and then: measuring and painting only show the document.
         if (invio)
-            StatoModifica::di(questo->owner()).invioPremuto = true;
-        // The box is measured again and grows with the text.
-        segnaModifica(questo, daRidisegnare | daMisurare);
+            questo->fineModifica();
+        // A box still open (a text refused, or still being typed) is measured again and
+        // grows with the text.
+        if (questo && questo->inModificaInPosto())
+            segnaModifica(questo, daRidisegnare | daMisurare);
     });
     StatoModifica& stato = StatoModifica::di(owner());
-    stato.invioPremuto = false;
     stato.oggetto = this;
     stato.casella = std::move(casella);
     registraEditor(*stato.casella);
@@ -227,7 +224,6 @@ void Testo::fineModifica()
     if (const int errore = validaTesto(testo); errore != 0) {
         // A typo must not cost the value: the box stays open with what was typed, until
         // a text the leaf takes is confirmed or Escape gives the edit up.
-        stato->invioPremuto = false;
         if (TPannelloEsterno* pagina = owner())
             pagina->segnalaErroreCalcolo(motivoRifiuto(stato->casella->testo(), errore));
         return;

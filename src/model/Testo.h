@@ -28,7 +28,7 @@ public:
     void doppioClick() override;
     // Typing on the selected text replaces it by what is typed.
     void tasto(const QString& testo) override;
-    // While edited, the width follows the edit box's text; Enter ends the edit here.
+    // While edited, the width follows the edit box's text.
     QSize misura(Canvas& canvas) override;
     // Nothing is drawn while edited: the edit box shows the text.
     void disegna(Canvas& canvas) override;

@@ -63,9 +63,9 @@ public:
     // The blank kept between the panel's edge, where its outline is drawn, and its contents,
     // in pixels at the page's scale.
     virtual int margineInterno() const { return 0; }
-    // What the page cycle has every panel of the page do before anything is measured (a
-    // computed set recalculates). A virtual: the cycle asks it of every panel of a large page,
-    // where a qobject_cast would also fetch each panel's private data.
+    // What the page's recalculation has every panel of the page do (a computed set
+    // recalculates). A virtual: it is asked of every panel of a large page, where a
+    // qobject_cast would also fetch each panel's private data.
     virtual void primaDelCiclo() {}
     virtual void aggiornaParametri();
     virtual veskOBJ* GetOBJrisultato() const { return nullptr; }

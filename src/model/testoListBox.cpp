@@ -65,7 +65,6 @@ void testoListBox::iniziaModifica(const QString&)
             questo->fineModifica();
     });
     StatoModifica& stato = StatoModifica::di(owner());
-    stato.invioPremuto = false;
     stato.oggetto = this;
     stato.tendina = std::move(tendina);
     registraEditor(*stato.tendina);

@@ -76,8 +76,6 @@ struct Composte : ::testing::Test, FoglioDiLavoro {
         ASSERT_NE(editor, nullptr);
         editor->scrivi(testo);
         editor->premiTasto(true);
-        // The edit ends while the page is measured; the next cycle recalculates.
-        ciclo();
         ciclo();
     }
 

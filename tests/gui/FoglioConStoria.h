@@ -62,6 +62,9 @@ struct FoglioConStoria {
     {
         vista->grab();
         QCoreApplication::processEvents();
+        // A box closed by its own key lives until its event ends; with keys sent straight to
+        // it, no event loop returns to free it, so this stands in for the loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The document as the file would hold it, after the page cycle brought it up to date,
     // in the text form so that a difference reads as one.

@@ -50,6 +50,9 @@ struct FoglioInFinestra : ::testing::Test {
     {
         vista->grab();
         QCoreApplication::processEvents();
+        // A box closed by its own key lives until its event ends; with keys sent straight to
+        // it, no event loop returns to free it, so this stands in for the loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     insiemeCalcolato* insieme() const { return qobject_cast<insiemeCalcolato*>(pagina->controlli().value(0)); }
     QPoint centroDi(const veskOBJ* o) const

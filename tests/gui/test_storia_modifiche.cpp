@@ -293,6 +293,7 @@ TEST_F(Storia, TypingInTheEditBoxIsNoStepUntilCommitted)
     QTest::keyClick(casella, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(storia()->numeroPassi(), 0);
     QTest::keyClick(casella, Qt::Key_Return);
+    EXPECT_EQ(storia()->numeroPassi(), 1) << "Enter commits the edit as one step, before any paint";
     dipingi();
     EXPECT_EQ(storia()->numeroPassi(), 1);
 }

@@ -174,11 +174,10 @@ TEST_F(VistaAperta, TypingOnAClickedNumberOpensTheEditBoxAndEnterStoresIt)
     EXPECT_EQ(n->larghezza(), e->fontMetrics().horizontalAdvance(QStringLiteral("34")));
 
     QTest::keyClick(e, Qt::Key_Return);
-    EXPECT_NE(casella(), nullptr) << "Enter waits for the next layout";
-    EXPECT_EQ(n->s(), QStringLiteral("0.0"));
+    EXPECT_EQ(casella(), nullptr) << "Enter stores the text there and then";
+    EXPECT_EQ(n->s(), QStringLiteral("34"));
     vista->grab();
     EXPECT_EQ(casella(), nullptr);
-    EXPECT_EQ(n->s(), QStringLiteral("34"));
     EXPECT_TRUE(vista->hasFocus()) << "the keys go back to the page";
 }
 

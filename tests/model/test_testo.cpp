@@ -138,7 +138,7 @@ TEST_F(Foglio, SettersMarkOnlyRealChangesExceptANumbersValue)
     EXPECT_TRUE(pannello->haModifica(valoreDaRicalcolare));
 }
 
-TEST_F(Foglio, TypingOnTheSelectionOpensTheEditorAndEnterStoresAtTheNextLayout)
+TEST_F(Foglio, TypingOnTheSelectionOpensTheEditorAndEnterStoresTheText)
 {
     numero* n = numeroSelezionato();
     auto* altro = numero::creaNumero(&pagina, pannello);
@@ -158,13 +158,12 @@ TEST_F(Foglio, TypingOnTheSelectionOpensTheEditorAndEnterStoresAtTheNextLayout)
 
     editor()->scrivi(QStringLiteral("34"));
     editor()->premiTasto(true);
-    EXPECT_NE(editor(), nullptr) << "Enter waits for the layout";
-    EXPECT_EQ(n->s(), QStringLiteral("0.0"));
-    impagina();
-    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(editor(), nullptr) << "Enter stores the text there and then, not at the next layout";
     EXPECT_EQ(n->s(), QStringLiteral("34"));
     EXPECT_FALSE(pannello->haModifica(inModifica));
     EXPECT_EQ(pannello->notifiche, (QStringList { QStringLiteral("0.0"), QStringLiteral("34") }));
+    EXPECT_TRUE(n->haModifica(daMisurare));
+    impagina();
     EXPECT_EQ(n->larghezza(), larghezzaTesto(n, QStringLiteral("34")));
 }
 

@@ -69,8 +69,8 @@ std::unique_ptr<TPannelloEsterno> paginaLetta(const QByteArray& dati, UsciteCli 
     return pagina;
 }
 
-// A page holding the document, after one page cycle (recalculated, measured, placed).
-std::unique_ptr<TPannelloEsterno> caricaEImpagina(const QString& nome, UsciteCli io, int zoom = 100)
+// A page holding the document as read, whose calculation errors go to err.
+std::unique_ptr<TPannelloEsterno> caricaDocumentoDi(const QString& nome, UsciteCli io)
 {
     const std::optional<QByteArray> dati = leggiFile(nome, io);
     if (!dati)
@@ -80,6 +80,24 @@ std::unique_ptr<TPannelloEsterno> caricaEImpagina(const QString& nome, UsciteCli
         return nullptr;
     QObject::connect(pagina.get(), &TPannelloEsterno::erroreCalcolo,
                      [io](const QString& messaggio) { io.err << messaggio << Qt::endl; });
+    return pagina;
+}
+
+// The document with every computed set recalculated; nothing is measured or placed.
+std::unique_ptr<TPannelloEsterno> caricaECalcola(const QString& nome, UsciteCli io)
+{
+    auto pagina = caricaDocumentoDi(nome, io);
+    if (pagina)
+        pagina->ricalcolaInsiemi();
+    return pagina;
+}
+
+// The document after one page cycle (recalculated, measured, placed), for drawing it.
+std::unique_ptr<TPannelloEsterno> caricaEImpagina(const QString& nome, UsciteCli io, int zoom = 100)
+{
+    auto pagina = caricaDocumentoDi(nome, io);
+    if (!pagina)
+        return nullptr;
     pagina->impostaScala(zoom, zoom);
     QImage misura(1, 1, QImage::Format_RGB32);
     Canvas canvas(&misura);
@@ -111,7 +129,7 @@ int comandoResults(const QStringList& argomenti, UsciteCli io)
 {
     if (argomenti.size() != 1)
         return esitoUso;
-    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    const auto pagina = caricaECalcola(argomenti.at(0), io);
     if (!pagina)
         return esitoFallito;
     for (Componente* c : pagina->componenti()) {
@@ -143,7 +161,7 @@ int comandoEval(const QStringList& argomenti, UsciteCli io)
         }
         assegnati.insert(a.left(uguale), x);
     }
-    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    const auto pagina = caricaECalcola(argomenti.at(0), io);
     if (!pagina)
         return esitoFallito;
     VeskPanel* pannello = trovaPannello(pagina.get(), argomenti.at(1));
@@ -288,7 +306,7 @@ int comandoSamples(const QStringList& argomenti, UsciteCli io)
 {
     if (argomenti.size() != 2)
         return esitoUso;
-    const auto pagina = caricaEImpagina(argomenti.at(0), io);
+    const auto pagina = caricaECalcola(argomenti.at(0), io);
     if (!pagina)
         return esitoFallito;
     VeskPanel* pannello = trovaPannello(pagina.get(), argomenti.at(1));
