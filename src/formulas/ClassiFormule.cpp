@@ -21,20 +21,14 @@ namespace {
 void registraNomi()
 {
     using namespace Comando;
-    const struct {
-        int codice;
-        const char16_t* costante;
-        const char* nome;
-    } nomi[] = {
+    CatalogoComandi::registra({
         { VariabileReale, u"VariabileReale", "variabile reale" },
         { Equazione, u"Equazione", "equazione" },
         { Tabella, u"Tabella", "inserisci riga" },
         { AggiungiRiga, u"AggiungiRiga", "aggiungi riga" },
         { TogliRiga, u"TogliRiga", "togli riga" },
         { Colonna, u"Colonna", "colonna" },
-    };
-    for (const auto& n : nomi)
-        CatalogoComandi::registra(n.codice, QString::fromUtf8(n.nome), CatalogoComandi::percorsoIcona(n.costante));
+    });
 }
 
 } // namespace

@@ -31,6 +31,12 @@ void registra(int codice, const QString& nome, const QString& icona)
     tabella().insert(codice, VoceComando { nome, icona });
 }
 
+void registra(std::initializer_list<Voce> voci)
+{
+    for (const Voce& v : voci)
+        registra(v.codice, QString::fromUtf8(v.nome), percorsoIcona(v.costante));
+}
+
 void togli(int codice)
 {
     tabella().remove(codice);

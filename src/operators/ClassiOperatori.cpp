@@ -20,11 +20,7 @@ namespace {
 void registraNomi()
 {
     using namespace Comando;
-    const struct {
-        int codice;
-        const char16_t* costante;
-        const char* nome;
-    } nomi[] = {
+    CatalogoComandi::registra({
         { Somma, u"Somma", "somma" },
         { Differenza, u"Differenza", "differenza" },
         { Prodotto, u"Prodotto", "prodotto" },
@@ -44,9 +40,7 @@ void registraNomi()
         { Arcocoseno, u"Arcocoseno", "arcocoseno" },
         { Arcotangente, u"Arcotangente", "arcotangente" },
         { Contenitore, u"Contenitore", "contenitore" },
-    };
-    for (const auto& n : nomi)
-        CatalogoComandi::registra(n.codice, QString::fromUtf8(n.nome), CatalogoComandi::percorsoIcona(n.costante));
+    });
 }
 
 } // namespace
