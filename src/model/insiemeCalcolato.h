@@ -7,7 +7,7 @@
 class TNome;
 
 // A computed set: the panels that are calculated together, listed with their symbols, and
-// recalculated as one unit at every page paint.
+// recalculated as one unit whenever the page recalculates (before it is measured and drawn).
 class insiemeCalcolato : public VeskPanel {
     Q_OBJECT
 public:
