@@ -3,6 +3,7 @@
 // differentiated numerically, the contact force by virtual work and the pressure by the
 // textbook formula of two cylinders in line contact.
 #include "calcolo/GeometriaCamma.h"
+#include "calcolo/VerificheGiroCamma.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +263,113 @@ TEST(FisicaCamma, UndercutWhereThePitchCurveBendsTighterThanTheRoller)
         }
     }
     EXPECT_GT(sottosquadri, 0);
+}
+
+namespace {
+
+// Rise from 30 to 40 degrees over 100–200, dwell, return over 260–360: the law of a whole turn.
+Legge salitaSostaDiscesa()
+{
+    const Legge salita = cicloidale(100, 200, 30, 40), discesa = cicloidale(260, 360, 40, 30);
+    return [=](double theta) {
+        const double gradi = qRadiansToDegrees(theta);
+        if (gradi <= 100)
+            return Moto { 30, 0, 0 };
+        if (gradi <= 200)
+            return salita(theta);
+        if (gradi <= 260)
+            return Moto { 40, 0, 0 };
+        return discesa(theta);
+    };
+}
+
+LeggeDellaLeva comeLegge(const Meccanismo& m, const Legge& legge)
+{
+    return [=](double gradi) {
+        const DatiCamma d = dati(m, legge, gradi);
+        return std::optional<MotoLeva>(MotoLeva { d.alzata, d.velocita, d.accelerazione });
+    };
+}
+
+} // namespace
+
+TEST(VerificheGiroCamma, ExtremesOfTheTurnAgainstTheFirstPrinciples)
+{
+    struct Caso {
+        const char* nome;
+        double giri;
+    };
+    for (const Caso caso : { Caso { "slow: the roller stays on", 60 }, Caso { "fast: the roller leaves", 400 } }) {
+        SCOPED_TRACE(caso.nome);
+        Meccanismo m;
+        m.giri = caso.giri;
+        m.M0 = 20;
+        m.k = 40;
+        const Legge legge = salitaSostaDiscesa();
+        const VerificheGiroCamma v = verificaGiroCamma(dati(m, legge, 0), comeLegge(m, legge), {});
+        ASSERT_TRUE(v.angoloPressioneMassimo && v.raggioCurvaturaMinimo && v.pressioneMassima && v.forzaMinima);
+
+        // The same scan, each angle from the traced pitch curve. The rows' ends are left out:
+        // the curve's second derivative jumps there and numerical differences straddle it.
+        double apMax = 0, rcMin = 1e300, pcMax = 0, fMin = 1e300;
+        for (int i = 0; i <= 3600; ++i) {
+            const double gradi = i / 10.0;
+            if (i % 1000 == 0 || i == 2000 || i == 2600)
+                continue;
+            const Atteso a = riferimento(m, legge, gradi);
+            apMax = std::max(apMax, a.Ap);
+            rcMin = std::min(rcMin, std::abs(a.rho));
+            pcMax = std::max(pcMax, a.Pc);
+            fMin = std::min(fMin, a.F);
+        }
+        EXPECT_NEAR(std::abs(v.angoloPressioneMassimo->valore), apMax, 1e-3);
+        EXPECT_NEAR(std::abs(v.raggioCurvaturaMinimo->valore), rcMin, 1e-3);
+        EXPECT_NEAR(v.pressioneMassima->valore, pcMax, 1e-3 * pcMax);
+        EXPECT_NEAR(v.forzaMinima->valore, fMin, 1e-3 * std::abs(fMin));
+        // Each value is the cam's at the angle reported with it.
+        const Atteso allaForza = riferimento(m, legge, v.forzaMinima->angolo);
+        EXPECT_NEAR(allaForza.F, v.forzaMinima->valore, 1e-3 * std::abs(fMin));
+        const Atteso allaPressione = riferimento(m, legge, v.angoloPressioneMassimo->angolo);
+        EXPECT_NEAR(allaPressione.Ap, std::abs(v.angoloPressioneMassimo->valore), 1e-3);
+        EXPECT_EQ(fMin < 0, caso.giri > 100);
+        EXPECT_EQ(fMin < 0, v.forzaMinima->valore < 0);
+    }
+}
+
+TEST(VerificheGiroCamma, TroublesAndTheRowsEnds)
+{
+    const Meccanismo m;
+    // A sharp rise in 10 degrees of cam undercuts the profile near its start.
+    const Legge brusca = [](double theta) {
+        const double gradi = qRadiansToDegrees(theta);
+        return gradi < 100 ? Moto { 30, 0, 0 } : gradi <= 110 ? cicloidale(100, 110, 30, 40)(theta) : Moto { 40, 0, 0 };
+    };
+    const VerificheGiroCamma v = verificaGiroCamma(dati(m, brusca, 0), comeLegge(m, brusca), {});
+    ASSERT_TRUE(v.sottosquadro);
+    EXPECT_GT(*v.sottosquadro, 100);
+    EXPECT_LT(*v.sottosquadro, 110);
+    EXPECT_FALSE(v.rulloTroppoGrande);
+
+    // A swing found only at one angle off the tenths of a degree is seen when that angle is
+    // given as a row's end.
+    const Legge scatto = [](double theta) {
+        return std::abs(qRadiansToDegrees(theta) - 123.45) < 1e-9 ? Moto { 20, 0, 0 } : Moto { 30, 0, 0 };
+    };
+    const VerificheGiroCamma senza = verificaGiroCamma(dati(m, scatto, 0), comeLegge(m, scatto), {});
+    const VerificheGiroCamma con = verificaGiroCamma(dati(m, scatto, 0), comeLegge(m, scatto), { 123.45, 400 });
+    ASSERT_TRUE(senza.raggioCurvaturaMinimo && con.raggioCurvaturaMinimo);
+    EXPECT_NE(senza.raggioCurvaturaMinimo->angolo, 123.45);
+    EXPECT_DOUBLE_EQ(con.raggioCurvaturaMinimo->angolo, 123.45);
+
+    // A roller that reaches the cam centre: a lever just longer than the pivot's distance.
+    Meccanismo corta;
+    corta.L = 95;
+    corta.r = 30;
+    const VerificheGiroCamma grande = verificaGiroCamma(dati(corta, quiete(5), 0), comeLegge(corta, quiete(5)), {});
+    ASSERT_TRUE(grande.rulloTroppoGrande);
+    EXPECT_EQ(*grande.rulloTroppoGrande, 0);
+
+    // No law anywhere: nothing to report.
+    const VerificheGiroCamma vuote = verificaGiroCamma(dati(m, quiete(30), 0), [](double) { return std::optional<MotoLeva>(); }, {});
+    EXPECT_FALSE(vuote.angoloPressioneMassimo || vuote.forzaMinima || vuote.sottosquadro);
 }
