@@ -100,8 +100,6 @@ std::optional<RisultatoCamma> calcolaCamma(const DatiCamma& dati)
 QString motivoDatiCammaNonValidi(const DatiCamma& dati, bool conLarghezza)
 {
     // The order of the input lines.
-    if (dati.centroCamma == dati.fulcroLeva)
-        return QStringLiteral("fulcro della leva: coincide con il centro di rotazione della camma");
     if (!(dati.lunghezzaLeva > 0))
         return deveEsserePositivo(QStringLiteral("lunghezza della leva"));
     if (!(dati.raggioRullo > 0))
