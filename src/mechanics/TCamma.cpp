@@ -17,7 +17,9 @@
 #include "values/ErroreCalcolo.h"
 #include "values/FunzioniValore.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 const QString TCamma::titoloCamma = QStringLiteral(" = camma a bilancere con rotella");
@@ -139,9 +141,9 @@ void TCamma::aggiungiRigheMancanti()
         if (auto* n = qobject_cast<numero*>(riga->espressione()))
             n->setS(QStringLiteral("0"));
     }
-    for (int i = numeroOutput(); i < numeroUscitePerAngolo + int(std::size(usciteDelGiro)); ++i) {
-        if (i >= numeroUscitePerAngolo)
-            aggiungiOutput(usciteDelGiro[i - numeroUscitePerAngolo].nome, usciteDelGiro[i - numeroUscitePerAngolo].descrizione);
+    for (int i = std::max(numeroOutput(), numeroUscitePerAngolo); i < numeroUscitePerAngolo + int(std::size(usciteDelGiro)); ++i) {
+        const Riga& u = usciteDelGiro[i - numeroUscitePerAngolo];
+        aggiungiOutput(u.nome, u.descrizione);
     }
     if (EquazioneOutput* cr = output(0); cr && cr->descrizione() == vecchiaDescrizioneCr)
         cr->setDescrizione(uscitePerAngolo[0].descrizione);
