@@ -2,24 +2,67 @@
 
 #include "calcolo/GeometriaCamma.h"
 #include "formulas/EquazioneOutput.h"
+#include "formulas/OBJInput.h"
+#include "formulas/formula.h"
+#include "mechanics/MotoDaLegge.h"
 #include "mechanics/SchemaCamma.h"
+#include "model/AlberoOperazioni.h"
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
 #include "model/Testo.h"
+#include "model/numero.h"
 #include "model/simbolo.h"
+#include "values/ErroreCalcolo.h"
 #include "values/FunzioniValore.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 const QString TCamma::titoloCamma = QStringLiteral(" = camma a bilancere con rotella");
 
 namespace {
 
-enum Ingresso { centroCamma = 1, fulcroLeva, lunghezzaLeva, raggioRullo, inerzia, larghezzaRullo };
+enum Ingresso { centroCamma = 1, fulcroLeva, lunghezzaLeva, raggioRullo, inerzia };
 enum IngressoLegge { angoloCamma = 1, giriAlMinuto };
+
+// Lines that came after the first five are found by their label: a cam stored before the
+// roller had a width has none, and the spring's lines follow whatever it has.
+const QString etichettaLarghezza = QStringLiteral("larghezza del rullo = ");
+const QString etichettaPrecarico = QStringLiteral("precarico della molla = ");
+const QString etichettaRigidezza = QStringLiteral("rigidezza della molla = ");
+const QString etichettaCoppia = QStringLiteral("coppia esterna sulla leva = ");
+
+struct Riga {
+    QString nome, descrizione;
+};
+const Riga uscitePerAngolo[] = {
+    { QStringLiteral("Cr"), QStringLiteral(" coordinate polari Centro Rullo (raggio, angolo in gradi)") },
+    { QStringLiteral("P"), QStringLiteral("coordinate polari del profilo camma (raggio, angolo in gradi)") },
+    { QStringLiteral("Ap"), QStringLiteral("Angolo di Pressione sul profilo") },
+    { QStringLiteral("Rc"), QStringLiteral("Raggio di Curvatura del profilo") },
+    { QStringLiteral("Pc"), QStringLiteral("Pressione di Contatto rullo - camma") },
+    { QStringLiteral("F"), QStringLiteral("Forza nel contatto Rullo - Camma") },
+};
+// Each a pair [value, cam angle in degrees].
+const Riga usciteDelGiro[] = {
+    { QStringLiteral("Apmax"), QStringLiteral("massimo angolo di pressione") },
+    { QStringLiteral("Rcmin"), QStringLiteral("minimo raggio di curvatura") },
+    { QStringLiteral("Pcmax"), QStringLiteral("massima pressione di contatto") },
+    { QStringLiteral("Fmin"), QStringLiteral("minima forza nel contatto") },
+};
+constexpr int numeroUscitePerAngolo = int(std::size(uscitePerAngolo));
+// What the first two outputs said before they named their coordinates.
+const QString vecchiaDescrizioneCr = QStringLiteral(" coordinate Centro Rullo");
+const QString vecchiaDescrizioneP = QStringLiteral("coordinate del profilo camma");
+
+QString angoloDetto(double gradi)
+{
+    return QString::number(gradi, 'f', 1) + QStringLiteral("°");
+}
 
 const QString nessunaLegge = QStringLiteral("legge di moto: nessuna (trascinarne una qui)");
 
@@ -37,7 +80,15 @@ QString testoLegge(const TleggeMoto* legge)
 Valore nulli()
 {
     const Valore coppia = Valore::daLista({ Valore::null(), Valore::null() });
-    return Valore::daLista({ coppia, coppia, Valore::null(), Valore::null(), Valore::null(), Valore::null() });
+    return Valore::daLista({ coppia, coppia, Valore::null(), Valore::null(), Valore::null(), Valore::null(), coppia,
+                             coppia, coppia, coppia });
+}
+
+Valore coppiaDi(const std::optional<ValoreAdAngolo>& v)
+{
+    if (!v)
+        return Valore::daLista({ Valore::null(), Valore::null() });
+    return Valore::daLista({ Valore(v->valore), Valore(v->angolo) });
 }
 
 QPointF comePunto(const Valore& v)
@@ -63,18 +114,61 @@ void TCamma::inserisciFigliStd()
     aggiungiInput(QStringLiteral("lunghezza della leva = "));
     aggiungiInput(QStringLiteral("raggio del rullo = "));
     aggiungiInput(QStringLiteral("inerzia totale ridotta all'asse leva = "));
-    aggiungiInput(QStringLiteral("larghezza del rullo = "));
-    aggiungiOutput(QStringLiteral("Cr"), QStringLiteral(" coordinate Centro Rullo"));
-    aggiungiOutput(QStringLiteral("P"), QStringLiteral("coordinate del profilo camma"));
-    aggiungiOutput(QStringLiteral("Ap"), QStringLiteral("Angolo di Pressione sul profilo"));
-    aggiungiOutput(QStringLiteral("Rc"), QStringLiteral("Raggio di Curvatura del profilo"));
-    aggiungiOutput(QStringLiteral("Pc"), QStringLiteral("Pressione di Contatto rullo - camma"));
-    aggiungiOutput(QStringLiteral("F"), QStringLiteral("Forza nel contatto Rullo - Camma"));
+    aggiungiInput(etichettaLarghezza);
+    for (const Riga& u : uscitePerAngolo)
+        aggiungiOutput(u.nome, u.descrizione);
+    aggiungiRigheMancanti();
+}
+
+OBJInput* TCamma::ingresso(const QString& etichetta) const
+{
+    for (int n = numeroInput(); n >= 1; --n) {
+        OBJInput* riga = input(n);
+        if (riga->etichetta() && riga->etichetta()->s() == etichetta)
+            return riga;
+    }
+    return nullptr;
+}
+
+void TCamma::aggiungiRigheMancanti()
+{
+    for (const QString& etichetta : { etichettaPrecarico, etichettaRigidezza, etichettaCoppia }) {
+        if (ingresso(etichetta))
+            continue;
+        const int dopo = numeroInput() > 0 ? indiceInPadre(input(numeroInput())) : -1;
+        OBJInput* riga = aggiungiInput(etichetta);
+        spostaInPosizione(dopo + 1, riga);
+        if (auto* n = qobject_cast<numero*>(riga->espressione()))
+            n->setS(QStringLiteral("0"));
+    }
+    for (int i = std::max(numeroOutput(), numeroUscitePerAngolo); i < numeroUscitePerAngolo + int(std::size(usciteDelGiro)); ++i) {
+        const Riga& u = usciteDelGiro[i - numeroUscitePerAngolo];
+        aggiungiOutput(u.nome, u.descrizione);
+    }
+    if (EquazioneOutput* cr = output(0); cr && cr->descrizione() == vecchiaDescrizioneCr)
+        cr->setDescrizione(uscitePerAngolo[0].descrizione);
+    if (EquazioneOutput* p = output(1); p && p->descrizione() == vecchiaDescrizioneP)
+        p->setDescrizione(uscitePerAngolo[1].descrizione);
+    impostaTipo(tipo());
+}
+
+void TCamma::impostaTipo(int tipo)
+{
+    EquazioneComposta::impostaTipo(tipo);
+    for (int i = numeroUscitePerAngolo; i < numeroOutput(); ++i)
+        output(i)->setTipo(formula::tf_EquazioneControllata);
+}
+
+void TCamma::notificaModifica(Modifiche marchi)
+{
+    m_giro.reset();
+    EquazioneComposta::notificaModifica(marchi);
 }
 
 void TCamma::Loaded()
 {
     EquazioneComposta::Loaded();
+    aggiungiRigheMancanti();
     for (Componente* c : figli()) {
         if (auto* t = qobject_cast<Testo*>(c)) {
             m_testoLegge = t;
@@ -127,8 +221,10 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     TleggeMoto* legge = m_legge.data();
     if (!legge)
         return;
+    // Said in the status line with err on the outputs: an input no cam can have.
+    QString motivo;
     try {
-        Valore O, F, L, r, J;
+        Valore O, F, L, r, J, giri;
         valoreInput(parametri, centroCamma, O);
         valoreInput(parametri, fulcroLeva, F);
         valoreInput(parametri, lunghezzaLeva, L);
@@ -138,15 +234,8 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             return;
         if (!verificaMatrice(L, 1, 1) || !verificaMatrice(r, 1, 1) || !verificaMatrice(J, 1, 1))
             return;
-        if (L.comeReale() == 0 || r.comeReale() == 0)
-            return;
-        Valore moto, angolo, giri;
-        legge->valore(parametri, moto);
-        if (!verificaMatrice(moto, 3, 1))
-            return;
-        legge->valoreInput(parametri, angoloCamma, angolo);
         legge->valoreInput(parametri, giriAlMinuto, giri);
-        if (!verificaMatrice(angolo, 1, 1) || !verificaMatrice(giri, 1, 1))
+        if (!verificaMatrice(giri, 1, 1))
             return;
 
         DatiCamma dati;
@@ -155,36 +244,103 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         dati.lunghezzaLeva = L.comeReale();
         dati.raggioRullo = r.comeReale();
         dati.inerzia = J.comeReale();
+        dati.giriAlMinuto = giri.comeReale();
+        // A line the cam lacks reads 0: a cam stored before the roller had a width computes
+        // as it did, with no contact length and so no contact pressure.
+        auto leggi = [&](const QString& etichetta, double& campo) {
+            OBJInput* riga = ingresso(etichetta);
+            if (!riga)
+                return true;
+            Valore v;
+            riga->valore(parametri, v);
+            if (!verificaMatrice(v, 1, 1))
+                return false;
+            campo = v.comeReale();
+            return true;
+        };
+        const bool larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo);
+        if (!leggi(etichettaPrecarico, dati.precaricoMolla) || !leggi(etichettaRigidezza, dati.rigidezzaMolla)
+            || !leggi(etichettaCoppia, dati.coppiaEsterna))
+            return;
+        motivo = motivoDatiCammaNonValidi(dati, larghezzaValida && ingresso(etichettaLarghezza));
+        if (!motivo.isEmpty())
+            throw ErroreCalcolo(motivo);
+
+        const VerificheGiroCamma& giro = verificheGiro(dati, parametri);
+        if (giro.rulloTroppoGrande) {
+            motivo = motivoRulloTroppoGrande(*giro.rulloTroppoGrande);
+            throw ErroreCalcolo(motivo);
+        }
+        avvisaDelGiro(giro);
+        const Valore coppia = Valore::daLista({ Valore::null(), Valore::null() });
+        QList<Valore> elementi = { coppia, coppia, Valore::null(), Valore::null(), Valore::null(), Valore::null(),
+                                   coppiaDi(giro.angoloPressioneMassimo), coppiaDi(giro.raggioCurvaturaMinimo),
+                                   coppiaDi(giro.pressioneMassima), coppiaDi(giro.forzaMinima) };
+        risultato = Valore::daLista(elementi);
+
+        // The law's own angle: none while it sweeps a real variable without a value.
+        Valore moto, angolo;
+        legge->valore(parametri, moto);
+        if (!verificaMatrice(moto, 3, 1))
+            return;
+        legge->valoreInput(parametri, angoloCamma, angolo);
+        if (!verificaMatrice(angolo, 1, 1))
+            return;
         dati.alzata = moto.elemento(0).comeReale();
         dati.velocita = moto.elemento(1).comeReale();
         dati.accelerazione = moto.elemento(2).comeReale();
         dati.angoloCamma = angolo.comeReale();
-        dati.giriAlMinuto = giri.comeReale();
-        // A cam stored before the roller had a width has no such input: it computes as it
-        // did, with no contact length and so no contact pressure.
-        bool larghezzaValida = true;
-        if (numeroInput() >= larghezzaRullo) {
-            Valore b;
-            valoreInput(parametri, larghezzaRullo, b);
-            larghezzaValida = verificaMatrice(b, 1, 1);
-            if (larghezzaValida)
-                dati.larghezzaRullo = b.comeReale();
-        }
         const std::optional<RisultatoCamma> c = calcolaCamma(dati);
         if (!c)
             return;
-        risultato = Valore::daLista({
-            Valore::daLista({ Valore(c->raggioCentroRullo), Valore(c->angoloCentroRullo) }),
-            Valore::daLista({ Valore(c->raggioProfilo), Valore(c->angoloProfilo) }),
-            Valore(c->angoloPressione),
-            Valore(c->raggioCurvatura),
-            larghezzaValida ? Valore(c->pressioneContatto) : Valore::null(),
-            Valore(c->forzaContatto),
-        });
+        if (dati.raggioRullo >= c->raggioCentroRullo) {
+            motivo = motivoRulloTroppoGrande(dati.angoloCamma);
+            throw ErroreCalcolo(motivo);
+        }
+        elementi[0] = Valore::daLista({ Valore(c->raggioCentroRullo), Valore(c->angoloCentroRullo) });
+        elementi[1] = Valore::daLista({ Valore(c->raggioProfilo), Valore(c->angoloProfilo) });
+        elementi[2] = Valore(c->angoloPressione);
+        elementi[3] = Valore(c->raggioCurvatura);
+        // Where the profile undercuts there is no contact to press on.
+        elementi[4] = larghezzaValida && !c->sottosquadro ? Valore(c->pressioneContatto) : Valore::null();
+        elementi[5] = Valore(c->forzaContatto);
+        risultato = Valore::daLista(elementi);
     } catch (const std::exception&) {
-        // Any error of the calculation means no result, never a failed paint.
+        // Any other error of the calculation means no result, never a failed paint.
+        if (!motivo.isEmpty())
+            throw ErroreCalcolo(motivo);
         risultato = nulli();
     }
+}
+
+const VerificheGiroCamma& TCamma::verificheGiro(const DatiCamma& dati, listaParametri* parametri)
+{
+    // The law's rows are not in the key: a change of them reaches the cam and drops the turn.
+    const std::array<double, 12> chiave = { dati.centroCamma.x(), dati.centroCamma.y(), dati.fulcroLeva.x(),
+                                            dati.fulcroLeva.y(), dati.lunghezzaLeva, dati.raggioRullo,
+                                            dati.inerzia, dati.larghezzaRullo, dati.precaricoMolla,
+                                            dati.rigidezzaMolla, dati.coppiaEsterna, dati.giriAlMinuto };
+    if (m_giro && m_giro->chiave == chiave)
+        return m_giro->verifiche;
+    MotoDaLegge moto(*m_legge, parametri, dati.giriAlMinuto);
+    m_giro = Giro { chiave, verificaGiroCamma(dati, std::ref(moto), moto.estremiRighe()) };
+    ++m_calcoliDelGiro;
+    m_avvisiDaDare = true;
+    return m_giro->verifiche;
+}
+
+void TCamma::avvisaDelGiro(const VerificheGiroCamma& v)
+{
+    if (!m_avvisiDaDare)
+        return;
+    m_avvisiDaDare = false;
+    QStringList avvisi;
+    if (v.sottosquadro)
+        avvisi << QStringLiteral("sottosquadro a θ = ") + angoloDetto(*v.sottosquadro);
+    if (v.forzaMinima && v.forzaMinima->valore < 0)
+        avvisi << QStringLiteral("distacco del rullo a θ = ") + angoloDetto(v.forzaMinima->angolo);
+    if (!avvisi.isEmpty() && owner())
+        owner()->segnalaErroreCalcolo(avvisi.join(QStringLiteral("; ")));
 }
 
 void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
@@ -193,7 +349,12 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
     if (!s)
         return;
     Valore uscita;
-    valore(parametri, uscita);
+    try {
+        valore(parametri, uscita);
+    } catch (const std::exception&) {
+        // The outputs say why; the sketch still shows the frame.
+        uscita = nulli();
+    }
     s->svuota();
     Valore O, F, L, r;
     valoreInput(parametri, centroCamma, O);

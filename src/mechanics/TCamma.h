@@ -1,15 +1,21 @@
 #pragma once
 
+#include "calcolo/GeometriaCamma.h"
+#include "calcolo/VerificheGiroCamma.h"
 #include "formulas/EquazioneComposta.h"
 #include "mechanics/TleggeMoto.h"
+
+#include <array>
+#include <optional>
 
 class Testo;
 
 // A rocker cam with a roller follower driven by a motion law: from the cam centre, the lever
 // pivot, the lever length, the roller radius and width and the inertia on the lever axis it
 // computes, at the law's cam angle, the roller centre, the profile point, the pressure angle,
-// the profile's radius of curvature, the contact pressure and the contact force. The law is
-// linked by dropping the motion-law panel on the cam.
+// the profile's radius of curvature, the contact pressure and the contact force, with the
+// spring and load that keep the roller on the cam; over the whole turn, the worst of each.
+// The law is linked by dropping the motion-law panel on the cam.
 class TCamma : public EquazioneComposta {
     Q_OBJECT
     Q_PROPERTY(TleggeMoto* leggeDiMoto READ leggeDiMoto WRITE setLeggeDiMoto)
@@ -28,15 +34,38 @@ public:
     void aggiornaRelazioni() override;
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
     void caricaSchema(listaParametri* parametri, cadOBJ* oggetto) override;
+    // The whole-turn outputs stay equations: they do not depend on the law's angle.
+    void impostaTipo(int tipo) override;
+    // Any change that reaches the cam may change its whole turn.
+    void notificaModifica(Modifiche marchi) override;
 
     // A motion law dropped anywhere on the cam drives it; formulas go to the inputs as on
     // any compound equation.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
+    // The whole-turn checks, from the time they were last computed.
+    int calcoliDelGiro() const { return m_calcoliDelGiro; }
+
 private:
     void registraRelazioneLegge();
     void mostraLegge();
+    // The lines a cam stored before them lacks, added where a new cam has them.
+    void aggiungiRigheMancanti();
+    OBJInput* ingresso(const QString& etichetta) const;
+    // The whole-turn checks for the mechanism, kept until something reaches the cam; the
+    // status line hears of undercut and separation after each new computation.
+    const VerificheGiroCamma& verificheGiro(const DatiCamma& dati, listaParametri* parametri);
+    // Once for each computation of the turn.
+    void avvisaDelGiro(const VerificheGiroCamma& verifiche);
+
+    struct Giro {
+        std::array<double, 12> chiave;
+        VerificheGiroCamma verifiche;
+    };
+    std::optional<Giro> m_giro;
+    int m_calcoliDelGiro = 0;
+    bool m_avvisiDaDare = false;
 
     QPointer<TleggeMoto> m_legge;
     QPointer<Testo> m_testoLegge;

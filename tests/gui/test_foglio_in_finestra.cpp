@@ -285,7 +285,7 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
         return testi;
     };
     const QStringList prima = risultati(camma);
-    EXPECT_EQ(prima.at(3), QStringLiteral(" = -60.43405139")) << prima.join(u'|').toStdString();
+    EXPECT_EQ(prima.at(3), QStringLiteral(" = -40.43405139")) << prima.join(u'|').toStdString();
     finestra.resize(1000, 1350);
     dipingi();
     finestra.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/camma_disegno.png"));

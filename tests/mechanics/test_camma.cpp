@@ -7,6 +7,7 @@
 #include "mechanics/TCamma.h"
 #include "model/CodiciComando.h"
 #include "model/simbolo.h"
+#include "model/testoListBox.h"
 #include "operators/Pxy.h"
 #include "stream/ScrittoreDocumento.h"
 
@@ -114,17 +115,22 @@ TEST(Camma, StandardChildrenInOrder)
     FoglioConCamma foglio;
     TCamma* c = foglio.camma;
     EXPECT_EQ(c->titolo(), QStringLiteral(" = camma a bilancere con rotella"));
-    ASSERT_EQ(c->numeroInput(), 6);
+    ASSERT_EQ(c->numeroInput(), 9);
     const QStringList etichette = { "centro di rotazione della camma = ", "fulcro della leva = ",
                                     "lunghezza della leva = ", "raggio del rullo = ",
-                                    "inerzia totale ridotta all'asse leva = ", "larghezza del rullo = " };
-    for (int n = 1; n <= 6; ++n)
+                                    "inerzia totale ridotta all'asse leva = ", "larghezza del rullo = ",
+                                    "precarico della molla = ", "rigidezza della molla = ",
+                                    "coppia esterna sulla leva = " };
+    for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(c->input(n)->etichetta()->s(), etichette.at(n - 1));
-    ASSERT_EQ(c->numeroOutput(), 6);
-    const QStringList nomi = { "Cr", "P", "Ap", "Rc", "Pc", "F" };
-    for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(c->numeroOutput(), 10);
+    const QStringList nomi = { "Cr", "P", "Ap", "Rc", "Pc", "F", "Apmax", "Rcmin", "Pcmax", "Fmin" };
+    for (int i = 0; i < 10; ++i)
         EXPECT_EQ(qobject_cast<TNome*>(c->output(i)->nome())->nome(), nomi.at(i));
     EXPECT_EQ(c->output(4)->descrizione(), QStringLiteral("Pressione di Contatto rullo - camma"));
+    EXPECT_TRUE(c->output(0)->descrizione().contains(QStringLiteral("polari")));
+    EXPECT_TRUE(c->output(1)->descrizione().contains(QStringLiteral("angolo in gradi")));
+    EXPECT_EQ(c->output(9)->descrizione(), QStringLiteral("minima forza nel contatto"));
 }
 
 TEST(Camma, WithoutALawEverythingIsNull)
@@ -147,13 +153,13 @@ TEST(Camma, DroppingTheLawLinksItAndGivesTheFigures)
     EXPECT_NEAR(*e[2], 40.434, 5e-4);
     EXPECT_NEAR(*e[3], 52.478, 5e-4);
     EXPECT_NEAR(*e[4], 7.522, 5e-4);
-    EXPECT_NEAR(*e[5], -60.434, 5e-4);
+    EXPECT_NEAR(*e[5], -40.434, 5e-4);
     EXPECT_EQ(*e[6], 0);
     EXPECT_EQ(*e[7], 0);
     // Each output line shows its element.
     Valore curvatura;
     foglio.camma->output(3)->valore(nullptr, curvatura);
-    EXPECT_NEAR(curvatura.comeReale(), -60.434, 5e-4);
+    EXPECT_NEAR(curvatura.comeReale(), -40.434, 5e-4);
 }
 
 TEST(Camma, TheCamFollowsEditsOfItsLawAfterTheSetRebuildsItsRelations)
@@ -177,8 +183,6 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
     };
     const Caso casi[] = {
         { "cam centre on the pivot", [](FoglioConCamma& f) { f.punto(2, QStringLiteral("0"), QStringLiteral("0")); } },
-        { "no lever", [](FoglioConCamma& f) { FoglioConCamma::scrivi(f.camma, 3, QStringLiteral("0")); } },
-        { "no roller", [](FoglioConCamma& f) { FoglioConCamma::scrivi(f.camma, 4, QStringLiteral("0")); } },
         { "a length where a point belongs",
           [](FoglioConCamma& f) {
               f.camma->cancella(f.camma->input(1)->espressione());
@@ -190,6 +194,8 @@ TEST(Camma, InputsWithoutAGeometryGiveNulls)
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         FoglioConCamma foglio;
+        // Without inertia the roller never leaves the cam: no warning of it to tell apart.
+        FoglioConCamma::scrivi(foglio.camma, 5, QStringLiteral("0"));
         foglio.collega();
         QString errore;
         QObject::connect(&foglio.pagina, &TPannelloEsterno::erroreCalcolo, [&](const QString& m) { errore = m; });
@@ -287,8 +293,8 @@ TEST(Camma, SavedLinkedAndReadBackItComputesTheSame)
     ASSERT_NE(letta, nullptr);
     // The reader runs the constructor too: the lines must not come twice.
     EXPECT_EQ(letta->numeroFigli(), camma->numeroFigli());
-    EXPECT_EQ(letta->numeroInput(), 6);
-    EXPECT_EQ(letta->numeroOutput(), 6);
+    EXPECT_EQ(letta->numeroInput(), 9);
+    EXPECT_EQ(letta->numeroOutput(), 10);
     EXPECT_EQ(letta->titolo(), TCamma::titoloCamma);
     EXPECT_EQ(qobject_cast<numero*>(letta->input(3)->espressione())->s(), QStringLiteral("80"));
     ASSERT_EQ(letta->leggeDiMoto(), pagina.cercaComponente(foglio.legge->Name()));
@@ -300,4 +306,174 @@ TEST(Camma, SavedLinkedAndReadBackItComputesTheSame)
     letta->valore(nullptr, v);
     EXPECT_EQ(v.descrizione(), [&] { Valore w; camma->valore(nullptr, w); return w.descrizione(); }());
     EXPECT_TRUE(prima[0]);
+}
+
+namespace {
+
+// The rise of the fixture's law moved to 100–200 degrees as a modified trapezoid, J = 1.
+void trapezioModificato(FoglioConCamma& f)
+{
+    f.scriviCella(1, QStringLiteral("100"));
+    f.scriviCella(2, QStringLiteral("200"));
+    TTabInput* t = f.legge->tabellaSegmenti();
+    auto* cellaLegge = qobject_cast<testoListBox*>(t->cella(1, 5));
+    cellaLegge->setS(QStringLiteral("trapezia modificata"));
+    t->testoModificato(cellaLegge, cellaLegge->s());
+    FoglioConCamma::scrivi(f.camma, 5, QStringLiteral("1"));
+}
+
+QString messaggioDelCiclo(FoglioConCamma& f)
+{
+    QString messaggio;
+    const auto connessione
+        = QObject::connect(&f.pagina, &TPannelloEsterno::erroreCalcolo, [&](const QString& m) { messaggio = m; });
+    f.ciclo();
+    QObject::disconnect(connessione);
+    return messaggio;
+}
+
+} // namespace
+
+TEST(Camma, ForceGrowsWithTheSquareOfTheSpeed)
+{
+    // Figures of an independent computation of this mechanism at 110 degrees.
+    struct Caso {
+        const char* giri;
+        double forza;
+    };
+    for (const Caso caso : { Caso { "60", 0.13339 }, Caso { "120", 0.53358 } }) {
+        SCOPED_TRACE(caso.giri);
+        FoglioConCamma foglio;
+        trapezioModificato(foglio);
+        FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("110"));
+        FoglioConCamma::scrivi(foglio.legge, 2, QString::fromLatin1(caso.giri));
+        foglio.collega();
+        const auto e = foglio.uscite();
+        ASSERT_TRUE(e[5] && e[6] && e[7]);
+        EXPECT_NEAR(*e[7], caso.forza, 5e-5);
+        EXPECT_NEAR(*e[5], -75.614, 5e-4);
+        if (caso.forza < 0.2)
+            EXPECT_NEAR(*e[6], 7.448, 5e-4);
+    }
+}
+
+TEST(Camma, InputsNoCamCanHaveSayWhich)
+{
+    struct Caso {
+        int ingresso;
+        const char* testo;
+        const char* parola;
+    };
+    const Caso casi[] = {
+        { 3, "0", "lunghezza della leva" },   { 3, "-80", "lunghezza della leva" },
+        { 4, "0", "raggio del rullo" },        { 4, "-10", "raggio del rullo" },
+        { 4, "60", "raggio del rullo" },       // larger than the roller centre's 50.4 from the cam centre
+        { 5, "-1", "inerzia" },                { 6, "0", "larghezza del rullo" },
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(testing::Message() << caso.ingresso << " = " << caso.testo);
+        FoglioConCamma foglio;
+        foglio.collega();
+        foglio.ciclo();
+        FoglioConCamma::scrivi(foglio.camma, caso.ingresso, QString::fromLatin1(caso.testo));
+        EXPECT_TRUE(messaggioDelCiclo(foglio).startsWith(QString::fromLatin1(caso.parola)));
+        for (int i = 0; i < foglio.camma->numeroOutput(); ++i)
+            EXPECT_TRUE(FoglioDiLavoro::risultato(foglio.camma->output(i)).endsWith(QStringLiteral(" err"))) << "output " << i;
+    }
+}
+
+TEST(Camma, TheWholeTurnWhileTheLawSweepsAVariable)
+{
+    FoglioConCamma foglio;
+    trapezioModificato(foglio);
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
+    auto* rif = qobject_cast<nomeVar*>(
+        foglio.legge->sostituisciConNomeClasse(foglio.legge->input(1)->espressione(), QStringLiteral("nomeVar")));
+    rif->collega(foglio.legge, t);
+    foglio.collega();
+    foglio.ciclo();
+    // The angle's outputs are functions of t; the turn's show numbers.
+    EXPECT_FALSE(FoglioDiLavoro::risultato(foglio.camma->output(5)).contains(QStringLiteral("err")));
+    for (int i = 6; i < 10; ++i) {
+        Valore v;
+        foglio.camma->output(i)->valore(nullptr, v);
+        ASSERT_TRUE(v.isArray()) << i;
+        EXPECT_TRUE(v.elemento(0).isNumero() && v.elemento(1).isNumero()) << i;
+    }
+    Valore fMin;
+    foglio.camma->output(9)->valore(nullptr, fMin);
+    // The force is least while the rise decelerates hardest, past its middle.
+    EXPECT_GT(fMin.elemento(1).comeReale(), 150);
+    EXPECT_LT(fMin.elemento(1).comeReale(), 200);
+
+    // A sweep of the cam over t computes the turn once, not at every sample.
+    const int prima = foglio.camma->calcoliDelGiro();
+    listaParametri parametri;
+    for (int gradi = 0; gradi < 360; gradi += 5) {
+        parametri.impostaParametro(t, Valore(double(gradi)));
+        Valore v;
+        foglio.camma->valore(&parametri, v);
+        ASSERT_TRUE(v.elemento(5).isNumero()) << gradi;
+    }
+    EXPECT_EQ(foglio.camma->calcoliDelGiro(), prima);
+    // An edit computes it again.
+    FoglioConCamma::scrivi(foglio.camma, 4, QStringLiteral("12"));
+    foglio.ciclo();
+    Valore dopo;
+    foglio.camma->output(9)->valore(nullptr, dopo);
+    EXPECT_GT(foglio.camma->calcoliDelGiro(), prima);
+}
+
+TEST(Camma, TheStatusLineWarnsOfUndercutAndSeparation)
+{
+    FoglioConCamma foglio;
+    trapezioModificato(foglio);
+    foglio.collega();
+    // Without a spring the lever's inertia lifts the roller off while the rise decelerates.
+    EXPECT_TRUE(messaggioDelCiclo(foglio).startsWith(QStringLiteral("distacco del rullo a θ = 1")));
+    // A preloaded spring holds it on at 60 rpm, but not at ten times the speed.
+    FoglioConCamma::scrivi(foglio.camma, 7, QStringLiteral("50"));
+    EXPECT_TRUE(messaggioDelCiclo(foglio).isEmpty());
+    FoglioConCamma::scrivi(foglio.legge, 2, QStringLiteral("600"));
+    EXPECT_TRUE(messaggioDelCiclo(foglio).startsWith(QStringLiteral("distacco del rullo a θ = 1")));
+    FoglioConCamma::scrivi(foglio.camma, 7, QStringLiteral("2000"));
+    EXPECT_TRUE(messaggioDelCiclo(foglio).isEmpty());
+    // A rise of ten degrees of swing in five of cam.
+    foglio.scriviCella(2, QStringLiteral("105"));
+    EXPECT_TRUE(messaggioDelCiclo(foglio).startsWith(QStringLiteral("sottosquadro a θ = 10")));
+}
+
+TEST(Camma, AStoredCamWithoutTheNewLinesGainsThem)
+{
+    FoglioConCamma foglio;
+    foglio.collega();
+    const auto prima = foglio.uscite();
+    // As a cam was stored before the spring and the whole turn: six inputs, six outputs.
+    for (int n = 9; n >= 7; --n)
+        delete foglio.camma->input(n);
+    for (int i = 9; i >= 6; --i)
+        delete foglio.camma->output(i);
+    foglio.camma->output(0)->setDescrizione(QStringLiteral(" coordinate Centro Rullo"));
+    const QByteArray dati = scriviDocumento(&foglio.pagina);
+
+    TPannelloEsterno pagina;
+    caricaDocumento(dati, &pagina);
+    auto* letta = qobject_cast<TCamma*>(pagina.cercaComponente(foglio.camma->Name()));
+    ASSERT_NE(letta, nullptr);
+    ASSERT_EQ(letta->numeroInput(), 9);
+    ASSERT_EQ(letta->numeroOutput(), 10);
+    EXPECT_EQ(letta->input(7)->etichetta()->s(), QStringLiteral("precarico della molla = "));
+    EXPECT_EQ(qobject_cast<numero*>(letta->input(9)->espressione())->s(), QStringLiteral("0"));
+    EXPECT_TRUE(letta->output(0)->descrizione().contains(QStringLiteral("polari")));
+    QImage misura(1, 1, QImage::Format_RGB32);
+    Canvas canvas(&misura);
+    pagina.cicloPagina(canvas);
+    Valore v;
+    letta->valore(nullptr, v);
+    EXPECT_NEAR(v.elemento(5).comeReale(), *prima[7], 1e-12);
+    EXPECT_NEAR(v.elemento(3).comeReale(), *prima[5], 1e-12);
+    EXPECT_TRUE(v.elemento(9).elemento(0).isNumero());
+    Valore fMin;
+    letta->output(9)->valore(nullptr, fMin);
+    EXPECT_TRUE(fMin.isArray());
 }

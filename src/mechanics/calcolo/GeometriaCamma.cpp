@@ -16,6 +16,22 @@ bool tuttiFiniti(std::initializer_list<double> valori)
     return true;
 }
 
+struct Vettore {
+    double x, y;
+};
+
+Vettore operator+(Vettore a, Vettore b) { return { a.x + b.x, a.y + b.y }; }
+Vettore operator*(double k, Vettore a) { return { k * a.x, k * a.y }; }
+double vettoriale(Vettore a, Vettore b) { return a.x * b.y - a.y * b.x; }
+double scalare(Vettore a, Vettore b) { return a.x * b.x + a.y * b.y; }
+// A quarter turn anticlockwise.
+Vettore ruotato(Vettore a) { return { -a.y, a.x }; }
+
+QString deveEsserePositivo(const QString& ingresso)
+{
+    return ingresso + QStringLiteral(": deve essere maggiore di zero");
+}
+
 } // namespace
 
 std::optional<RisultatoCamma> calcolaCamma(const DatiCamma& dati)
@@ -24,9 +40,7 @@ std::optional<RisultatoCamma> calcolaCamma(const DatiCamma& dati)
     const double r = dati.raggioRullo;
     if (dati.centroCamma == dati.fulcroLeva || L == 0 || r == 0)
         return std::nullopt;
-    const double Ox = dati.centroCamma.x();
-    const double Oy = dati.centroCamma.y();
-    const double d = std::hypot(dati.fulcroLeva.x() - Ox, dati.fulcroLeva.y() - Oy);
+    const double d = std::hypot(dati.fulcroLeva.x() - dati.centroCamma.x(), dati.fulcroLeva.y() - dati.centroCamma.y());
 
     const double omega = dati.giriAlMinuto * 2 * M_PI / 60;
     // Swing derivatives with respect to the cam angle instead of time.
@@ -35,36 +49,72 @@ std::optional<RisultatoCamma> calcolaCamma(const DatiCamma& dati)
     const double psi = qDegreesToRadians(dati.alzata);
     const double theta = qDegreesToRadians(dati.angoloCamma);
 
-    const double xRullo = d - L * std::cos(psi);
-    const double yRullo = L * std::sin(psi);
-    const double Rc = std::hypot(xRullo, yRullo);
-    const double thetaC = theta + std::atan(yRullo / xRullo);
+    // The roller centre C with its first two derivatives in the swing, in the frame of the
+    // pivot; the cam turns by θ in it, so the pitch curve on the cam is C turned by θ.
+    const Vettore C { d - L * std::cos(psi), L * std::sin(psi) };
+    const Vettore Cpsi { L * std::sin(psi), L * std::cos(psi) };
+    const Vettore Cpsipsi { L * std::cos(psi), -L * std::sin(psi) };
+    // The pitch curve's first and second derivatives in the cam angle, taken back into the
+    // frame of the pivot (turning changes neither lengths nor cross products).
+    const Vettore tangente = ruotato(C) + q1 * Cpsi;
+    const Vettore derivataSeconda = (-1 * C) + (2 * q1) * ruotato(Cpsi) + (q1 * q1) * Cpsipsi + q2 * Cpsi;
+    const double velocitaPrimitiva = std::hypot(tangente.x, tangente.y);
+    // The pitch curve runs anticlockwise on the cam: outwards is the tangent turned clockwise.
+    const Vettore normale = (1 / velocitaPrimitiva) * Vettore { tangente.y, -tangente.x };
+
+    const double Rc = std::hypot(C.x, C.y);
+    const double thetaC = theta + std::atan2(C.y, C.x);
 
     const double mu = std::atan(1 / std::tan(psi) - L * (1 - q1) / (d * std::sin(psi)));
-    const double alfa = M_PI / 2 - psi - mu;
 
-    // The contact lies on the side of the roller facing the cam centre.
-    const double verso = psi > 0 ? -1 : 1;
-    const double Px = xRullo + verso * r * std::cos(alfa) + Ox;
-    const double Py = yRullo + verso * r * std::sin(alfa) + Oy;
-    const double Rp = std::hypot(Px, Py);
-    const double thetaP = std::atan2(Py, Px) + theta;
+    // The contact lies on the roller's side towards the cam, against the outward normal.
+    const Vettore P = C + (-r) * normale;
+    const double Rp = std::hypot(P.x, P.y);
+    const double thetaP = std::atan2(P.y, P.x) + theta;
 
-    const double k = (L * (1 - q1) * q1 * std::cos(psi + alfa) - L * q2 * std::sin(psi + alfa))
-        / (d * std::cos(alfa) - L * (1 - q1) * std::cos(psi + alfa));
-    const double rho = (L * std::cos(psi) * (1 - q1) - d) / (std::cos(alfa) * (1 + k)) - r;
+    // The pitch curve's radius, positive where it is convex; the profile runs a roller radius
+    // inside it.
+    const double raggioPrimitiva = std::pow(velocitaPrimitiva, 3) / vettoriale(tangente, derivataSeconda);
+    const double rho = r - raggioPrimitiva;
+    const bool sottosquadro = raggioPrimitiva > 0 && raggioPrimitiva <= r;
 
-    const double forza = dati.inerzia * q2 / (L * std::cos(mu));
-    const double pressione = pressioneHertz(forza, 1 / r, 1 / rho, dati.larghezzaRullo, numeroPoissonCamma,
-                                            numeroPoissonCamma, moduloElasticoCamma, moduloElasticoCamma);
+    // Virtual work: the contact force along the normal moves the roller centre by n·dC per
+    // radian of swing, against the lever's inertia, spring and load.
+    const double coppia = dati.inerzia * qDegreesToRadians(dati.accelerazione) + dati.precaricoMolla
+        + dati.rigidezzaMolla * psi + dati.coppiaEsterna;
+    const double forza = coppia / scalare(normale, Cpsi);
+    const double pressione = sottosquadro ? 0
+                                          : pressioneHertz(forza, 1 / r, -1 / rho, dati.larghezzaRullo,
+                                                           numeroPoissonCamma, numeroPoissonCamma,
+                                                           moduloElasticoCamma, moduloElasticoCamma);
 
     RisultatoCamma risultato { Rc, qRadiansToDegrees(thetaC), Rp, qRadiansToDegrees(thetaP), qRadiansToDegrees(mu),
-                               rho, pressione, forza };
+                               rho, pressione, forza, sottosquadro };
     if (!tuttiFiniti({ risultato.raggioCentroRullo, risultato.angoloCentroRullo, risultato.raggioProfilo,
                        risultato.angoloProfilo, risultato.angoloPressione, risultato.raggioCurvatura,
                        risultato.pressioneContatto, risultato.forzaContatto }))
         return std::nullopt;
     return risultato;
+}
+
+QString motivoDatiCammaNonValidi(const DatiCamma& dati, bool conLarghezza)
+{
+    // The order of the input lines.
+    if (!(dati.lunghezzaLeva > 0))
+        return deveEsserePositivo(QStringLiteral("lunghezza della leva"));
+    if (!(dati.raggioRullo > 0))
+        return deveEsserePositivo(QStringLiteral("raggio del rullo"));
+    if (!(dati.inerzia >= 0))
+        return QStringLiteral("inerzia totale ridotta all'asse leva: non può essere negativa");
+    if (conLarghezza && !(dati.larghezzaRullo > 0))
+        return deveEsserePositivo(QStringLiteral("larghezza del rullo"));
+    return {};
+}
+
+QString motivoRulloTroppoGrande(double angoloCamma)
+{
+    return QStringLiteral("raggio del rullo: non minore della distanza del centro rullo dal centro camma a θ = %1°")
+        .arg(angoloCamma, 0, 'f', 1);
 }
 
 double pressioneHertz(double forza, double curvatura1, double curvatura2, double lunghezza, double m1, double m2,

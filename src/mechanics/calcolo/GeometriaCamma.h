@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 
 #include <optional>
 
 // What the rocker-cam calculation reads. Lengths are in the user's unit; angles in degrees.
+// Torques turn the lever towards a larger swing.
 struct DatiCamma {
     QPointF centroCamma;          // O
     QPointF fulcroLeva;           // F
@@ -12,6 +14,9 @@ struct DatiCamma {
     double raggioRullo = 0;       // r
     double inerzia = 0;           // J, reduced to the lever axis
     double larghezzaRullo = 0;    // b, the contact length
+    double precaricoMolla = 0;    // M0, the spring's torque at zero swing
+    double rigidezzaMolla = 0;    // k, the spring's torque per radian of swing
+    double coppiaEsterna = 0;     // Me, any other load on the lever
     double alzata = 0;            // lever swing s, degrees
     double velocita = 0;          // v, degrees per second
     double accelerazione = 0;     // a, degrees per second squared
@@ -20,14 +25,17 @@ struct DatiCamma {
 };
 
 struct RisultatoCamma {
-    double raggioCentroRullo;     // Rc
+    double raggioCentroRullo;     // polar, about the cam centre, on the turning cam
     double angoloCentroRullo;     // degrees
-    double raggioProfilo;         // Rp
+    double raggioProfilo;         // likewise for the contact point
     double angoloProfilo;         // degrees
     double angoloPressione;       // degrees
-    double raggioCurvatura;       // of the profile: negative where it is concave
+    double raggioCurvatura;       // of the profile: negative where it is convex
     double pressioneContatto;
-    double forzaContatto;
+    double forzaContatto;         // positive while the cam pushes the roller
+    // The pitch curve bends tighter than the roller: the profile loops back on itself there
+    // and no contact pressure exists.
+    bool sottosquadro = false;
 };
 
 // Steel on steel: the material both bodies are taken to be made of.
@@ -36,9 +44,17 @@ inline constexpr double numeroPoissonCamma = 10.0 / 3.0;
 
 // The roller centre, profile point, pressure angle, curvature, contact force and pressure of
 // a roller lever cam at one cam angle. The pivot is laid on the x axis at the distance of F
-// from O. No result where the geometry has none: O on F, no lever, no roller, no speed, or a
-// swing where the formulas divide by zero.
+// from O, and every position is measured about O, so moving the whole mechanism changes
+// nothing. No result where the geometry has none: O on F, no lever, no roller, no speed, or
+// a swing where the formulas divide by zero.
 std::optional<RisultatoCamma> calcolaCamma(const DatiCamma& dati);
+
+// Which input makes the cam meaningless and why, as the status line says it; empty when the
+// inputs are sound. The roller's width is checked only when the cam has one.
+QString motivoDatiCammaNonValidi(const DatiCamma& dati, bool conLarghezza);
+
+// The roller reaches the cam centre: no cam fits inside it.
+QString motivoRulloTroppoGrande(double angoloCamma);
 
 // Hertz pressure between two parallel cylinders of the given curvatures (1/radius, negative
 // for a concave surface) pressed together by forza over lunghezza; m1, m2 are Poisson numbers

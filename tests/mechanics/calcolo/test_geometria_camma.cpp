@@ -34,7 +34,7 @@ TEST(GeometriaCamma, LeverAtRestAtThirtyDegrees)
     EXPECT_NEAR(r->angoloPressione, 7.522, 5e-4);
     EXPECT_NEAR(r->raggioProfilo, 40.434, 5e-4);
     EXPECT_NEAR(r->angoloProfilo, 52.478, 5e-4);
-    EXPECT_NEAR(r->raggioCurvatura, -60.434, 5e-4);
+    EXPECT_NEAR(r->raggioCurvatura, -40.434, 5e-4);  // the base circle itself
     EXPECT_EQ(r->forzaContatto, 0);
     EXPECT_EQ(r->pressioneContatto, 0);
 }
@@ -102,7 +102,6 @@ TEST(GeometriaCamma, NoResultWhereTheGeometryHasNone)
         { "no roller", [](DatiCamma& d) { d.raggioRullo = 0; } },
         { "lever at zero swing", [](DatiCamma& d) { d.alzata = 0; } },
         { "cam standing still", [](DatiCamma& d) { d.giriAlMinuto = 0; } },
-        { "roller sharper than a concave profile", [](DatiCamma& d) { d.accelerazione = 10000; d.larghezzaRullo = 10; } },
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

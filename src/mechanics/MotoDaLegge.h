@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calcolo/CalcoloLeggeMoto.h"
+#include "calcolo/VerificheGiroCamma.h"
+
+#include <memory>
+
+class TleggeMoto;
+class listaParametri;
+
+// A law panel's motion at any cam angle, for checks over the whole turn: its rows read once
+// for the given parameters, evaluated at the angle asked for instead of the law's own angle.
+class MotoDaLegge {
+public:
+    MotoDaLegge(const TleggeMoto& legge, listaParametri* parametri, double giriAlMinuto);
+    ~MotoDaLegge();
+
+    std::optional<MotoLeva> operator()(double angolo);
+    // Where the rows start and end: the law's value may jump there.
+    QList<double> estremiRighe() const;
+
+private:
+    QList<RigaSegmento> m_righe;
+    std::unique_ptr<tratto> m_segmento;
+    double m_giri;
+};
