@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -9,7 +10,9 @@ namespace {
 // The grid is at most this many pixels apart: a midpoint test on a coarser grid can step
 // over whole periods of a curve and never see them.
 constexpr double passoGrigliaPixel = 4;
-constexpr double scartoAmmesso = 0.5;
+// The midpoint of an interval is only near where its chord is farthest from the curve: the
+// test asks for a little less than the half pixel it promises.
+constexpr double scartoAmmesso = 0.4;
 // An interval this narrow is not halved again: what is left there is a jump or the edge of
 // a gap, which no number of samples makes smooth.
 constexpr double intervalloMinimoPixel = 1.0 / 16;
@@ -136,11 +139,22 @@ void affina(const RichiestaCampionamento& r, const ValutaCampione& valuta, QList
     }
 }
 
+// The samples the search for extremes took, by abscissa: a peak next to a valley asks for the
+// same midpoint twice.
+using CampioniTrovati = std::map<double, CampioneGrafico>;
+
 // Narrows the samples around a peak or a valley until they agree on its height.
 void cercaEstremo(const RichiestaCampionamento& r, const ValutaCampione& valuta, const Scala& s,
                   CampioneGrafico a, CampioneGrafico c, CampioneGrafico b, bool massimo,
-                  QList<CampioneGrafico>& trovati, qsizetype& totale)
+                  CampioniTrovati& trovati, qsizetype& totale)
 {
+    auto valutaUnaVolta = [&](double x) {
+        const auto gia = trovati.find(x);
+        if (gia != trovati.end())
+            return gia->second;
+        ++totale;
+        return trovati.emplace(x, valuta(x, x)).first->second;
+    };
     auto meglio = [massimo](const CampioneGrafico& p, const CampioneGrafico& q) {
         return massimo ? p.y > q.y : p.y < q.y;
     };
@@ -150,11 +164,8 @@ void cercaEstremo(const RichiestaCampionamento& r, const ValutaCampione& valuta,
             return;
         const double xs = a.x + (c.x - a.x) / 2;
         const double xd = c.x + (b.x - c.x) / 2;
-        const CampioneGrafico sinistro = valuta(xs, xs);
-        const CampioneGrafico destro = valuta(xd, xd);
-        totale += 2;
-        trovati.append(sinistro);
-        trovati.append(destro);
+        const CampioneGrafico sinistro = valutaUnaVolta(xs);
+        const CampioneGrafico destro = valutaUnaVolta(xd);
         if (!sinistro.disegnato || !destro.disegnato)
             return;
         if (meglio(sinistro, c) && !meglio(destro, sinistro)) {
@@ -175,7 +186,7 @@ void rifinisciEstremi(const RichiestaCampionamento& r, const ValutaCampione& val
     const Scala s = scalaDi(r, punti);
     if (s.y <= 0)
         return;
-    QList<CampioneGrafico> trovati;
+    CampioniTrovati trovati;
     qsizetype totale = punti.size();
     for (qsizetype i = 1; i + 1 < punti.size(); ++i) {
         const CampioneGrafico& a = punti.at(i - 1);
@@ -188,7 +199,8 @@ void rifinisciEstremi(const RichiestaCampionamento& r, const ValutaCampione& val
         if (picco || valle)
             cercaEstremo(r, valuta, s, a, c, b, picco, trovati, totale);
     }
-    punti.append(trovati);
+    for (const auto& [x, campione] : trovati)
+        punti.append(campione);
     inOrdine(punti);
 }
 

@@ -34,11 +34,13 @@ QList<double> tacche(double da, double a, double passo, int taccheMassime)
 
 QString testoTacca(double valore, double passo)
 {
-    if (valore == 0 || !std::isfinite(valore) || !(passo > 0))
+    if (!std::isfinite(valore) || !(passo > 0))
         return QStringLiteral("0");
     const int esponentePasso = int(std::floor(std::log10(passo) + 1e-9));
     QString testo;
     if (std::abs(valore) >= 1e6 || passo < 1e-4) {
+        if (valore == 0)
+            return QStringLiteral("0");
         const int esponenteValore = int(std::floor(std::log10(std::abs(valore))));
         testo = QString::number(valore, 'g', qBound(1, esponenteValore - esponentePasso + 1, 17));
     } else {

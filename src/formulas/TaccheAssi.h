@@ -13,6 +13,7 @@ double passoTondo(double grezzo);
 // positive or the range holds more than taccheMassime of them.
 QList<double> tacche(double da, double a, double passo, int taccheMassime = 1000);
 
-// A tick's number: as many decimals as the step needs, no more, and never "-0"; far from 1
-// (a step below 1e-4, a value of a million or more) in exponent form.
+// A tick's number: as many decimals as the step needs, the same for every tick of an axis,
+// and never "-0"; far from 1 (a step below 1e-4, a value of a million or more) in exponent
+// form.
 QString testoTacca(double valore, double passo);
