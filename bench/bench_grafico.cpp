@@ -1,9 +1,11 @@
 // What a plot costs per paint: sampling the function and drawing the curve, apart.
 #include "Generatori.h"
 
+#include "formulas/EquazioneOutput.h"
 #include "formulas/TRisultatoGrafico.h"
 #include "formulas/formula.h"
 #include "graphics/grafico.h"
+#include "mechanics/TleggeMoto.h"
 #include "model/CodiciComando.h"
 #include "model/TPannelloEsterno.h"
 #include "model/insiemeCalcolato.h"
@@ -20,12 +22,12 @@
 
 namespace {
 
-// t = R [0 , 6.28], f = sin t, and a graph of f with n samples.
+// t = R [0 , fine], f = sin t, and a graph of f with at least n samples.
 struct SenoInGrafico {
     TPannelloEsterno pagina;
     grafico* g = nullptr;
 
-    explicit SenoInGrafico(int n)
+    explicit SenoInGrafico(int n, const QString& fine = QStringLiteral("6.28"))
     {
         pagina.setAllineaVerticale(true);
         nuovoDocumento(&pagina);
@@ -34,7 +36,7 @@ struct SenoInGrafico {
         auto* t = qobject_cast<formula*>(insieme->membro(0));
         t->eseguiComando(formula::comandoVariabileReale, t);
         auto* intervallo = qobject_cast<dominio*>(t->oggettoMat());
-        qobject_cast<numero*>(intervallo->estremoSuperiore())->setS(QStringLiteral("6.28"));
+        qobject_cast<numero*>(intervallo->estremoSuperiore())->setS(fine);
 
         insieme->eseguiComando(Comando::NuovaFormula, insieme);
         auto* f = qobject_cast<formula*>(insieme->membro(1));
@@ -83,6 +85,43 @@ void BM_PaintPannelloGrafico(benchmark::State& stato)
     stato.SetComplexityN(stato.range(0));
 }
 
+// A new graph of sin t over ten periods, as a user makes it: the least grid of 11 and the
+// refinement where it bends, one paint of the panel with its axes.
+void BM_PaintGraficoAdattivo(benchmark::State& stato)
+{
+    SenoInGrafico foglio(TRisultatoGrafico::puntiMinimi, QStringLiteral("62.83"));
+    QImage immagine(foglio.g->Width(), foglio.g->Height(), QImage::Format_RGB32);
+    QPainter painter(&immagine);
+    Canvas canvas(&painter);
+    for (auto _ : stato)
+        foglio.g->Paint(canvas);
+    stato.counters["campioni"] = double(foglio.g->diagramma()->campioni().size());
+}
+
+// A new graph of the velocity of a law of 12 rows over a full turn: how many times the law
+// is computed for one sampling of the curve.
+void BM_CampionamentoVelocitaLegge(benchmark::State& stato)
+{
+    TPannelloEsterno pagina;
+    formula* angolo = nullptr;
+    TleggeMoto* legge = costruisciLegge(pagina, 12, angolo);
+    auto* g = VeskPanel::creaFiglio<grafico>(&pagina, &pagina, primoInsieme(pagina));
+    g->nomeFunzione()->collega(g, legge->output(1));
+    g->diagramma()->setRifFunzione(legge->output(1));
+    ciclo(pagina);
+    quint64 calcoli = 0;
+    qsizetype campioni = 0;
+    for (auto _ : stato) {
+        const quint64 prima = legge->numeroCalcoli();
+        campioni = g->diagramma()->campioni().size();
+        calcoli = legge->numeroCalcoli() - prima;
+    }
+    stato.counters["valutazioni"] = double(calcoli);
+    stato.counters["campioni"] = double(campioni);
+}
+
+BENCHMARK(BM_PaintGraficoAdattivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampionamentoVelocitaLegge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampionamentoGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_DisegnoCurvaGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_PaintPannelloGrafico)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -48,6 +48,12 @@ void EquazioneOutput::valore(listaParametri* parametri, Valore& risultato)
         risultato = vettore.elemento(i);
 }
 
+QList<double> EquazioneOutput::ascisseNotevoli(int k, listaParametri* parametri)
+{
+    EquazioneComposta* c = composta();
+    return c ? c->ascisseNotevoli(k, parametri) : QList<double>();
+}
+
 bool EquazioneOutput::trascinaSopra(Componente*, QPoint)
 {
     return false;

@@ -21,6 +21,8 @@ public:
     // The compound computes once for all its outputs while it has no parameters. Null when
     // its value is no vector or has no element for this output.
     void valore(listaParametri* parametri, Valore& risultato) override;
+    // The compound's corners are its outputs'.
+    QList<double> ascisseNotevoli(int k, listaParametri* parametri) override;
 
     // It belongs to its compound: it joins a set with it, never alone.
     bool entraInInsieme() const override { return false; }

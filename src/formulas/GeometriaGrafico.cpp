@@ -39,16 +39,24 @@ std::optional<RiquadroCampioni> riquadroDi(const QList<CampioneGrafico>& campion
     return r;
 }
 
-MappaGrafico::MappaGrafico(const RiquadroCampioni& riquadro, const Rettangolo& area)
+RiquadroCampioni riquadroVisibile(const RiquadroCampioni& riquadro)
 {
     const double dx = std::abs(riquadro.xmax - riquadro.xmin) * margine;
     const double dy = std::abs(riquadro.ymax - riquadro.ymin) * margine;
-    const double xmin = riquadro.xmin - dx;
-    const double xmax = riquadro.xmax + dx;
-    const double ymin = riquadro.ymin - dy;
-    const double ymax = riquadro.ymax + dy;
-    double wx = xmax - xmin;
-    double wy = ymax - ymin;
+    RiquadroCampioni v { riquadro.xmin - dx, riquadro.xmax + dx, riquadro.ymin - dy, riquadro.ymax + dy };
+    if (std::abs(v.xmax - v.xmin) < ampiezzaMinima)
+        v.xmax = v.xmin + ampiezzaMinima;
+    if (std::abs(v.ymax - v.ymin) < ampiezzaMinima)
+        v.ymax = v.ymin + ampiezzaMinima;
+    return v;
+}
+
+MappaGrafico::MappaGrafico(const RiquadroCampioni& riquadro, const Rettangolo& area)
+{
+    const RiquadroCampioni v = riquadroVisibile(riquadro);
+    // Far from zero the widened end may round back onto the other: the width holds.
+    double wx = v.xmax - v.xmin;
+    double wy = v.ymax - v.ymin;
     if (std::abs(wx) < ampiezzaMinima)
         wx = ampiezzaMinima;
     if (std::abs(wy) < ampiezzaMinima)
@@ -59,8 +67,8 @@ MappaGrafico::MappaGrafico(const RiquadroCampioni& riquadro, const Rettangolo& a
     // from zero.
     m_sx = (area.Right - area.Left) / wx;
     m_sy = (area.Top - area.Bottom) / wy;
-    m_x0 = xmin;
-    m_y0 = ymin;
+    m_x0 = v.xmin;
+    m_y0 = v.ymin;
     m_left = area.Left;
     m_bottom = area.Bottom;
     m_valida = std::isfinite(m_sx) && std::isfinite(m_sy) && std::isfinite(m_x0) && std::isfinite(m_y0);

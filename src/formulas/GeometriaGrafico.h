@@ -27,9 +27,13 @@ struct RiquadroCampioni {
 // None when no sample is drawn.
 std::optional<RiquadroCampioni> riquadroDi(const QList<CampioneGrafico>& campioni);
 
-// Function coordinates to the pixels of a rectangle: the box of the samples, widened by 5 %
-// of its size on every side, fills the rectangle, y growing upwards. A box without width or
-// height is taken as 1e-5 wide or high, so a flat curve lies along the bottom edge.
+// The range a plot shows for a box of samples: the box widened by 5 % of its size on every
+// side. A box without width or height is taken as 1e-5 wide or high from its smaller end, so
+// a flat curve lies along the bottom edge.
+RiquadroCampioni riquadroVisibile(const RiquadroCampioni& riquadro);
+
+// Function coordinates to the pixels of a rectangle: the visible range of the box of the
+// samples fills the rectangle, y growing upwards.
 class MappaGrafico {
 public:
     MappaGrafico(const RiquadroCampioni& riquadro, const Rettangolo& area);

@@ -1,5 +1,7 @@
 #include "formulas/TRisultatoGrafico.h"
 
+#include "formulas/AssiGrafico.h"
+#include "formulas/CampionamentoAdattivo.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
@@ -10,24 +12,41 @@
 
 namespace {
 
-// Empty and Null count as 0, like any value that is not a finite real; a value that is no
-// number at all (a vector, a table, a text) is left out of the curve.
+constexpr double spessoreCurvaMm = 0.25;
+
+// Only a finite real has a place on the curve: empty, Null (a calculation that failed), a
+// value that is not finite and one that is no number at all (a vector, a table, a text)
+// break the curve there, rather than draw a 0 the function never had.
 CampioneGrafico campione(double x, const Valore& v)
 {
-    if (v.isVuotoONull())
-        return { x, 0.0, true };
     if (!v.isNumero())
         return { x, 0.0, false };
     const double y = v.comeReale();
-    return { x, std::isfinite(y) ? y : 0.0, true };
+    if (!std::isfinite(y))
+        return { x, 0.0, false };
+    return { x, y, true };
 }
 
-// Labels read like results: a few significant digits, never "-0".
-QString testoEtichetta(double v)
-{
-    const QString testo = QString::number(v, 'g', 4);
-    return testo == u"-0" ? QStringLiteral("0") : testo;
-}
+// The pen the plot found, given back when it is done with its own widths and colours.
+class PennaSalvata {
+public:
+    explicit PennaSalvata(Canvas& canvas)
+        : m_canvas(canvas)
+        , m_penna(canvas.penna())
+    {
+    }
+    ~PennaSalvata() { ripristina(); }
+    void ripristina()
+    {
+        m_canvas.impostaColorePenna(m_penna.color());
+        m_canvas.impostaStilePenna(m_penna.style());
+        m_canvas.impostaSpessorePenna(m_penna.width());
+    }
+
+private:
+    Canvas& m_canvas;
+    QPen m_penna;
+};
 
 } // namespace
 
@@ -84,42 +103,42 @@ QSize TRisultatoGrafico::misura(Canvas&)
 
 QList<CampioneGrafico> TRisultatoGrafico::campioni() const
 {
-    QList<CampioneGrafico> punti;
-    VeskPanel* funzione = m_funzione.data();
+    return campioniDi(m_funzione.data());
+}
+
+QList<CampioneGrafico> TRisultatoGrafico::campioniDi(VeskPanel* funzione) const
+{
     if (!funzione || funzione->parametri().numero() != 1)
-        return punti;
+        return {};
     // The function's own list stays as the recalculation left it.
     listaParametri copia = funzione->parametri();
-    const double xmin = copia.minimo(0);
-    const double xmax = copia.massimo(0);
-    const double passo = (xmax - xmin) / (m_punti - 1);
-    punti.reserve(m_punti);
+    RichiestaCampionamento richiesta;
+    richiesta.xmin = copia.minimo(0);
+    richiesta.xmax = copia.massimo(0);
+    richiesta.puntiMinimi = m_punti;
+    richiesta.puntiMassimi = qMax(puntiAdattiviMassimi, m_punti);
+    // Fine enough for the whole box, the numbers' margins included: the same samples on
+    // screen, in print and for vesk-cli, which lays nothing out.
+    richiesta.larghezzaPixel = larghezza();
+    richiesta.altezzaPixel = altezza();
+    try {
+        richiesta.ascisseObbligate = funzione->ascisseNotevoli(0, &copia);
+    } catch (const std::exception&) {
+        richiesta.ascisseObbligate.clear();
+    }
 
     // A calculation error in one sample leaves that sample without a value, like any
     // calculation that fails; it must not end the paint.
-    Valore v;
-    try {
-        copia.impostaValoreParametro(0, Valore(xmin));
-        funzione->valore(&copia, v);
-    } catch (const std::exception&) {
-        v = Valore::null();
-    }
-    punti.append(campione(xmin, v));
-
-    for (int k = 1; k < m_punti; ++k) {
-        // Both ends of a window come from one expression, so each window starts exactly
-        // where the one before ended.
-        const double inferiore = xmin + (2 * k - 1) * passo / 2;
-        const double superiore = xmin + (2 * k + 1) * passo / 2;
-        double x = (inferiore + superiore) / 2;
+    return campionaAdattivo(richiesta, [&](double inferiore, double superiore) {
+        double x = inferiore;
+        Valore v;
         try {
             funzione->valorePerIntervallo(x, &copia, v, 0, inferiore, superiore);
         } catch (const std::exception&) {
             v = Valore::null();
         }
-        punti.append(campione(x, v));
-    }
-    return punti;
+        return campione(x, v);
+    });
 }
 
 void TRisultatoGrafico::disegna(Canvas& canvas)
@@ -133,46 +152,31 @@ void TRisultatoGrafico::disegna(Canvas& canvas)
 
 void TRisultatoGrafico::disegnaCampioni(Canvas& canvas, const QList<CampioneGrafico>& punti) const
 {
-    // No box means no sample is drawn: the frame stands alone.
-    const std::optional<RiquadroCampioni> riquadro = riquadroDi(punti);
-    // Curve and frame take the pen the canvas holds.
-    if (riquadro) {
-        for (const QPolygon& tratto : tracciatoInPixel(punti, *riquadro, rettangolo())) {
-            canvas.muoviA(tratto.first().x(), tratto.first().y());
-            for (qsizetype i = 1; i < tratto.size(); ++i)
-                canvas.lineaA(tratto.at(i).x(), tratto.at(i).y());
-        }
-    }
-    disegnaCornice(canvas);
-    if (riquadro)
-        disegnaEtichette(canvas, *riquadro);
-}
-
-void TRisultatoGrafico::disegnaEtichette(Canvas& canvas, const RiquadroCampioni& riquadro) const
-{
-    if (!canvas.painter())
+    if (punti.isEmpty())
         return;
+    std::optional<RiquadroCampioni> riquadro = riquadroDi(punti);
     const int scala = owner() ? owner()->scalaY() : 100;
-    const classeOBJ& stile = *tabellaStili::voce(Stile::RisultatoFormula);
-    canvas.impostaFont(stile.nomeFont, stile.dimensione * scala / 100, stile.stileFont);
-
-    const QString xmin = testoEtichetta(riquadro.xmin);
-    const QString xmax = testoEtichetta(riquadro.xmax);
-    const QString ymin = testoEtichetta(riquadro.ymin);
-    const QString ymax = testoEtichetta(riquadro.ymax);
-
-    // x along the bottom, y up the left side; a range of one value shows it once.
-    const Rettangolo& r = rettangolo();
-    const int distacco = qMax(1, 3 * scala / 100);
-    const int riga = canvas.estensioneTesto(xmin).height();
-    if (r.altezza() < 3 * riga + 2 * distacco)
+    PennaSalvata penna(canvas);
+    // No box means no sample has a value: the frame stands alone.
+    if (!riquadro) {
+        canvas.impostaSpessorePenna(spessoreInMillimetri(spessoreCurvaMm, scala));
+        disegnaCornice(canvas);
         return;
-    const int sinistra = r.Left + distacco;
-    const int rigaX = r.Bottom - distacco - riga;
-    canvas.scriviTesto(sinistra, rigaX, xmin);
-    if (xmax != xmin)
-        canvas.scriviTesto(r.Right - distacco - canvas.estensioneTesto(xmax).width(), rigaX, xmax);
-    canvas.scriviTesto(sinistra, rigaX - riga, ymin);
-    if (ymax != ymin)
-        canvas.scriviTesto(sinistra, r.Top + distacco, ymax);
+    }
+    // The x axis spans the whole interval, also where the curve has gaps at its ends.
+    riquadro->xmin = qMin(punti.first().x, punti.last().x);
+    riquadro->xmax = qMax(punti.first().x, punti.last().x);
+
+    const AssiGrafico assi(canvas, rettangolo(), *riquadro, scala);
+    assi.disegnaGriglia(canvas);
+    penna.ripristina();
+    // Curve and axes take the colour of the pen the canvas holds, at a width in millimetres
+    // so that print shows them as on screen.
+    canvas.impostaSpessorePenna(spessoreInMillimetri(spessoreCurvaMm, scala));
+    for (const QPolygon& tratto : tracciatoInPixel(punti, *riquadro, assi.areaTracciato())) {
+        canvas.muoviA(tratto.first().x(), tratto.first().y());
+        for (qsizetype i = 1; i < tratto.size(); ++i)
+            canvas.lineaA(tratto.at(i).x(), tratto.at(i).y());
+    }
+    assi.disegnaAssi(canvas);
 }

@@ -9,6 +9,9 @@
 #include "mechanics/ParametriLegge.h"
 #include "operators/nomeVar.h"
 
+#include <cmath>
+#include <exception>
+
 namespace {
 
 constexpr int larghezzaColonna = 25;
@@ -138,6 +141,51 @@ const QList<RigaSegmento>* TleggeMoto::righeLette(listaParametri* parametri)
         }
     }
     return m_statoRighe == StatoRighe::lette ? &m_righeLette : nullptr;
+}
+
+QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
+{
+    QList<double> ascisse;
+    if (!parametri || k < 0 || k >= parametri->numero())
+        return ascisse;
+    listaParametri copia = *parametri;
+    auto angoloA = [&](double x, double& angolo) {
+        copia.impostaValoreParametro(k, Valore(x));
+        Valore v = Valore::null();
+        valoreInput(&copia, 1, v);
+        if (!v.isNumero())
+            return false;
+        angolo = v.comeReale();
+        return std::isfinite(angolo);
+    };
+    const double x0 = copia.minimo(k);
+    const double x1 = copia.massimo(k);
+    double a0 = 0, a1 = 0, am = 0;
+    try {
+        if (!angoloA(x0, a0) || !angoloA(x1, a1) || !angoloA(x0 + (x1 - x0) / 2, am) || a0 == a1)
+            return ascisse;
+    } catch (const std::exception&) {
+        return ascisse;
+    }
+    // Only a straight line maps a row's angles back to the parameter.
+    if (std::abs(am - (a0 + a1) / 2) > 1e-9 * (std::abs(a0) + std::abs(a1) + 1))
+        return ascisse;
+
+    QList<RigaSegmento> righe;
+    if (const QList<RigaSegmento>* lette = righeLette(&copia)) {
+        righe = *lette;
+    } else if (TTabInput* tabella = tabellaSegmenti()) {
+        const RigheDellaTabella daLeggere(tabella, &copia);
+        for (int r = 1; r < daLeggere.numeroRighe(); ++r)
+            righe.append(RigaSegmento::leggi(daLeggere, r));
+    }
+    for (const RigaSegmento& riga : righe) {
+        if (!riga.estremiValidi)
+            continue;
+        for (double angolo : { riga.gradiI, riga.gradiF })
+            ascisse.append(x0 + (angolo - a0) * (x1 - x0) / (a1 - a0));
+    }
+    return ascisse;
 }
 
 void TleggeMoto::notificaModifica(Modifiche marchi)

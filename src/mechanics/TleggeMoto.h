@@ -29,6 +29,9 @@ public:
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
     // Any change that reaches the panel may have changed a row.
     void notificaModifica(Modifiche marchi) override;
+    // The rows' start and end angles, as values of parameter k, when the angle input is a
+    // straight-line function of it (the parameter itself, or scaled and shifted).
+    QList<double> ascisseNotevoli(int k, listaParametri* parametri) override;
 
     const std::shared_ptr<const QStringList>& nomiLeggi() const { return m_nomiLeggi; }
     TTabInput* tabellaSegmenti() const;

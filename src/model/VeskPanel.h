@@ -156,6 +156,9 @@ public:
     // otherwise the value at the interval's middle.
     void valorePerIntervallo(double& x, listaParametri* parametri, Valore& risultato, int k, double inferiore,
                              double superiore);
+    // Values of parameter k at which the function may turn a corner or jump (the ends of a
+    // law's rows), the other parameters as the list holds them: a plot takes a sample at each.
+    virtual QList<double> ascisseNotevoli(int /*k*/, listaParametri* /*parametri*/) { return {}; }
 
     veskOBJ* oggettoInPunto(QPoint punto) const;
     // Replaces vecchio by a new object of the registered class, keeping its place in the tree;

@@ -1,3 +1,4 @@
+#include "CurvaDelGrafico.h"
 #include "DisegnoRegistrato.h"
 #include "GraficoDiProva.h"
 #include "TestiDelleFoglie.h"
@@ -225,14 +226,17 @@ TEST_F(Blocchi, TheOutputIsAFunctionAGraphPlots)
         Canvas canvas(&painter);
         g->Paint(canvas);
     }
-    const QList<QPolygon> tratti = registro.tracce.polilinee();
-    ASSERT_EQ(tratti.size(), 2) << "curve and frame";
+    const QList<QPolygon> tratti = CurvaDelGrafico(registro.tracce).tratti;
+    ASSERT_EQ(tratti.size(), 1) << "one unbroken curve";
     const QPolygon& curva = tratti.first();
-    ASSERT_EQ(curva.size(), 11);
+    ASSERT_GE(curva.size(), 11);
     // (x / 10)²: rising, a quarter of the way up at the middle.
     const int salita = curva.first().y() - curva.last().y();
     ASSERT_GT(salita, 0);
-    EXPECT_NEAR(curva.first().y() - curva.at(5).y(), salita / 4.0, 2.0);
+    const QPoint& mezzo = *std::min_element(curva.begin(), curva.end(), [&](const QPoint& a, const QPoint& b) {
+        return std::abs(2 * a.x() - curva.first().x() - curva.last().x()) < std::abs(2 * b.x() - curva.first().x() - curva.last().x());
+    });
+    EXPECT_NEAR(curva.first().y() - mezzo.y(), salita / 4.0, 2.0);
 }
 
 } // namespace

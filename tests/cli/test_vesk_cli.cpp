@@ -356,23 +356,33 @@ TEST(VeskCliGrafici, SamplesAndRenderOfAGraph)
     const Esecuzione campioni = esegui({ QStringLiteral("samples"), file, g->Name() });
     ASSERT_EQ(campioni.codice, 0) << campioni.err.constData();
     EXPECT_EQ(campioni.out, attesi);
-    EXPECT_EQ(campioni.out.count('\n'), 23);
+    EXPECT_EQ(campioni.out.count('\n'), g->diagramma()->campioni().size() + 1);
+    EXPECT_GT(campioni.out.count('\n'), 23) << "refined beyond the least grid";
     EXPECT_TRUE(campioni.out.startsWith("x,y\n0,0\n"));
 
     EXPECT_EQ(esegui({ QStringLiteral("samples"), file, f->Name() }).codice, 1) << "a formula is no graph";
     EXPECT_EQ(esegui({ QStringLiteral("samples"), file }).codice, 2);
 
-    // The window's drawing: the frame's top line runs one pixel inside the plot's box. The
-    // picture stays beside the test program to be looked at.
+    // The window's drawing: the frame's top line runs across the plot area, in the upper part
+    // of the plot's box. The picture stays beside the test program to be looked at.
     const QString png = QCoreApplication::applicationDirPath() + QStringLiteral("/grafico_seno.png");
     const Esecuzione r = esegui({ QStringLiteral("render"), file, png });
     ASSERT_EQ(r.codice, 0) << r.err.constData();
     const QImage immagine(png);
     const QRect box = g->diagramma()->rettangolo().comeQRect().translated(g->origineNellaPagina());
     ASSERT_TRUE(immagine.rect().contains(box));
-    for (int x = box.left() + 1; x < box.right() - 1; x += 7)
-        EXPECT_LT(qGray(immagine.pixel(x, box.top() + 1)), 128) << x;
-    EXPECT_EQ(qGray(immagine.pixel(box.left() + 1, box.top())), 255);
+    auto rigaScura = [&](int y) {
+        for (int x = box.left() + box.width() / 3; x < box.right() - box.width() / 3; ++x) {
+            if (qGray(immagine.pixel(x, y)) >= 128)
+                return false;
+        }
+        return true;
+    };
+    int cornice = box.top();
+    while (cornice < box.top() + box.height() / 4 && !rigaScura(cornice))
+        ++cornice;
+    EXPECT_LT(cornice, box.top() + box.height() / 4);
+    EXPECT_GT(cornice, box.top()) << "room for the top number above it";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPen>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
@@ -21,6 +22,8 @@ struct TracceDisegno {
     };
 
     QList<QLine> linee;
+    // The pen each of linee was drawn with.
+    QList<QPen> penneLinee;
     QList<QRect> rettangoli;
     QList<TestoDisegnato> testi;
 
@@ -28,8 +31,18 @@ struct TracceDisegno {
     // polyline.
     QList<QPolygon> polilinee() const
     {
+        return polilinee([](const QPen&) { return true; });
+    }
+
+    // The same, of the lines drawn with a pen the test accepts.
+    template <typename Scelta>
+    QList<QPolygon> polilinee(Scelta scelta) const
+    {
         QList<QPolygon> risultato;
-        for (const QLine& l : linee) {
+        for (qsizetype i = 0; i < linee.size(); ++i) {
+            if (!scelta(penneLinee.value(i)))
+                continue;
+            const QLine& l = linee.at(i);
             if (risultato.isEmpty() || risultato.last().last() != l.p1())
                 risultato.append(QPolygon({ l.p1() }));
             risultato.last().append(l.p2());
@@ -71,13 +84,17 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawLines(const QLine* l, int n) override
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             m_tracce->linee.append(inUscita(l[i]));
+            m_tracce->penneLinee.append(state ? state->pen() : QPen());
+        }
     }
     void drawLines(const QLineF* l, int n) override
     {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             m_tracce->linee.append(inUscita(l[i].toLine()));
+            m_tracce->penneLinee.append(state ? state->pen() : QPen());
+        }
     }
     void drawRects(const QRect* r, int n) override
     {

@@ -1,9 +1,13 @@
+#include "CurvaDelGrafico.h"
 #include "DisegnoRegistrato.h"
 #include "GraficoDiProva.h"
 
 #include "formulas/TRisultatoGrafico.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,25 +22,22 @@ struct DiagrammaDiProva : ::testing::Test, GraficoDiProva {
         diagramma->sposta(10, 20);
     }
 
+    // The curve and the axes take the canvas's pen colour; the grid has its own.
+    static inline const QColor coloreCurva = Qt::blue;
+
     TracceDisegno disegna()
     {
         DisegnoRegistrato registro;
         {
             QPainter painter(&registro);
             Canvas canvas(&painter);
+            canvas.impostaColorePenna(coloreCurva);
             diagramma->disegna(canvas);
         }
         return registro.tracce;
     }
 
-    // The curve without the frame, which is drawn last as one closed run of four lines.
-    QList<QPolygon> curva()
-    {
-        QList<QPolygon> tratti = disegna().polilinee();
-        if (!tratti.isEmpty())
-            tratti.removeLast();
-        return tratti;
-    }
+    QList<QPolygon> curva() { return CurvaDelGrafico(disegna()).tratti; }
 
     formula* quadratoSu(const QString& da, const QString& a)
     {
@@ -47,48 +48,68 @@ struct DiagrammaDiProva : ::testing::Test, GraficoDiProva {
     }
 };
 
-TEST_F(DiagrammaDiProva, ASquareOverItsIntervalFitsTheBoxWithAMarginOfOneTwentySecond)
+TEST_F(DiagrammaDiProva, ASquareOverItsIntervalFitsThePlotAreaWithAMarginOfOneTwentySecond)
 {
     quadratoSu(QStringLiteral("0"), QStringLiteral("1"));
     ASSERT_EQ(diagramma->larghezza(), 300);
     ASSERT_EQ(diagramma->altezza(), 150);
-    const QList<QPolygon> tratti = curva();
+    const TracceDisegno tracce = disegna();
+    const QList<QPolygon> tratti = CurvaDelGrafico(tracce).tratti;
     ASSERT_EQ(tratti.size(), 1);
     const QPolygon& p = tratti.first();
-    ASSERT_EQ(p.size(), 11);
-    // 0.05 of the range on either side of a range widened to 1.1: 1/22 of the box.
-    EXPECT_EQ(p.first(), QPoint(10 + qRound(300.0 / 22), 170 - qRound(150.0 / 22)));
-    EXPECT_EQ(p.last(), QPoint(310 - qRound(300.0 / 22), 20 + qRound(150.0 / 22)));
-    // t = 0.5 lies halfway across; its square a quarter of the way up.
-    EXPECT_EQ(p.at(5).x(), 160);
-    EXPECT_EQ(p.at(5).y(), qRound(170 - 150.0 / 22 - 0.25 * 150 / 1.1));
+    const QRect area = CurvaDelGrafico(tracce).area();
+    ASSERT_TRUE(QRect(10, 20, 300, 150).contains(area));
+    // The numbers take room on the left and below.
+    EXPECT_GT(area.left(), 20);
+    EXPECT_LT(area.bottom(), 160);
+    // 0.05 of the range on either side of a range widened to 1.1: 1/22 of the area.
+    const double w = area.right() - area.left(), h = area.bottom() - area.top();
+    EXPECT_EQ(p.first(), QPoint(area.left() + qRound(w / 22), area.bottom() - qRound(h / 22)));
+    EXPECT_EQ(p.last(), QPoint(area.right() - qRound(w / 22), area.top() + qRound(h / 22)));
+    // Every point lies on the square, to the pixel.
+    for (const QPoint& q : p) {
+        const double t = (q.x() - area.left()) / w * 1.1 - 0.05;
+        EXPECT_NEAR(q.y(), area.bottom() - (t * t + 0.05) / 1.1 * h, 1.0) << q.x();
+    }
 }
 
-TEST_F(DiagrammaDiProva, TheFrameLiesOnePixelInsideTheBoxAndTheLabelsGiveTheRanges)
+TEST_F(DiagrammaDiProva, TheNumbersOfRoundTicksStandOutsideThePlotArea)
 {
     quadratoSu(QStringLiteral("-1"), QStringLiteral("2"));
     const TracceDisegno registro = disegna();
-    const QPolygon cornice = registro.polilinee().last();
-    EXPECT_EQ(cornice, QPolygon({ QPoint(11, 21), QPoint(309, 21), QPoint(309, 169), QPoint(11, 169), QPoint(11, 21) }));
-    // x from -1 to 2 along the bottom, y up the left side from the smallest sample, at
-    // t = -0.1, to the largest.
-    EXPECT_EQ(registro.soloTesti(), QStringList({ "-1", "2", "0.01", "4" }));
-    for (const auto& t : registro.testi)
+    const QRect area = CurvaDelGrafico(registro).area();
+    ASSERT_FALSE(area.isEmpty());
+    // y from 0 to 4 and x from -1 to 2, in steps of 1, 2 or 5 times a power of ten.
+    QStringList numeri = registro.soloTesti();
+    for (const char* atteso : { "-1", "0", "1", "2", "4" })
+        EXPECT_TRUE(numeri.contains(QString::fromLatin1(atteso))) << atteso << " in " << numeri.join(u' ').toStdString();
+    for (const auto& t : registro.testi) {
         EXPECT_TRUE(QRect(10, 20, 300, 150).contains(t.base)) << t.testo.toStdString();
+        // A baseline is left of the area (the y column) or below it (the x row).
+        EXPECT_TRUE(t.base.x() < area.left() || t.base.y() > area.bottom()) << t.testo.toStdString();
+    }
+    // The light grid: lines of another colour inside the area, at the ticks.
+    const QList<QPolygon> griglia = registro.polilinee([](const QPen& p) { return p.color() != coloreCurva; });
+    EXPECT_GE(griglia.size(), 4);
+    for (const QPolygon& g : griglia)
+        EXPECT_TRUE(area.adjusted(0, 0, 1, 1).contains(g.boundingRect())) << g.boundingRect().x();
 }
 
-TEST_F(DiagrammaDiProva, SamplesIncludeBothEndsOfTheInterval)
+TEST_F(DiagrammaDiProva, TheLeastGridAndBothEndsAreAmongTheSamples)
 {
     quadratoSu(QStringLiteral("0"), QStringLiteral("1"));
     diagramma->setNMinPunti(20);
     const QList<CampioneGrafico> punti = diagramma->campioni();
-    ASSERT_EQ(punti.size(), 20);
+    ASSERT_GE(punti.size(), 20);
     EXPECT_DOUBLE_EQ(punti.first().x, 0.0);
     EXPECT_DOUBLE_EQ(punti.last().x, 1.0);
     EXPECT_DOUBLE_EQ(punti.last().y, 1.0);
-    EXPECT_DOUBLE_EQ(punti.at(10).x, 10.0 / 19);
-    EXPECT_DOUBLE_EQ(punti.at(10).y, 100.0 / 361);
-    EXPECT_EQ(curva().first().size(), 20);
+    for (int k = 0; k < 20; ++k) {
+        const double x = double(k) / 19;
+        const auto trovato = std::find_if(punti.begin(), punti.end(), [x](const auto& c) { return std::abs(c.x - x) < 1e-12; });
+        ASSERT_NE(trovato, punti.end()) << k;
+        EXPECT_DOUBLE_EQ(trovato->y, x * x) << k;
+    }
 }
 
 TEST_F(DiagrammaDiProva, TheNumberOfSamplesNeverFallsBelowEleven)
@@ -106,17 +127,18 @@ TEST_F(DiagrammaDiProva, TheNumberOfSamplesNeverFallsBelowEleven)
     }
 }
 
-TEST_F(DiagrammaDiProva, AFlatCurveLiesAlongTheBottomAndShowsItsOneValue)
+TEST_F(DiagrammaDiProva, AFlatCurveLiesAlongTheBottom)
 {
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
     formula* g = operazioneTra(QStringLiteral("g"), Comando::Differenza, t, t);
     diagramma->setRifFunzione(g);
     const TracceDisegno registro = disegna();
-    const QPolygon piatta = registro.polilinee().first();
-    ASSERT_EQ(piatta.size(), 11);
-    for (const QPoint& p : piatta)
-        EXPECT_EQ(p.y(), 170);
-    EXPECT_EQ(registro.soloTesti(), QStringList({ "0", "1", "0" }));
+    const QList<QPolygon> tratti = CurvaDelGrafico(registro).tratti;
+    ASSERT_EQ(tratti.size(), 1);
+    const int fondo = CurvaDelGrafico(registro).area().bottom();
+    for (const QPoint& p : tratti.first())
+        EXPECT_EQ(p.y(), fondo);
+    EXPECT_TRUE(registro.soloTesti().contains(QStringLiteral("0")));
 }
 
 TEST_F(DiagrammaDiProva, WithoutAFunctionOfOneVariableNothingIsDrawn)
@@ -186,25 +208,30 @@ public:
 TEST_F(DiagrammaDiProva, ATabulatedFunctionAnswersItsSamplesFromItsTable)
 {
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("1"));
-    // Columns for the windows of samples 1 to 9; none near t = 1, so the last is computed.
-    FunzioneTabulata funzione(&pagina, t, { 0.11, 0.19, 0.31, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9 });
+    // A box narrow enough for a grid of eleven: windows 0.1 wide around 0.1, 0.2 ...
+    diagramma->setWgraf(40);
+    const QList<double> colonne { 0.11, 0.19, 0.31, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9 };
+    FunzioneTabulata funzione(&pagina, t, colonne);
     diagramma->setRifFunzione(&funzione);
     const QList<CampioneGrafico> punti = diagramma->campioni();
-    ASSERT_EQ(punti.size(), 11);
-    EXPECT_DOUBLE_EQ(punti.at(0).y, -0.0);
-    // Window 1 is [0.05, 0.15): the first column inside it answers, with its own abscissa.
-    EXPECT_DOUBLE_EQ(punti.at(1).x, 0.11);
-    EXPECT_DOUBLE_EQ(punti.at(1).y, 100.0);
-    EXPECT_DOUBLE_EQ(punti.at(2).x, 0.19);
-    EXPECT_DOUBLE_EQ(punti.at(2).y, 101.0);
-    EXPECT_DOUBLE_EQ(punti.at(9).y, 108.0);
-    EXPECT_DOUBLE_EQ(punti.at(10).x, 1.0);
-    EXPECT_DOUBLE_EQ(punti.at(10).y, -1.0);
-    // Only the interval's start and the window without a column were computed.
-    EXPECT_EQ(funzione.calcoli, 2);
+    EXPECT_DOUBLE_EQ(punti.first().x, 0);
+    EXPECT_DOUBLE_EQ(punti.first().y, -0.0);
+    EXPECT_DOUBLE_EQ(punti.last().x, 1.0);
+    EXPECT_DOUBLE_EQ(punti.last().y, -1.0);
+    // Window 1 is [0.05, 0.15): the first column inside it answers, with its own abscissa and
+    // value; so does every column.
+    int dallaTabella = 0;
+    for (qsizetype i = 0; i < colonne.size(); ++i) {
+        const auto trovato = std::find_if(punti.begin(), punti.end(), [&](const auto& c) { return c.x == colonne.at(i); });
+        ASSERT_NE(trovato, punti.end()) << colonne.at(i);
+        EXPECT_DOUBLE_EQ(trovato->y, 100.0 + i);
+        ++dallaTabella;
+    }
+    // Every other sample was computed, one calculation each.
+    EXPECT_EQ(funzione.calcoli, punti.size() - dallaTabella);
 }
 
-// A function whose value at some abscissae is no number.
+// A function that has no number over part of its interval.
 class FunzioneConBuchi : public VeskPanel {
 public:
     FunzioneConBuchi(TPannelloEsterno* pagina, VeskPanel* variabile)
@@ -215,27 +242,45 @@ public:
 
     void funzioneDiCalcolo(listaParametri* lista, Valore& risultato) override
     {
-        const int x = qRound(lista->valoreParametro(0).comeReale());
-        if (x == 4)
+        // err from 3.5 to 4 and 6 to 6.5, a vector (no number either) between them.
+        const double x = lista->valoreParametro(0).comeReale();
+        if (x > 4 && x < 6)
             risultato = Valore::daLista({ Valore(1.0), Valore(2.0) });
-        else if (x == 7)
+        else if (x > 3.5 && x < 6.5)
             risultato = Valore::null();
         else
-            risultato = Valore(double(x));
+            risultato = Valore(5 + x);
     }
 };
 
-TEST_F(DiagrammaDiProva, ASampleThatIsNoNumberBreaksTheCurveAndNullIsDrawnAtZero)
+TEST_F(DiagrammaDiProva, ASampleWithoutANumberBreaksTheCurveAndIsNeverDrawnAtZero)
 {
     formula* t = variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("10"));
     FunzioneConBuchi funzione(&pagina, t);
     diagramma->setRifFunzione(&funzione);
-    const QList<QPolygon> tratti = curva();
+    const QList<CampioneGrafico> punti = diagramma->campioni();
+    for (const CampioneGrafico& c : punti)
+        EXPECT_EQ(c.disegnato, !(c.x > 3.5 && c.x < 6.5)) << c.x;
+    // Values run from 5 to 15: nothing stands at 0.
+    const std::optional<RiquadroCampioni> riquadro = riquadroDi(punti);
+    ASSERT_TRUE(riquadro);
+    EXPECT_EQ(riquadro->ymin, 5);
+    EXPECT_EQ(riquadro->ymax, 15);
+
+    const TracceDisegno registro = disegna();
+    const QList<QPolygon> tratti = CurvaDelGrafico(registro).tratti;
     ASSERT_EQ(tratti.size(), 2);
-    EXPECT_EQ(tratti.at(0).size(), 4);  // 0 1 2 3
-    EXPECT_EQ(tratti.at(1).size(), 6);  // 5 6 7 8 9 10
-    // 7 has no value: it is drawn at y = 0, the bottom of the range 0..10.
-    EXPECT_EQ(tratti.at(1).at(2).y(), tratti.at(0).at(0).y());
+    const QRect area = CurvaDelGrafico(registro).area();
+    const double h = area.bottom() - area.top();
+    // Pixel rows of 5 and 15; 0 would lie below the area.
+    const int riga5 = area.bottom() - qRound(h / 22), riga15 = area.top() + qRound(h / 22);
+    for (const QPolygon& tratto : tratti) {
+        for (const QPoint& p : tratto) {
+            EXPECT_GE(p.y(), riga15);
+            EXPECT_LE(p.y(), riga5);
+        }
+    }
+    EXPECT_LT(tratti.at(0).last().x(), tratti.at(1).first().x());
 }
 
 TEST(GeometriaGrafico, TheBoxMapsOntoTheRectangleWithMargins)

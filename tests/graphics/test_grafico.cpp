@@ -1,3 +1,4 @@
+#include "CurvaDelGrafico.h"
 #include "DisegnoRegistrato.h"
 #include "GraficoDiProva.h"
 #include "TestiDelleFoglie.h"
@@ -6,6 +7,9 @@
 #include "stream/ScrittoreDocumento.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -107,14 +111,17 @@ TEST_F(Grafici, DroppingAFunctionOnTheNameNamesItAndPlotsIt)
     EXPECT_TRUE(f->dipendenti().contains(g));
     EXPECT_EQ(insieme->indiceMembro(g), insieme->numeroMembri() - 1) << "a member once";
 
-    const QList<QPolygon> tratti = dipingi(g).polilinee();
-    ASSERT_EQ(tratti.size(), 2) << "curve and frame";
-    const QPolygon& curva = tratti.first();
-    ASSERT_EQ(curva.size(), 11);
-    // sin 0 = 0 and sin 6.28 ~ 0 lie on one height; the quarter turns at the top and bottom.
+    const CurvaDelGrafico disegno(dipingi(g));
+    ASSERT_EQ(disegno.tratti.size(), 1) << "one unbroken curve";
+    const QPolygon& curva = disegno.tratti.first();
+    ASSERT_GE(curva.size(), 11);
+    // sin 0 = 0 and sin 6.28 ~ 0 lie on one height; the quarter turns at the top and bottom
+    // of the frame, a twenty-second of its height inside.
     EXPECT_EQ(curva.first().y(), curva.last().y());
-    EXPECT_LT(curva.at(2).y(), curva.first().y());
-    EXPECT_GT(curva.at(7).y(), curva.first().y());
+    const int h = disegno.area().bottom() - disegno.area().top();
+    auto yDi = [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); };
+    EXPECT_EQ(std::min_element(curva.begin(), curva.end(), yDi)->y(), disegno.area().top() + qRound(h / 22.0));
+    EXPECT_EQ(std::max_element(curva.begin(), curva.end(), yDi)->y(), disegno.area().bottom() - qRound(h / 22.0));
 }
 
 TEST_F(Grafici, TheGraphJoinsTheSetOfTheDroppedFunction)
@@ -153,8 +160,13 @@ TEST_F(Grafici, CommandsDoubleAndHalveTheSamples)
         EXPECT_TRUE(g->eseguiComando(p.comando, g));
         EXPECT_EQ(g->diagramma()->nMinPunti(), p.punti) << p.comando;
     }
+    // The least grid of 44 samples is among those drawn.
     ciclo();
-    EXPECT_EQ(dipingi(g).polilinee().first().size(), 44);
+    const QList<CampioneGrafico> punti = g->diagramma()->campioni();
+    for (int k = 0; k < 44; ++k) {
+        const double x = 6.28 * k / 43;
+        EXPECT_TRUE(std::any_of(punti.begin(), punti.end(), [x](const auto& c) { return std::abs(c.x - x) < 1e-12; })) << k;
+    }
 }
 
 TEST_F(Grafici, AnEditOfTheIntervalReachesThePlot)

@@ -305,6 +305,30 @@ TEST_F(LeggeConAngolo, LeUsciteSonoFunzioniEIlGraficoDiXELAlzata)
     }
 }
 
+// A new graph of v, no button pressed, shows the true peak: 2 h / T for a modified
+// trapezoid (its textbook velocity coefficient is 2), 10 over 120 degrees at 60 rpm taking
+// 1/3 s, so 60. The row's end is a sample of its own, and the samples stay few.
+TEST_F(LeggeConAngolo, IlGraficoDellaVelocitaMostraIlPiccoVero)
+{
+    grafico* g = foglio.nuovoGrafico();
+    foglio.trascinaSulNome(g, foglio.legge->output(1));
+    ASSERT_EQ(g->diagramma()->nMinPunti(), 11);
+    const quint64 prima = foglio.legge->numeroCalcoli();
+    const QList<CampioneGrafico> campioni = g->diagramma()->campioni();
+    const quint64 calcoli = foglio.legge->numeroCalcoli() - prima;
+
+    const double piccoVero = 2 * 10 / (120.0 / 360);
+    double massimo = -INFINITY;
+    for (const CampioneGrafico& c : campioni) {
+        ASSERT_TRUE(c.disegnato) << c.x;
+        massimo = std::max(massimo, c.y);
+    }
+    EXPECT_NEAR(massimo, piccoVero, piccoVero * 1e-3);
+    EXPECT_LE(massimo, piccoVero * (1 + 1e-9));
+    EXPECT_TRUE(std::any_of(campioni.begin(), campioni.end(), [](const CampioneGrafico& c) { return c.x == 120; }));
+    EXPECT_LE(calcoli, 2000u);
+}
+
 // A sweep takes the rows as they stand at each value: rows typed, added or referring to
 // other panels between two sweeps, and rows that follow the swept variable themselves.
 TEST_F(LeggeConAngolo, LaSpazzataSegueLaTabellaCheCambia)
