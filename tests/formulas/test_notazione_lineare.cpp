@@ -78,6 +78,7 @@ TEST_P(ValoriScritti, GiveTheValueOfTheSameExpression)
     // Written back and read again, the text gives the same value.
     formula* g = foglio.scritta(QStringLiteral("z"), scriviLineare(f->oggettoMat()));
     EXPECT_EQ(valoreDi(g), ottenuto) << scriviLineare(f->oggettoMat()).toStdString();
+    EXPECT_EQ(scriviLineare(g->oggettoMat()).toStdString(), scriviLineare(f->oggettoMat()).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
