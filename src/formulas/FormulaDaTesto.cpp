@@ -93,7 +93,9 @@ QString erroreDiRiga(int riga, const QString& motivo)
 
 } // namespace
 
-std::optional<ErroreLineare> scriviInFormula(formula* f, veskOBJ* posto, const QString& testo)
+namespace {
+
+std::optional<ErroreLineare> scriviOVerifica(formula* f, veskOBJ* posto, const QString& testo, bool costruisce)
 {
     AnalisiLineare analisi = analizzaLineare(testo);
     if (analisi.errore)
@@ -102,8 +104,21 @@ std::optional<ErroreLineare> scriviInFormula(formula* f, veskOBJ* posto, const Q
     std::vector<VeskPanel*> pannelli;
     if (auto errore = verifica(*analisi.radice, risolutoreDi(f), posto ? posto : f->oggettoMat(), intera, pannelli))
         return errore;
-    costruisci(f, intera ? nullptr : posto, *analisi.radice, pannelli);
+    if (costruisce)
+        costruisci(f, intera ? nullptr : posto, *analisi.radice, pannelli);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ErroreLineare> scriviInFormula(formula* f, veskOBJ* posto, const QString& testo)
+{
+    return scriviOVerifica(f, posto, testo, true);
+}
+
+std::optional<ErroreLineare> verificaInFormula(formula* f, veskOBJ* posto, const QString& testo)
+{
+    return scriviOVerifica(f, posto, testo, false);
 }
 
 std::optional<QString> importaFormule(insiemeCalcolato* insieme, const QString& testo)

@@ -15,6 +15,8 @@ class veskOBJ;
 // variable over that interval; any other text as the whole expression makes it an equation.
 // On an error nothing of the document has changed.
 std::optional<ErroreLineare> scriviInFormula(formula* f, veskOBJ* posto, const QString& testo);
+// The same check, building nothing.
+std::optional<ErroreLineare> verificaInFormula(formula* f, veskOBJ* posto, const QString& testo);
 
 // One formula per line, "name = expression" or "name = expression  # description"; blank
 // lines and lines starting with "#" are skipped. Every line is checked before the first is

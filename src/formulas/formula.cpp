@@ -1,5 +1,6 @@
 #include "formulas/formula.h"
 
+#include "formulas/FormulaDaTesto.h"
 #include "formulas/RiferimentoPerTrascinamento.h"
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
@@ -219,4 +220,18 @@ bool formula::trascinaSopra(Componente* sorgente, QPoint punto)
 void formula::rilascia(Componente* sorgente, QPoint punto)
 {
     rilasciaRiferimento(this, sorgente, punto);
+}
+
+std::optional<QString> formula::rifiutoEspressione(veskOBJ* posto, const QString& testo)
+{
+    if (const auto errore = verificaInFormula(this, posto, testo))
+        return errore->messaggio();
+    return std::nullopt;
+}
+
+void formula::scriviEspressione(veskOBJ* posto, const QString& testo)
+{
+    if (TPannelloEsterno* pagina = owner())
+        pagina->segnalaModificaUtente();
+    scriviInFormula(this, posto, testo);
 }

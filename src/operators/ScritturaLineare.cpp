@@ -45,10 +45,21 @@ QString nomeDi(const nomeVar* n)
     return mostrato.isEmpty() ? QStringLiteral("?") : mostrato;
 }
 
+bool eNumeroConTesto(const veskOBJ* o, const QString& testo)
+{
+    auto* n = qobject_cast<const numero*>(o);
+    return n && n->s().trimmed() == testo;
+}
+
 Scritto scriviOperazione(const operazioneBase* o)
 {
     const Scritto sinistro = scrivi(o->operandoSinistro());
     const Scritto destro = scrivi(o->operandoDestro());
+    // -1 · x is how a minus in front is built, and reads back from "-x"; not over a plain
+    // number, where "-2" would read as the number -2.
+    if (o->tipo() == operazioneBase::prodotto && eNumeroConTesto(o->operandoSinistro(), QStringLiteral("-1"))
+        && !(qobject_cast<const numero*>(o->operandoDestro()) && !destro.testo.startsWith(u'-')))
+        return { u'-' + tra(destro, destro.forza <= prodotti), prodotti };
     const int forza = o->tipo() == operazioneBase::somma || o->tipo() == operazioneBase::differenza ? somme : prodotti;
     const char* segno = " + ";
     switch (o->tipo()) {

@@ -8,10 +8,15 @@
 #include "operators/funzioneTrigonometrica.h"
 #include "operators/operazioneBase.h"
 #include "operators/Pxy.h"
+#include "model/StatoModifica.h"
+#include "platform/EditorSenzaFinestra.h"
+#include "platform/HostFinestra.h"
 #include "stream/FormaTesto.h"
+#include "stream/StoriaDocumento.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +346,84 @@ TEST(ImportaFormule, AWrongLineStopsTheImportWithItsNumberAndAddsNothing)
         EXPECT_EQ(*errore, QString::fromUtf8(caso.messaggio));
         EXPECT_EQ(foglio.insieme->numeroMembri(), membri);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The number's edit box as the user works it: typed text, Return.
+struct FoglioConCasella : Foglio {
+    HostSenzaFinestra host;
+    StoriaDocumento storia { &pagina };
+    FoglioConCasella() { pagina.impostaHost(&host); }
+    ~FoglioConCasella()
+    {
+        pagina.svuota();
+        pagina.impostaHost(nullptr);
+    }
+    EditorSenzaFinestra* editor()
+    {
+        StatoModifica* stato = StatoModifica::trova(&pagina);
+        return stato ? dynamic_cast<EditorSenzaFinestra*>(stato->editorAperto()) : nullptr;
+    }
+    void scriviNelNumero(veskOBJ* n, const QString& testo)
+    {
+        pagina.impostaOggettoAttivo(n);
+        qobject_cast<numero*>(n)->tasto(testo.left(1));
+        ASSERT_NE(editor(), nullptr);
+        editor()->scrivi(testo);
+        editor()->premiTasto(true);
+    }
+};
+
+TEST(ScrittoNellaCasella, AnExpressionTypedInANumberIsBuiltOnReturnAsOneStepOfTheHistory)
+{
+    FoglioConCasella foglio;
+    foglio.costante(QStringLiteral("a"), QStringLiteral("2"));
+    formula* y = foglio.nuovaFormula(QStringLiteral("y"));
+    foglio.insieme->ricostruisciDescrizioni();
+    const QString prima = formaSenzaNomi(foglio.pagina);
+    const int passi = foglio.storia.numeroPassi();
+
+    foglio.scriviNelNumero(y->oggettoMat(), QStringLiteral("(a + 1) * sqrt(a^2)"));
+    EXPECT_EQ(foglio.editor(), nullptr);
+    EXPECT_EQ(scriviLineare(y->oggettoMat()), QStringLiteral("(a + 1) * sqrt(a^2)"));
+    EXPECT_EQ(valoreDi(y), 6);
+    EXPECT_EQ(foglio.storia.numeroPassi(), passi + 1);
+    ASSERT_TRUE(foglio.storia.annulla());
+    EXPECT_EQ(formaSenzaNomi(foglio.pagina).toStdString(), prima.toStdString());
+
+    // Into one operand of an expression: only that operand changes.
+    foglio.scriviNelNumero(qobject_cast<formula*>(foglio.insieme->membro(foglio.insieme->numeroMembri() - 1))->oggettoMat(),
+                           QStringLiteral("a - 1"));
+    formula* y2 = qobject_cast<formula*>(foglio.insieme->membro(foglio.insieme->numeroMembri() - 1));
+    auto* differenza = qobject_cast<operazioneBase*>(y2->oggettoMat());
+    ASSERT_NE(differenza, nullptr);
+    foglio.scriviNelNumero(differenza->operandoDestro(), QStringLiteral("pi / 2"));
+    EXPECT_EQ(scriviLineare(y2->oggettoMat()), QStringLiteral("a - pi / 2"));
+}
+
+TEST(ScrittoNellaCasella, AWrongExpressionKeepsTheBoxOpenWithItsPositionAndChangesNothing)
+{
+    FoglioConCasella foglio;
+    formula* y = foglio.nuovaFormula(QStringLiteral("y"));
+    QSignalSpy messaggi(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
+    foglio.pagina.ricalcolaInsiemi();
+    const QString prima = formaSenzaNomi(foglio.pagina);
+    foglio.scriviNelNumero(y->oggettoMat(), QStringLiteral("(2 + 3"));
+    foglio.pagina.ricalcolaInsiemi();
+    EXPECT_NE(foglio.editor(), nullptr);
+    ASSERT_EQ(messaggi.count(), 1);
+    EXPECT_EQ(messaggi.at(0).at(0).toString(), QStringLiteral("atteso ')' al carattere 7"));
+    foglio.editor()->premiEsc();
+    EXPECT_EQ(formaSenzaNomi(foglio.pagina).toStdString(), prima.toStdString());
+
+    // A lone number stays a number, its decimal comma read as a point.
+    foglio.scriviNelNumero(y->oggettoMat(), QStringLiteral("2,5"));
+    auto* n = qobject_cast<numero*>(y->oggettoMat());
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->s(), QStringLiteral("2.5"));
 }
 
 } // namespace
