@@ -224,9 +224,14 @@ void formula::rilascia(Componente* sorgente, QPoint punto)
 
 std::optional<QString> formula::rifiutoEspressione(veskOBJ* posto, const QString& testo)
 {
-    if (const auto errore = verificaInFormula(this, posto, testo))
-        return errore->messaggio();
-    return std::nullopt;
+    const auto errore = verificaInFormula(this, posto, testo);
+    if (!errore)
+        return std::nullopt;
+    // A lone word that names nothing is as likely a mistyped number: the number's own message,
+    // which says what stays, tells it as well.
+    if (dividiNome(testo.trimmed()))
+        return QString();
+    return errore->messaggio();
 }
 
 void formula::scriviEspressione(veskOBJ* posto, const QString& testo)
