@@ -26,21 +26,24 @@ test-asan: deps
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# The document reader and the fragment reader (what a paste reads) under libFuzzer, each
-# seeded with documents or fragments the program wrote, each for FUZZ_SECONDS.
+# The document reader, the fragment reader (what a paste reads) and the reader of typed
+# expressions under libFuzzer, each seeded with documents, fragments or texts, each for FUZZ_SECONDS.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_lettore_documento fuzz_lettore_frammento
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus_frammenti
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_lettore_documento fuzz_lettore_frammento fuzz_notazione_lineare
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus_frammenti $(FUZZ_BUILD)/corpus_notazione
 	cp ../shared/fixtures/*.vsk fuzz/corpus/* $(FUZZ_BUILD)/corpus/ 2>/dev/null || true
 	cp fuzz/corpus_frammenti/* $(FUZZ_BUILD)/corpus_frammenti/
+	cp fuzz/corpus_notazione/* $(FUZZ_BUILD)/corpus_notazione/
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_lettore_documento \
 	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_lettore_frammento \
 	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus_frammenti
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_notazione_lineare \
+	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus_notazione
 
 bench: build
 	./$(BUILD)/bench/vesk-bench

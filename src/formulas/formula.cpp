@@ -1,5 +1,6 @@
 #include "formulas/formula.h"
 
+#include "formulas/FormulaDaTesto.h"
 #include "formulas/RiferimentoPerTrascinamento.h"
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
@@ -219,4 +220,23 @@ bool formula::trascinaSopra(Componente* sorgente, QPoint punto)
 void formula::rilascia(Componente* sorgente, QPoint punto)
 {
     rilasciaRiferimento(this, sorgente, punto);
+}
+
+std::optional<QString> formula::rifiutoEspressione(veskOBJ* posto, const QString& testo)
+{
+    const auto errore = verificaInFormula(this, posto, testo);
+    if (!errore)
+        return std::nullopt;
+    // A lone word that names nothing is as likely a mistyped number: the number's own message,
+    // which says what stays, tells it as well.
+    if (dividiNome(testo.trimmed()))
+        return QString();
+    return errore->messaggio();
+}
+
+void formula::scriviEspressione(veskOBJ* posto, const QString& testo)
+{
+    if (TPannelloEsterno* pagina = owner())
+        pagina->segnalaModificaUtente();
+    scriviInFormula(this, posto, testo);
 }

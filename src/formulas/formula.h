@@ -55,6 +55,9 @@ public:
     bool entraInInsieme() const override { return true; }
     void raccogliParametri(listaParametri& lista) override;
     bool estremiDominio(Valore& minimo, Valore& massimo) override;
+    // A typed expression (the linear notation of FormulaDaTesto.h) in place of a number.
+    std::optional<QString> rifiutoEspressione(veskOBJ* posto, const QString& testo) override;
+    void scriviEspressione(veskOBJ* posto, const QString& testo) override;
 
     // Another formula of the same computed set may be dropped on a number or operation of
     // this one, which then refers to it.

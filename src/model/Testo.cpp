@@ -222,10 +222,22 @@ void Testo::fineModifica()
         return;
     QString testo = stato->casella->testo();
     if (const int errore = validaTesto(testo); errore != 0) {
+        // A number's box also takes an expression, which its panel builds in the number's place.
+        VeskPanel* pannello = eNumero() ? contenitore() : nullptr;
+        const std::optional<QString> rifiuto = pannello ? pannello->rifiutoEspressione(this, testo) : QString();
+        if (!rifiuto) {
+            stato->casella.reset();
+            stato->oggetto = nullptr;
+            PassoModifica passo(owner(), QStringLiteral("scrivi come testo"));
+            passo.tocca(this, portataModifica());
+            chiudiStatoPannello(pannello);
+            pannello->scriviEspressione(this, testo);
+            return;
+        }
         // A typo must not cost the value: the box stays open with what was typed, until
         // a text the leaf takes is confirmed or Escape gives the edit up.
         if (TPannelloEsterno* pagina = owner())
-            pagina->segnalaErroreCalcolo(motivoRifiuto(stato->casella->testo(), errore));
+            pagina->segnalaErroreCalcolo(rifiuto->isEmpty() ? motivoRifiuto(stato->casella->testo(), errore) : *rifiuto);
         return;
     }
     stato->casella.reset();

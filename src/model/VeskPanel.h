@@ -8,6 +8,7 @@
 #include "values/Valore.h"
 
 #include <memory>
+#include <optional>
 
 class Canvas;
 class cadOBJ;
@@ -86,6 +87,11 @@ public:
     // of this panel call this instead of raccogliParametri.
     void aggiungiParametriA(listaParametri& lista);
     virtual void testoModificato(veskOBJ* oggetto, const QString& testo);
+    // A text typed in place of posto that is no number: none when the panel can build it as
+    // an expression, else why not (empty: the panel takes no expressions as text).
+    virtual std::optional<QString> rifiutoEspressione(veskOBJ*, const QString&) { return QString(); }
+    // Builds it, once rifiutoEspressione has taken it; posto may be gone afterwards.
+    virtual void scriviEspressione(veskOBJ*, const QString&) {}
     void SetPadre(Componente* p) override;
     void Loaded() override;
 

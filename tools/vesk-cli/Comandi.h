@@ -17,3 +17,7 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io);
 int comandoText(const QStringList& argomenti, UsciteCli io);
 int comandoBinary(const QStringList& argomenti, UsciteCli io);
 int comandoSamples(const QStringList& argomenti, UsciteCli io);
+// A worksheet from a text of formulas, one "name = expression  # description" a line.
+int comandoImport(const QStringList& argomenti, UsciteCli io);
+// Every formula of a document, one a line, in the notation import reads.
+int comandoFormulas(const QStringList& argomenti, UsciteCli io);
