@@ -7,7 +7,11 @@
 #include "formulas/colonna.h"
 #include "formulas/listaOBJInput.h"
 #include "mechanics/ParametriLegge.h"
+#include "model/MotivoErrore.h"
+#include "model/TPannelloEsterno.h"
 #include "operators/nomeVar.h"
+
+#include <cmath>
 
 namespace {
 
@@ -90,6 +94,18 @@ void TleggeMoto::Loaded()
     m_statoRighe = StatoRighe::daLeggere;
     if (TTabInput* t = tabellaSegmenti())
         t->impostaElencoColonna(ColonnaSegmenti::tipoLegge, m_nomiLeggi);
+    aggiungiUsciteMancanti();
+}
+
+void TleggeMoto::aggiungiUsciteMancanti()
+{
+    // A panel made without its standard children has no outputs to complete.
+    if (numeroOutput() < 3)
+        return;
+    if (numeroOutput() < 4)
+        aggiungiOutput(QStringLiteral("j"), QStringLiteral("strappo"));
+    if (numeroOutput() < 5)
+        aggiungiOutput(QStringLiteral("C"), QStringLiteral("continuità"));
 }
 
 void TleggeMoto::inserisciFigliStd()
@@ -108,6 +124,7 @@ void TleggeMoto::inserisciFigliStd()
     aggiungiOutput(QStringLiteral("x"), QStringLiteral("spostamento"));
     aggiungiOutput(QStringLiteral("v"), QStringLiteral("velocità"));
     aggiungiOutput(QStringLiteral("a"), QStringLiteral("accelerazione"));
+    aggiungiUsciteMancanti();
 }
 
 void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
@@ -115,29 +132,61 @@ void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     Valore angolo = Valore::null(), giri = Valore::null();
     valoreInput(parametri, 1, angolo);
     valoreInput(parametri, 2, giri);
-    if (const QList<RigaSegmento>* lette = righeLette(parametri)) {
-        risultato = CalcoloLeggeMoto(m_segmento, *lette).calcola(angolo, giri);
-        return;
+    PianoLegge pianoDaiParametri;
+    const PianoLegge* piano = pianoLetto(parametri);
+    if (!piano) {
+        pianoDaiParametri = PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), parametri));
+        piano = &pianoDaiParametri;
     }
-    RigheDellaTabella righe(tabellaSegmenti(), parametri);
-    risultato = CalcoloLeggeMoto(m_segmento, righe).calcola(angolo, giri);
+    CalcoloLeggeMoto calcolo(m_segmento, *piano);
+    const Valore valori = calcolo.calcola(angolo, giri);
+    QList<Valore> elementi;
+    for (int i = 0; i < CalcoloLeggeMoto::numeroValori; ++i)
+        elementi.append(valori.elemento(i));
+    if (!calcolo.motivo().isEmpty())
+        MotivoErrore::segnala(calcolo.motivo());
+
+    // The joins need the angle and the speed, as the other outputs do.
+    Valore ordine = Valore::null();
+    if (angolo.isNumero() && giri.isNumero() && giri.comeReale() != 0 && std::isfinite(giri.comeReale())) {
+        const ContinuitaLegge& esito = continuita(*piano, giri.comeReale(), piano == &m_pianoLetto);
+        if (esito.ordine)
+            ordine = Valore(*esito.ordine);
+        else
+            MotivoErrore::segnala(esito.avviso);
+    }
+    elementi.append(ordine);
+    risultato = Valore::daLista(elementi);
 }
 
-const QList<RigaSegmento>* TleggeMoto::righeLette(listaParametri* parametri)
+const ContinuitaLegge& TleggeMoto::continuita(const PianoLegge& piano, double giriAlMinuto, bool daTenere)
+{
+    if (m_continuita && m_giriContinuita == giriAlMinuto)
+        return *m_continuita;
+    m_continuita = esaminaGiunti(m_segmento, piano, giriAlMinuto);
+    // Rows read for one calculation only are looked at again with the next one.
+    m_giriContinuita = daTenere ? giriAlMinuto : std::nan("");
+    // A row that covers no angles says nothing to the joins, but is worth a word as well.
+    const QString avviso = piano.primoRifiuto().isEmpty() ? m_continuita->avviso : piano.primoRifiuto();
+    if (!avviso.isEmpty() && owner())
+        owner()->segnalaErroreCalcolo(avviso);
+    return *m_continuita;
+}
+
+const PianoLegge* TleggeMoto::pianoLetto(listaParametri* parametri)
 {
     if (m_statoRighe == StatoRighe::daLeggere) {
         TTabInput* tabella = tabellaSegmenti();
-        m_righeLette.clear();
+        m_continuita.reset();
         if (!tabella || contieneRiferimenti(tabella)) {
+            m_pianoLetto = PianoLegge();
             m_statoRighe = StatoRighe::dipendonoDaiParametri;
         } else {
-            const RigheDellaTabella righe(tabella, parametri);
-            for (int r = 1; r < righe.numeroRighe(); ++r)
-                m_righeLette.append(RigaSegmento::leggi(righe, r));
+            m_pianoLetto = PianoLegge::daTabella(RigheDellaTabella(tabella, parametri));
             m_statoRighe = StatoRighe::lette;
         }
     }
-    return m_statoRighe == StatoRighe::lette ? &m_righeLette : nullptr;
+    return m_statoRighe == StatoRighe::lette ? &m_pianoLetto : nullptr;
 }
 
 void TleggeMoto::notificaModifica(Modifiche marchi)

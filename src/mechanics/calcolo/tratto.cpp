@@ -60,6 +60,11 @@ double tratto::accelerazione()
     throw leggeMancante();
 }
 
+double tratto::strappo()
+{
+    throw leggeMancante();
+}
+
 void tratto::aggiorna()
 {
     if (m_stato == fallito)
