@@ -129,6 +129,23 @@ void TleggeMoto::inserisciFigliStd()
 
 void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
+    // A cam checks that the law gives exactly these three.
+    const Valore tutti = valoriUscite(parametri);
+    risultato = Valore::daLista({ tutti.elemento(0), tutti.elemento(1), tutti.elemento(2) });
+}
+
+void TleggeMoto::valoreUscita(int i, listaParametri* parametri, Valore& risultato)
+{
+    if (i < 3) {
+        EquazioneComposta::valoreUscita(i, parametri, risultato);
+        return;
+    }
+    const Valore tutti = valoriUscite(parametri);
+    risultato = i <= tutti.limiteSuperiore() ? tutti.elemento(i) : Valore::null();
+}
+
+Valore TleggeMoto::valoriUscite(listaParametri* parametri)
+{
     Valore angolo = Valore::null(), giri = Valore::null();
     valoreInput(parametri, 1, angolo);
     valoreInput(parametri, 2, giri);
@@ -156,7 +173,7 @@ void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             MotivoErrore::segnala(esito.avviso);
     }
     elementi.append(ordine);
-    risultato = Valore::daLista(elementi);
+    return Valore::daLista(elementi);
 }
 
 const ContinuitaLegge& TleggeMoto::continuita(const PianoLegge& piano, double giriAlMinuto, bool daTenere)

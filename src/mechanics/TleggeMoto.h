@@ -16,7 +16,8 @@ class TTabInput;
 // (start and end angle, start and end lift, the law, the law's parameters), the cam angle and
 // speed as inputs, and displacement, velocity, acceleration, jerk and the continuity at the
 // joins as its outputs. When the angle refers to a real variable the outputs are functions of
-// it, to plot or tabulate. Readers of the law (the cam) take its first three elements.
+// it, to plot or tabulate. The panel's value, what readers of the law (the cam) take, is
+// [displacement, velocity, acceleration]; jerk and continuity reach their own outputs only.
 class TleggeMoto : public EquazioneComposta {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
     // outputs gains the ones added since.
     void Loaded() override;
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
+    void valoreUscita(int i, listaParametri* parametri, Valore& risultato) override;
+    // All five outputs' values: displacement, velocity, acceleration, jerk, continuity.
+    Valore valoriUscite(listaParametri* parametri);
     void inserisciFigliStd() override;
     // Choosing a law in a row gives the row's parameter cell the inputs that law needs.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;

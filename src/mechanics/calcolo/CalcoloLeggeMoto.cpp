@@ -30,6 +30,20 @@ CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const Pian
         m_segmento = LeggiDisponibili::predefinita().crea();
 }
 
+CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const QList<RigaSegmento>& righeLette)
+    : m_segmento(segmento), m_pianoProprio(PianoLegge(righeLette)), m_piano(*m_pianoProprio)
+{
+    if (!m_segmento)
+        m_segmento = LeggiDisponibili::predefinita().crea();
+}
+
+CalcoloLeggeMoto::CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe)
+    : m_segmento(segmento), m_pianoProprio(PianoLegge::daTabella(righe)), m_piano(*m_pianoProprio)
+{
+    if (!m_segmento)
+        m_segmento = LeggiDisponibili::predefinita().crea();
+}
+
 Valore CalcoloLeggeMoto::calcola(const Valore& angoloInput, const Valore& giriInput)
 {
     m_motivo.clear();

@@ -5,6 +5,7 @@
 #include "values/Valore.h"
 
 #include <memory>
+#include <optional>
 
 // The follower's displacement, velocity, acceleration and jerk at a cam angle, from the row
 // whose closed angle range holds it (where two rows touch, the one that starts first). Before
@@ -16,6 +17,9 @@ public:
     static constexpr int numeroValori = 4;
 
     CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const PianoLegge& piano);
+    // Puts the rows in order itself: rows read beforehand (row 1 first), or a table.
+    CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const QList<RigaSegmento>& righeLette);
+    CalcoloLeggeMoto(std::unique_ptr<tratto>& segmento, const RigheSegmenti& righe);
 
     // The array [displacement, velocity, acceleration, jerk], indexed from 0. Every element is
     // Null when the angle or the speed (revolutions per minute) is missing, not a number, or the
@@ -29,6 +33,7 @@ private:
     Valore quiete(const RigaSegmento& riga, const std::optional<double>& alzata);
 
     std::unique_ptr<tratto>& m_segmento;
+    std::optional<PianoLegge> m_pianoProprio;
     const PianoLegge& m_piano;
     QString m_motivo;
 };

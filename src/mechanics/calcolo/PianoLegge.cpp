@@ -57,6 +57,7 @@ RigaSegmento RigaSegmento::leggi(const RigheSegmenti& righe, int riga)
         rifiuta(QStringLiteral("manca alzata i"));
     if (!r.alzataF)
         rifiuta(QStringLiteral("manca alzata f"));
+    r.estremiValidi = r.haIntervallo && r.alzataI && r.alzataF;
 
     const Valore nome = righe.valoreCella(riga, ColonnaSegmenti::tipoLegge);
     if (nome.isNull() || (nome.isTesto() && nome.testo().isEmpty()))

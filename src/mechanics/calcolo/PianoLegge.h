@@ -36,6 +36,8 @@ struct RigaSegmento {
     bool haIntervallo = false;
     double gradiI = 0, gradiF = 0;
     std::optional<double> alzataI, alzataF;
+    // Both angles and both lifts are there: the row has all its ends.
+    bool estremiValidi = false;
     // An empty law cell names the first law of the list, as a new row's drop-down shows it.
     const VoceLegge* legge = nullptr;
     // The parameters up to the first one that holds no number, which then ends the list.
