@@ -1,6 +1,7 @@
 #include "mechanics/TleggeMoto.h"
 
 #include "calcolo/CalcoloLeggeMoto.h"
+#include "calcolo/CoefficientiLegge.h"
 #include "calcolo/LeggiDisponibili.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
@@ -227,4 +228,20 @@ void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, const VoceLegge& legge)
         return;
     if (auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonnaLegge + 1)))
         adattaCellaParametri(*lista, legge);
+    mostraCoefficienti(riga, legge);
+}
+
+void TleggeMoto::mostraCoefficienti(int riga, const VoceLegge& legge)
+{
+    QVarLengthArray<double, 7> parametri;
+    if (!legge.parametri.isEmpty()) {
+        for (const Valore& v : RigheDellaTabella(tabellaSegmenti(), nullptr).valoriParametri(riga)) {
+            if (!v.isNumero())
+                break;
+            parametri.append(v.comeReale());
+        }
+    }
+    const std::optional<CoefficientiLegge> c = coefficientiDiPicco(legge, parametri);
+    if (c && owner())
+        owner()->segnalaErroreCalcolo(legge.nome + QStringLiteral(": ") + testoCoefficienti(*c));
 }

@@ -43,6 +43,8 @@ public:
 private:
     void adattaParametri(veskOBJ* cellaLegge, const VoceLegge& legge);
     void aggiungiUsciteMancanti();
+    // The status line shows the peak coefficients of the law chosen in a row.
+    void mostraCoefficienti(int riga, const VoceLegge& legge);
     // The rows read once, while no cell refers to another panel: a plot sweeps the law over
     // thousands of angles, and reading the table was nearly all of each evaluation.
     const PianoLegge* pianoLetto(listaParametri* parametri);

@@ -324,6 +324,7 @@ TEST(LeggeMoto, StrappoEContinuitaAiGiunti)
     foglio.impostaInput(2, "60");
     foglio.aggiungiSegmento("0", "90", "0", "10", "armonica");
     foglio.aggiungiSegmento("90", "180", "10", "0", "armonica");
+    foglio.ciclo(); // what choosing the laws said
     foglio.impostaInput(1, "45");
     QSignalSpy stato(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
     const QList<Valore> valori = foglio.uscite();
@@ -337,6 +338,19 @@ TEST(LeggeMoto, StrappoEContinuitaAiGiunti)
     foglio.scegliLegge(1, QStringLiteral("trapezia modificata"));
     foglio.scegliLegge(2, QStringLiteral("sinusoide modificata"));
     EXPECT_EQ(foglio.uscite().at(4).comeReale(), 2);
+}
+
+// Choosing a law shows its peak coefficients for a unit rise over a unit interval.
+TEST(LeggeMoto, LaLeggeSceltaMostraICoefficienti)
+{
+    FoglioConLegge foglio;
+    const int riga = foglio.aggiungiSegmento("0", "90", "0", "10");
+    foglio.ciclo();
+    QSignalSpy stato(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
+    foglio.scegliLegge(riga, QStringLiteral("cicloidale"));
+    foglio.ciclo();
+    ASSERT_EQ(stato.count(), 1);
+    EXPECT_EQ(stato.at(0).at(0).toString(), "cicloidale: Cv 2, Ca 6.283, Cj 39.48");
 }
 
 // A law with each of the new names is written and read back byte for byte; a law stored
