@@ -10,6 +10,7 @@
 #include "mechanics/ParametriLegge.h"
 #include "model/MotivoErrore.h"
 #include "model/TPannelloEsterno.h"
+#include "model/testoListBox.h"
 #include "operators/nomeVar.h"
 
 #include <cmath>
@@ -233,6 +234,13 @@ void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, const VoceLegge& legge)
 
 void TleggeMoto::mostraCoefficienti(int riga, const VoceLegge& legge)
 {
+    const QString coefficienti = coefficientiDellaRiga(riga, legge);
+    if (!coefficienti.isEmpty() && owner())
+        owner()->segnalaErroreCalcolo(legge.nome + QStringLiteral(": ") + coefficienti);
+}
+
+QString TleggeMoto::coefficientiDellaRiga(int riga, const VoceLegge& legge) const
+{
     QVarLengthArray<double, 7> parametri;
     if (!legge.parametri.isEmpty()) {
         for (const Valore& v : RigheDellaTabella(tabellaSegmenti(), nullptr).valoriParametri(riga)) {
@@ -242,6 +250,18 @@ void TleggeMoto::mostraCoefficienti(int riga, const VoceLegge& legge)
         }
     }
     const std::optional<CoefficientiLegge> c = coefficientiDiPicco(legge, parametri);
-    if (c && owner())
-        owner()->segnalaErroreCalcolo(legge.nome + QStringLiteral(": ") + testoCoefficienti(*c));
+    return c ? testoCoefficienti(*c) : QString();
+}
+
+QString TleggeMoto::suggerimento(const Componente* oggetto) const
+{
+    TTabInput* t = tabellaSegmenti();
+    int riga = 0, colonna = 0;
+    if (t && t->trovaCella(oggetto, riga, colonna) && colonna == ColonnaSegmenti::tipoLegge) {
+        if (auto* cella = qobject_cast<const testoListBox*>(oggetto)) {
+            if (const VoceLegge* legge = LeggiDisponibili::leggeDelNome(cella->s()))
+                return coefficientiDellaRiga(riga, *legge);
+        }
+    }
+    return EquazioneComposta::suggerimento(oggetto);
 }

@@ -34,6 +34,8 @@ public:
     void inserisciFigliStd() override;
     // Choosing a law in a row gives the row's parameter cell the inputs that law needs.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;
+    // On a row's law cell: the law's peak coefficients, "Cv 2, Ca 6.283, Cj 39.48".
+    QString suggerimento(const Componente* oggetto) const override;
     // Any change that reaches the panel may have changed a row.
     void notificaModifica(Modifiche marchi) override;
 
@@ -45,6 +47,9 @@ private:
     void aggiungiUsciteMancanti();
     // The status line shows the peak coefficients of the law chosen in a row.
     void mostraCoefficienti(int riga, const VoceLegge& legge);
+    // The peak coefficients of the row's law with the row's parameters, as text; empty when
+    // they cannot be had.
+    QString coefficientiDellaRiga(int riga, const VoceLegge& legge) const;
     // The rows read once, while no cell refers to another panel: a plot sweeps the law over
     // thousands of angles, and reading the table was nearly all of each evaluation.
     const PianoLegge* pianoLetto(listaParametri* parametri);

@@ -351,6 +351,14 @@ TEST(LeggeMoto, LaLeggeSceltaMostraICoefficienti)
     foglio.ciclo();
     ASSERT_EQ(stato.count(), 1);
     EXPECT_EQ(stato.at(0).at(0).toString(), "cicloidale: Cv 2, Ca 6.283, Cj 39.48");
+
+    // The law cell's tooltip says the same, and for a generalised row those of its fractions.
+    Componente* cella = foglio.tabella()->cella(riga, ColonnaSegmenti::tipoLegge);
+    EXPECT_EQ(foglio.tabella()->suggerimento(cella), "Cv 2, Ca 6.283, Cj 39.48");
+    EXPECT_EQ(foglio.legge->suggerimento(foglio.tabella()->cella(riga, ColonnaSegmenti::gradiI)), QString());
+    foglio.scegliLegge(riga, QStringLiteral("trapezia generalizzata"));
+    foglio.impostaFrazioni(riga, {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.125"});
+    EXPECT_EQ(foglio.tabella()->suggerimento(cella), "Cv 2, Ca 4.888, Cj 61.43");
 }
 
 // A law with each of the new names is written and read back byte for byte; a law stored
