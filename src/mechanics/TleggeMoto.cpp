@@ -8,10 +8,13 @@
 #include "formulas/colonna.h"
 #include "formulas/listaOBJInput.h"
 #include "mechanics/ParametriLegge.h"
+#include "model/MemoriaCalcolo.h"
 #include "model/MotivoErrore.h"
 #include "model/TPannelloEsterno.h"
 #include "model/testoListBox.h"
 #include "operators/nomeVar.h"
+
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -142,6 +145,16 @@ void TleggeMoto::valoreUscita(int i, listaParametri* parametri, Valore& risultat
         EquazioneComposta::valoreUscita(i, parametri, risultato);
         return;
     }
+    // Jerk and continuity are computed outside the panel's value: a row that refers to them
+    // closes its circle here, as valore() closes the others.
+    if (m_usciteInCalcolo) {
+        EpocaCalcolo::segnaCiclo();
+        MotivoErrore::cicloA(this);
+        risultato = Valore::null();
+        return;
+    }
+    const QScopedValueRollback<bool> guardia(m_usciteInCalcolo, true);
+    const MotivoErrore::PannelloInCalcolo inCalcolo(this);
     const Valore tutti = valoriUscite(parametri);
     risultato = i <= tutti.limiteSuperiore() ? tutti.elemento(i) : Valore::null();
 }

@@ -67,4 +67,5 @@ private:
     PianoLegge m_pianoLetto;
     std::optional<ContinuitaLegge> m_continuita;
     double m_giriContinuita = 0;
+    bool m_usciteInCalcolo = false;
 };

@@ -340,6 +340,20 @@ TEST(LeggeMoto, StrappoEContinuitaAiGiunti)
     EXPECT_EQ(foglio.uscite().at(4).comeReale(), 2);
 }
 
+// A row that refers to the law's own jerk closes a circle: no value, and no endless recursion.
+TEST(LeggeMoto, RigaCheRiferisceIlProprioStrappo)
+{
+    FoglioConLegge foglio;
+    foglio.impostaInput(1, "45");
+    foglio.impostaInput(2, "60");
+    const int riga = foglio.aggiungiSegmento("0", "90", "0", "10", "cicloidale");
+    foglio.riferisciCella(riga, ColonnaSegmenti::alzataF, foglio.legge->output(3));
+    const QList<Valore> valori = foglio.uscite();
+    ASSERT_EQ(valori.size(), 5);
+    EXPECT_TRUE(valori.at(3).isNull());
+    EXPECT_TRUE(valori.at(4).isNull());
+}
+
 // Choosing a law shows its peak coefficients for a unit rise over a unit interval.
 TEST(LeggeMoto, LaLeggeSceltaMostraICoefficienti)
 {
