@@ -1,7 +1,11 @@
 #include "Generatori.h"
 
 #include "blocks/TFBlocchi.h"
+#include "calcolo/LeggiDisponibili.h"
+#include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
+#include "formulas/TRisultatoGrafico.h"
+#include "graphics/grafico.h"
 #include "formulas/TTabInput.h"
 #include "formulas/formula.h"
 #include "mechanics/TleggeMoto.h"
@@ -176,6 +180,47 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
         legge->sostituisciConNomeClasse(legge->input(1)->espressione(), QStringLiteral("nomeVar")));
     riferimento->collega(legge, angolo);
 
+    ciclo(pagina);
+    return legge;
+}
+
+TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina)
+{
+    formula* angolo = nullptr;
+    const QStringList leggi = LeggiDisponibili::nomi();
+    TleggeMoto* legge = costruisciLegge(pagina, int(leggi.size()), angolo);
+    qobject_cast<TNome*>(angolo->nome())->impostaNome(QStringLiteral("t"), QString());
+    // The angle input shows the name it was linked with: link it again under the new one.
+    if (auto* riferimento = qobject_cast<nomeVar*>(legge->input(1)->espressione()))
+        riferimento->collega(legge, angolo);
+    TTabInput* tabella = legge->tabellaSegmenti();
+    const QStringList frazioni = {"0.05", "0.1", "0.15", "0.3", "0.2", "0.1", "0.1"};
+    for (int r = 1; r <= leggi.size(); ++r) {
+        // Rising to 10 and back in turn, each law over its own stretch of the turn.
+        qobject_cast<numero*>(tabella->cella(r, 3))->setS(r % 2 ? QStringLiteral("0") : QStringLiteral("10"));
+        qobject_cast<numero*>(tabella->cella(r, 4))->setS(r % 2 ? QStringLiteral("10") : QStringLiteral("0"));
+        auto* cellaLegge = qobject_cast<testoListBox*>(tabella->cella(r, 5));
+        cellaLegge->setS(leggi.at(r - 1));
+        tabella->testoModificato(cellaLegge, cellaLegge->s());
+        if (auto* lista = tabella->cella(r, 6); lista && lista->numeroFigli() == frazioni.size()) {
+            for (int i = 0; i < frazioni.size(); ++i)
+                qobject_cast<numero*>(qobject_cast<OBJInput*>(lista->figlio(i))->espressione())->setS(frazioni.at(i));
+        }
+    }
+    insiemeCalcolato* insieme = primoInsieme(pagina);
+    for (int i = 0; i < 4; ++i) {
+        insieme->eseguiComando(Comando::NuovoGrafico, insieme);
+        auto* g = ultimoMembro<grafico>(insieme);
+        ciclo(pagina);
+        const Rettangolo& r = g->nomeFunzione()->rettangolo();
+        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        if (g->trascinaSopra(legge->output(i), centro))
+            g->rilascia(legge->output(i), centro);
+        // Fine enough to show each law's shape within its eighth of the turn.
+        g->diagramma()->setNMinPunti(721);
+        g->diagramma()->setWgraf(600);
+        pagina.impostaOggettoPuntato(nullptr);
+    }
     ciclo(pagina);
     return legge;
 }

@@ -35,6 +35,11 @@ formula* costruisciDiamante(TPannelloEsterno& pagina, int k);
 // (the generalised one with fractions 1/8, 1/4, 1/8, 0, 1/8, 1/4, 1/8).
 TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angolo);
 
+// The laws of the law column side by side: one row per law over its eighth of the turn, rising
+// to 10 and back in turn (the generalised one with fractions 0.05, 0.1, 0.15, 0.3, 0.2, 0.1, 0.1),
+// and graphs of x, v, a and j over the turn.
+TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina);
+
 // A function block of the given rows: row i applies on [i, i + 2] with the function 1, and
 // its X lies halfway, so an X is covered by two rows.
 TFBlocchi* costruisciBlocco(TPannelloEsterno& pagina, int righe);

@@ -61,7 +61,32 @@ void BM_LeggeMoto12Tratti(benchmark::State& stato)
     }
 }
 
+// The same sweep with jerk and the continuity at the joins as well: all five outputs at each
+// angle, as a worksheet comparing laws plots them.
+void BM_LeggeMoto12TrattiConStrappo(benchmark::State& stato)
+{
+    TPannelloEsterno pagina;
+    formula* angolo = nullptr;
+    TleggeMoto* legge = costruisciLegge(pagina, 12, angolo);
+    const int angoli = int(stato.range(0));
+    listaParametri parametri;
+    parametri.impostaParametro(angolo, Valore(359.0));
+    const Valore prova = legge->valoriUscite(&parametri);
+    if (!prova.isArray() || prova.numeroElementi() != 5 || !prova.elemento(3).isNumero() || !prova.elemento(4).isNumero()) {
+        stato.SkipWithError("the law has no jerk or continuity at 359 degrees");
+        return;
+    }
+    for (auto _ : stato) {
+        for (int i = 0; i < angoli; ++i) {
+            parametri.impostaParametro(angolo, Valore(360.0 * i / angoli));
+            Valore v = legge->valoriUscite(&parametri);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+}
+
 BENCHMARK(BM_LeggeMoto12Tratti)->Arg(1200)->Arg(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeggeMoto12TrattiConStrappo)->Arg(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurvaDiAlzata)->RangeMultiplier(4)->Range(4, 256)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -1,5 +1,5 @@
-// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE: writes a
-// benchmark worksheet as a document.
+// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | laws 8 FILE:
+// writes a benchmark worksheet, or the worksheet comparing the motion laws, as a document.
 #include "Generatori.h"
 
 #include "model/TPannelloEsterno.h"
@@ -19,8 +19,8 @@ int main(int argc, char** argv)
     bool ok = false;
     const int n = argomenti.value(1).toInt(&ok);
     const QString tipo = argomenti.value(0);
-    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law" && tipo != u"block")) {
-        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE\n";
+    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law" && tipo != u"block" && tipo != u"laws")) {
+        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | laws 8 FILE\n";
         return 2;
     }
     TPannelloEsterno pagina;
@@ -30,6 +30,8 @@ int main(int argc, char** argv)
         costruisciDiamante(pagina, n);
     } else if (tipo == u"block") {
         costruisciBlocco(pagina, n);
+    } else if (tipo == u"laws") {
+        costruisciConfrontoLeggi(pagina);
     } else {
         formula* angolo = nullptr;
         costruisciLegge(pagina, n, angolo);

@@ -121,6 +121,16 @@ EquazioneOutput* EquazioneComposta::aggiungiOutput(const QString& nome, const QS
     return uscita;
 }
 
+void EquazioneComposta::valoreUscita(int i, listaParametri* parametri, Valore& risultato)
+{
+    risultato = Valore::null();
+    Valore vettore;
+    valore(parametri, vettore);
+    if (vettore.isArray() && vettore.dimensioni() == 1 && i >= vettore.limiteInferiore()
+        && i <= vettore.limiteSuperiore())
+        risultato = vettore.elemento(i);
+}
+
 OBJInput* EquazioneComposta::input(int n) const
 {
     return nEsimoFiglio<OBJInput>(this, n);

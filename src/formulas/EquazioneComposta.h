@@ -55,6 +55,10 @@ public:
     // The output shows the given symbol and description.
     EquazioneOutput* aggiungiOutput(const QString& nome, const QString& descrizione);
 
+    // The value output i (from 0) shows: element i of the compound's value. A compound whose
+    // later outputs are no part of the value its readers take computes them here.
+    virtual void valoreUscita(int i, listaParametri* parametri, Valore& risultato);
+
     // Inputs and tables are numbered from 1, outputs from 0, each in child order.
     OBJInput* input(int n) const;
     int numeroInput() const;

@@ -37,15 +37,8 @@ void EquazioneOutput::aggiornaRelazioni()
 void EquazioneOutput::valore(listaParametri* parametri, Valore& risultato)
 {
     risultato = Valore::null();
-    EquazioneComposta* c = composta();
-    if (!c)
-        return;
-    Valore vettore;
-    c->valore(parametri, vettore);
-    const int i = numeroOutput();
-    if (vettore.isArray() && vettore.dimensioni() == 1 && i >= vettore.limiteInferiore()
-        && i <= vettore.limiteSuperiore())
-        risultato = vettore.elemento(i);
+    if (EquazioneComposta* c = composta())
+        c->valoreUscita(numeroOutput(), parametri, risultato);
 }
 
 QList<double> EquazioneOutput::ascisseNotevoli(int k, listaParametri* parametri)

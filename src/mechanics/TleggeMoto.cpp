@@ -1,13 +1,20 @@
 #include "mechanics/TleggeMoto.h"
 
 #include "calcolo/CalcoloLeggeMoto.h"
+#include "calcolo/CoefficientiLegge.h"
 #include "calcolo/LeggiDisponibili.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/colonna.h"
 #include "formulas/listaOBJInput.h"
 #include "mechanics/ParametriLegge.h"
+#include "model/MemoriaCalcolo.h"
+#include "model/MotivoErrore.h"
+#include "model/TPannelloEsterno.h"
+#include "model/testoListBox.h"
 #include "operators/nomeVar.h"
+
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <exception>
@@ -93,6 +100,18 @@ void TleggeMoto::Loaded()
     m_statoRighe = StatoRighe::daLeggere;
     if (TTabInput* t = tabellaSegmenti())
         t->impostaElencoColonna(ColonnaSegmenti::tipoLegge, m_nomiLeggi);
+    aggiungiUsciteMancanti();
+}
+
+void TleggeMoto::aggiungiUsciteMancanti()
+{
+    // A panel made without its standard children has no outputs to complete.
+    if (numeroOutput() < 3)
+        return;
+    if (numeroOutput() < 4)
+        aggiungiOutput(QStringLiteral("j"), QStringLiteral("strappo"));
+    if (numeroOutput() < 5)
+        aggiungiOutput(QStringLiteral("C"), QStringLiteral("continuità"));
 }
 
 void TleggeMoto::inserisciFigliStd()
@@ -111,36 +130,96 @@ void TleggeMoto::inserisciFigliStd()
     aggiungiOutput(QStringLiteral("x"), QStringLiteral("spostamento"));
     aggiungiOutput(QStringLiteral("v"), QStringLiteral("velocità"));
     aggiungiOutput(QStringLiteral("a"), QStringLiteral("accelerazione"));
+    aggiungiUsciteMancanti();
 }
 
 void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
+    // A cam checks that the law gives exactly these three.
+    const Valore tutti = valoriUscite(parametri);
+    risultato = Valore::daLista({ tutti.elemento(0), tutti.elemento(1), tutti.elemento(2) });
+}
+
+void TleggeMoto::valoreUscita(int i, listaParametri* parametri, Valore& risultato)
+{
+    if (i < 3) {
+        EquazioneComposta::valoreUscita(i, parametri, risultato);
+        return;
+    }
+    // Jerk and continuity are computed outside the panel's value: a row that refers to them
+    // closes its circle here, as valore() closes the others.
+    if (m_usciteInCalcolo) {
+        EpocaCalcolo::segnaCiclo();
+        MotivoErrore::cicloA(this);
+        risultato = Valore::null();
+        return;
+    }
+    const QScopedValueRollback<bool> guardia(m_usciteInCalcolo, true);
+    const MotivoErrore::PannelloInCalcolo inCalcolo(this);
+    const Valore tutti = valoriUscite(parametri);
+    risultato = i <= tutti.limiteSuperiore() ? tutti.elemento(i) : Valore::null();
+}
+
+Valore TleggeMoto::valoriUscite(listaParametri* parametri)
+{
     Valore angolo = Valore::null(), giri = Valore::null();
     valoreInput(parametri, 1, angolo);
     valoreInput(parametri, 2, giri);
-    if (const QList<RigaSegmento>* lette = righeLette(parametri)) {
-        risultato = CalcoloLeggeMoto(m_segmento, *lette).calcola(angolo, giri);
-        return;
+    PianoLegge pianoDaiParametri;
+    const PianoLegge* piano = pianoLetto(parametri);
+    if (!piano) {
+        pianoDaiParametri = PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), parametri));
+        piano = &pianoDaiParametri;
     }
-    RigheDellaTabella righe(tabellaSegmenti(), parametri);
-    risultato = CalcoloLeggeMoto(m_segmento, righe).calcola(angolo, giri);
+    CalcoloLeggeMoto calcolo(m_segmento, *piano);
+    const Valore valori = calcolo.calcola(angolo, giri);
+    QList<Valore> elementi;
+    for (int i = 0; i < CalcoloLeggeMoto::numeroValori; ++i)
+        elementi.append(valori.elemento(i));
+    if (!calcolo.motivo().isEmpty())
+        MotivoErrore::segnala(calcolo.motivo());
+
+    // The joins need the angle and the speed, as the other outputs do.
+    Valore ordine = Valore::null();
+    if (angolo.isNumero() && giri.isNumero() && giri.comeReale() != 0 && std::isfinite(giri.comeReale())) {
+        const ContinuitaLegge& esito = continuita(*piano, giri.comeReale(), piano == &m_pianoLetto);
+        if (esito.ordine)
+            ordine = Valore(*esito.ordine);
+        else
+            MotivoErrore::segnala(esito.avviso);
+    }
+    elementi.append(ordine);
+    return Valore::daLista(elementi);
 }
 
-const QList<RigaSegmento>* TleggeMoto::righeLette(listaParametri* parametri)
+const ContinuitaLegge& TleggeMoto::continuita(const PianoLegge& piano, double giriAlMinuto, bool daTenere)
+{
+    if (m_continuita && m_giriContinuita == giriAlMinuto)
+        return *m_continuita;
+    m_continuita = esaminaGiunti(m_segmento, piano, giriAlMinuto);
+    // Rows read for one calculation only are looked at again with the next one.
+    m_giriContinuita = daTenere ? giriAlMinuto : std::nan("");
+    // A row that covers no angles says nothing to the joins, but is worth a word as well.
+    const QString avviso = piano.primoRifiuto().isEmpty() ? m_continuita->avviso : piano.primoRifiuto();
+    if (!avviso.isEmpty() && owner())
+        owner()->segnalaErroreCalcolo(avviso);
+    return *m_continuita;
+}
+
+const PianoLegge* TleggeMoto::pianoLetto(listaParametri* parametri)
 {
     if (m_statoRighe == StatoRighe::daLeggere) {
         TTabInput* tabella = tabellaSegmenti();
-        m_righeLette.clear();
+        m_continuita.reset();
         if (!tabella || contieneRiferimenti(tabella)) {
+            m_pianoLetto = PianoLegge();
             m_statoRighe = StatoRighe::dipendonoDaiParametri;
         } else {
-            const RigheDellaTabella righe(tabella, parametri);
-            for (int r = 1; r < righe.numeroRighe(); ++r)
-                m_righeLette.append(RigaSegmento::leggi(righe, r));
+            m_pianoLetto = PianoLegge::daTabella(RigheDellaTabella(tabella, parametri));
             m_statoRighe = StatoRighe::lette;
         }
     }
-    return m_statoRighe == StatoRighe::lette ? &m_righeLette : nullptr;
+    return m_statoRighe == StatoRighe::lette ? &m_pianoLetto : nullptr;
 }
 
 QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
@@ -209,4 +288,39 @@ void TleggeMoto::adattaParametri(veskOBJ* cellaLegge, const VoceLegge& legge)
         return;
     if (auto* lista = qobject_cast<listaOBJInput*>(t->cella(riga, colonnaLegge + 1)))
         adattaCellaParametri(*lista, legge);
+    mostraCoefficienti(riga, legge);
+}
+
+void TleggeMoto::mostraCoefficienti(int riga, const VoceLegge& legge)
+{
+    const QString coefficienti = coefficientiDellaRiga(riga, legge);
+    if (!coefficienti.isEmpty() && owner())
+        owner()->segnalaErroreCalcolo(legge.nome + QStringLiteral(": ") + coefficienti);
+}
+
+QString TleggeMoto::coefficientiDellaRiga(int riga, const VoceLegge& legge) const
+{
+    QVarLengthArray<double, 7> parametri;
+    if (!legge.parametri.isEmpty()) {
+        for (const Valore& v : RigheDellaTabella(tabellaSegmenti(), nullptr).valoriParametri(riga)) {
+            if (!v.isNumero())
+                break;
+            parametri.append(v.comeReale());
+        }
+    }
+    const std::optional<CoefficientiLegge> c = coefficientiDiPicco(legge, parametri);
+    return c ? testoCoefficienti(*c) : QString();
+}
+
+QString TleggeMoto::suggerimento(const Componente* oggetto) const
+{
+    TTabInput* t = tabellaSegmenti();
+    int riga = 0, colonna = 0;
+    if (t && t->trovaCella(oggetto, riga, colonna) && colonna == ColonnaSegmenti::tipoLegge) {
+        if (auto* cella = qobject_cast<const testoListBox*>(oggetto)) {
+            if (const VoceLegge* legge = LeggiDisponibili::leggeDelNome(cella->s()))
+                return coefficientiDellaRiga(riga, *legge);
+        }
+    }
+    return EquazioneComposta::suggerimento(oggetto);
 }

@@ -456,6 +456,12 @@ void VeskPanel::mouseGiu(Qt::MouseButton pulsante, QPoint)
         pagina->host().preparaTrascinamento(this);
 }
 
+QString VeskPanel::suggerimento(const Componente* oggetto) const
+{
+    const auto* esterno = qobject_cast<const VeskPanel*>(padre());
+    return esterno ? esterno->suggerimento(oggetto) : QString();
+}
+
 void VeskPanel::mouseMosso(QPoint punto)
 {
     TPannelloEsterno* pagina = owner();

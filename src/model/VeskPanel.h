@@ -72,6 +72,9 @@ public:
     virtual veskOBJ* GetOBJrisultato() const { return nullptr; }
     virtual void SetOBJrisultato(veskOBJ*) {}
     virtual void valore(listaParametri* parametri, Valore& risultato);
+    // The tooltip for oggetto, one of the panel's own objects or the panel itself; by default
+    // the panel around it answers.
+    virtual QString suggerimento(const Componente* oggetto) const;
     // Describes the panel's schematic picture into oggetto (a drawing's `simbolo`) for the
     // given parameters. Default: no picture.
     virtual void caricaSchema(listaParametri*, cadOBJ*) {}

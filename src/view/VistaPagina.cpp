@@ -13,6 +13,8 @@
 #include "view/TendinaInPosto.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -164,6 +166,26 @@ void VistaPagina::mousePressEvent(QMouseEvent* evento)
     finisciTrascinamento();
     if (pannello)
         pannello->mouseGiu(evento->button(), locale);
+}
+
+bool VistaPagina::event(QEvent* evento)
+{
+    if (evento->type() != QEvent::ToolTip)
+        return QWidget::event(evento);
+    auto* aiuto = static_cast<QHelpEvent*>(evento);
+    QPoint locale;
+    QString testo;
+    if (VeskPanel* pannello = pannelloInPunto(aiuto->pos(), &locale)) {
+        veskOBJ* oggetto = pannello->oggettoInPunto(locale);
+        testo = pannello->suggerimento(oggetto ? static_cast<Componente*>(oggetto) : pannello);
+    }
+    if (testo.isEmpty()) {
+        QToolTip::hideText();
+        evento->ignore();
+    } else {
+        QToolTip::showText(aiuto->globalPos(), testo, this);
+    }
+    return true;
 }
 
 void VistaPagina::mouseMoveEvent(QMouseEvent* evento)

@@ -36,6 +36,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // A tooltip shows what the panel under the pointer says of the object there.
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;

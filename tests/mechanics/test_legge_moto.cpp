@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -118,7 +119,7 @@ struct FoglioConLegge : GraficoDiProva {
 
 void attesi(const QList<Valore>& valori, std::initializer_list<double> attesi)
 {
-    ASSERT_EQ(valori.size(), 3);
+    ASSERT_EQ(valori.size(), 5);
     int i = 0;
     for (double x : attesi) {
         ASSERT_TRUE(valori.at(i).isNumero()) << "output " << i << ": " << valori.at(i).descrizione().toStdString();
@@ -129,7 +130,7 @@ void attesi(const QList<Valore>& valori, std::initializer_list<double> attesi)
 
 bool tuttiNull(const QList<Valore>& valori)
 {
-    return valori.size() == 3 && valori[0].isNull() && valori[1].isNull() && valori[2].isNull();
+    return valori.size() == 5 && std::all_of(valori.begin(), valori.end(), [](const Valore& v) { return v.isNull(); });
 }
 
 TEST(LeggeMoto, IlComandoCreaTabellaIngressiEUscite)
@@ -146,17 +147,21 @@ TEST(LeggeMoto, IlComandoCreaTabellaIngressiEUscite)
     EXPECT_EQ(titoli, (QStringList{" gradi i ", " gradi f ", " alzata i ", " alzata f ", " tipo legge ", " parametri "}));
     EXPECT_EQ(t->tipoColonna(5), colonna::tb_txListBox);
     EXPECT_EQ(t->tipoColonna(6), colonna::tb_oggettoTabella);
-    EXPECT_EQ(*t->colonnaN(5)->elenco(), (QStringList{"trapezia modificata", "sinusoide modificata",
-                                              "trapezia generalizzata", "legge per valvola"}));
+    EXPECT_EQ(*t->colonnaN(5)->elenco(),
+        (QStringList{"trapezia modificata", "sinusoide modificata", "trapezia generalizzata", "legge per valvola",
+            "cicloidale", "armonica", "polinomiale 3-4-5", "polinomiale 4-5-6-7"}));
 
     ASSERT_EQ(foglio.legge->numeroInput(), 2);
     EXPECT_EQ(testiDelleFoglie(foglio.legge->input(1)), (QStringList{"angolo = ", "0.0"}));
     EXPECT_EQ(testiDelleFoglie(foglio.legge->input(2)), (QStringList{"velocità angolare = ", "0.0"}));
-    ASSERT_EQ(foglio.legge->numeroOutput(), 3);
-    QStringList nomi;
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(foglio.legge->numeroOutput(), 5);
+    QStringList nomi, descrizioni;
+    for (int i = 0; i < 5; ++i) {
         nomi << testiDelleFoglie(foglio.legge->output(i)->nome()).join(QString());
-    EXPECT_EQ(nomi, (QStringList{"x", "v", "a"}));
+        descrizioni << foglio.legge->output(i)->descrizione();
+    }
+    EXPECT_EQ(nomi, (QStringList{"x", "v", "a", "j", "C"}));
+    EXPECT_EQ(descrizioni, (QStringList{"spostamento", "velocità", "accelerazione", "strappo", "continuità"}));
 
     // A new row offers the first law and an empty parameter cell.
     foglio.tabella()->aggiungiRiga();
@@ -226,7 +231,7 @@ TEST(LeggeMoto, BuchiRigheNonValideEFrazioni)
 {
     FoglioConLegge foglio;
     foglio.aggiungiSegmento("0", "90", "0", "10");
-    foglio.aggiungiSegmento("100", "100", "10", "20"); // no range: skipped
+    foglio.aggiungiSegmento("100", "100", "10", "20"); // no range: covers no angle
     const int generalizzata = foglio.aggiungiSegmento("180", "270", "10", "0", "trapezia generalizzata");
     foglio.impostaFrazioni(generalizzata, {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.124999"});
     foglio.aggiungiSegmento("300", "360", "0", "4");
@@ -234,20 +239,190 @@ TEST(LeggeMoto, BuchiRigheNonValideEFrazioni)
 
     foglio.impostaInput(1, "135"); // in the gap after the first row
     attesi(foglio.uscite(), {10, 0, 0});
-    foglio.impostaInput(1, "225"); // fractions summing to 0.999999: the row is skipped
-    attesi(foglio.uscite(), {10, 0, 0});
+    foglio.impostaInput(1, "225"); // fractions summing to 0.999999: no value over the row
+    EXPECT_TRUE(tuttiNull(foglio.uscite()));
+    EXPECT_EQ(FoglioDiLavoro::risultato(foglio.legge->output(0)), " = err");
 
     foglio.impostaFrazioni(generalizzata, {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.125"});
     attesi(foglio.uscite(), {5, -2.0 * 10 * 360 / 90, 0});
     foglio.impostaInput(1, "280");
     attesi(foglio.uscite(), {0, 0, 0});
 
-    // A fraction without a value rejects the row; nothing escapes the calculation.
+    // A fraction without a value rejects the row; nothing escapes the calculation, and the
+    // status line names the first row that says nothing (the one without a range).
     foglio.impostaFrazioni(generalizzata, {"0.125", ""});
     foglio.impostaInput(1, "225");
     QSignalSpy errori(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
-    attesi(foglio.uscite(), {10, 0, 0});
-    EXPECT_EQ(errori.count(), 0);
+    EXPECT_TRUE(tuttiNull(foglio.uscite()));
+    ASSERT_EQ(errori.count(), 1);
+    EXPECT_EQ(errori.at(0).at(0).toString(), "riga 2: gradi f non supera gradi i");
+}
+
+// The first three outputs at the law's current inputs; nullopt for Null.
+std::array<std::optional<double>, 3> primeTre(FoglioConLegge& foglio)
+{
+    const QList<Valore> valori = foglio.uscite();
+    std::array<std::optional<double>, 3> e;
+    for (int i = 0; i < 3 && i < valori.size(); ++i) {
+        if (valori.at(i).isNumero())
+            e[i] = valori.at(i).comeReale();
+    }
+    return e;
+}
+
+// Rows that vanished or misled without a word: rows listed out of angle order, decimal
+// fractions that make 1 only on paper, a generalised law without its first fraction, and a
+// name that is no law.
+TEST(LeggeMoto, RigheCheNonSvanisconoPiu)
+{
+    FoglioConLegge foglio;
+    foglio.impostaInput(2, "60");
+    foglio.aggiungiSegmento("180", "270", "10", "0");
+    foglio.aggiungiSegmento("0", "90", "0", "10");
+    foglio.impostaInput(1, "45");
+    auto e = primeTre(foglio);
+    ASSERT_TRUE(e[0].has_value());
+    EXPECT_NEAR(*e[0], 5, 1e-12);
+
+    FoglioConLegge decimali;
+    decimali.impostaInput(2, "60");
+    const int riga = decimali.aggiungiSegmento("0", "120", "0", "10", "trapezia generalizzata");
+    decimali.impostaFrazioni(riga, {"0.1", "0.3", "0.1", "0", "0.1", "0.3", "0.1"});
+    decimali.impostaInput(1, "60");
+    e = primeTre(decimali);
+    ASSERT_TRUE(e[0].has_value());
+    EXPECT_NEAR(*e[0], 5, 1e-12);
+
+    // C1 = 0: at the start s = 0, v = 0 and a = A+ of these fractions, scaled.
+    decimali.impostaFrazioni(riga, {"0", "0.25", "0.25", "0", "0.25", "0.25", "0"});
+    decimali.impostaInput(1, "0");
+    e = primeTre(decimali);
+    ASSERT_TRUE(e[0] && e[1] && e[2]);
+    EXPECT_EQ(*e[0], 0);
+    EXPECT_EQ(*e[1], 0);
+    trapeziaGeneralizzata riferimento;
+    for (int i = 1; i <= 7; ++i)
+        riferimento.setFrazione(i, std::array{0.0, 0.25, 0.25, 0.0, 0.25, 0.25, 0.0}[i - 1]);
+    riferimento.calcolaCoefficienti();
+    EXPECT_NEAR(*e[2], 10 * riferimento.aPiu() * 3 * 3, 1e-9); // (360 / 120 degrees per second)^2
+
+    FoglioConLegge sconosciuta;
+    sconosciuta.impostaInput(2, "60");
+    sconosciuta.aggiungiSegmento("0", "90", "0", "10", "sinusoide modificata");
+    const int seconda = sconosciuta.aggiungiSegmento("90", "180", "10", "0");
+    sconosciuta.scegliLegge(seconda, QStringLiteral("nessuna legge"));
+    sconosciuta.impostaInput(1, "135");
+    e = primeTre(sconosciuta);
+    EXPECT_FALSE(e[0] || e[1] || e[2]);
+}
+
+// Jerk and the continuity at the joins on the panel: two harmonic rows join through velocity
+// only, and the status line names the first join where the acceleration jumps.
+TEST(LeggeMoto, StrappoEContinuitaAiGiunti)
+{
+    FoglioConLegge foglio;
+    foglio.impostaInput(2, "60");
+    foglio.aggiungiSegmento("0", "90", "0", "10", "armonica");
+    foglio.aggiungiSegmento("90", "180", "10", "0", "armonica");
+    foglio.ciclo(); // what choosing the laws said
+    foglio.impostaInput(1, "45");
+    QSignalSpy stato(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
+    const QList<Valore> valori = foglio.uscite();
+    ASSERT_EQ(valori.size(), 5);
+    // Half way through the harmonic rise the jerk is -h (pi^3 / 2) (360 / 90)^3.
+    EXPECT_NEAR(valori.at(3).comeReale(), -10 * std::pow(M_PI, 3) / 2 * 64, 1e-9);
+    EXPECT_EQ(valori.at(4).comeReale(), 1);
+    ASSERT_EQ(stato.count(), 1);
+    EXPECT_TRUE(stato.at(0).at(0).toString().startsWith(QStringLiteral("giunto a 0\u00B0: salto di accelerazione ")));
+
+    foglio.scegliLegge(1, QStringLiteral("trapezia modificata"));
+    foglio.scegliLegge(2, QStringLiteral("sinusoide modificata"));
+    EXPECT_EQ(foglio.uscite().at(4).comeReale(), 2);
+}
+
+// A row that refers to the law's own jerk closes a circle: no value, and no endless recursion.
+TEST(LeggeMoto, RigaCheRiferisceIlProprioStrappo)
+{
+    FoglioConLegge foglio;
+    foglio.impostaInput(1, "45");
+    foglio.impostaInput(2, "60");
+    const int riga = foglio.aggiungiSegmento("0", "90", "0", "10", "cicloidale");
+    foglio.riferisciCella(riga, ColonnaSegmenti::alzataF, foglio.legge->output(3));
+    const QList<Valore> valori = foglio.uscite();
+    ASSERT_EQ(valori.size(), 5);
+    EXPECT_TRUE(valori.at(3).isNull());
+    EXPECT_TRUE(valori.at(4).isNull());
+}
+
+// Choosing a law shows its peak coefficients for a unit rise over a unit interval.
+TEST(LeggeMoto, LaLeggeSceltaMostraICoefficienti)
+{
+    FoglioConLegge foglio;
+    const int riga = foglio.aggiungiSegmento("0", "90", "0", "10");
+    foglio.ciclo();
+    QSignalSpy stato(&foglio.pagina, &TPannelloEsterno::erroreCalcolo);
+    foglio.scegliLegge(riga, QStringLiteral("cicloidale"));
+    foglio.ciclo();
+    ASSERT_EQ(stato.count(), 1);
+    EXPECT_EQ(stato.at(0).at(0).toString(), "cicloidale: Cv 2, Ca 6.283, Cj 39.48");
+
+    // The law cell's tooltip says the same, and for a generalised row those of its fractions.
+    Componente* cella = foglio.tabella()->cella(riga, ColonnaSegmenti::tipoLegge);
+    EXPECT_EQ(foglio.tabella()->suggerimento(cella), "Cv 2, Ca 6.283, Cj 39.48");
+    EXPECT_EQ(foglio.legge->suggerimento(foglio.tabella()->cella(riga, ColonnaSegmenti::gradiI)), QString());
+    foglio.scegliLegge(riga, QStringLiteral("trapezia generalizzata"));
+    foglio.impostaFrazioni(riga, {"0.125", "0.25", "0.125", "0", "0.125", "0.25", "0.125"});
+    EXPECT_EQ(foglio.tabella()->suggerimento(cella), "Cv 2, Ca 4.888, Cj 61.43");
+}
+
+// A law with each of the new names is written and read back byte for byte; a law stored
+// with the three outputs of old gains jerk and continuity and computes as before.
+TEST(LeggeMoto, DocumentiConLeLeggiNuoveEDocumentiDiPrima)
+{
+    FoglioConLegge foglio;
+    foglio.impostaInput(1, "200");
+    foglio.impostaInput(2, "90");
+    foglio.aggiungiSegmento("0", "90", "0", "10", "cicloidale");
+    foglio.aggiungiSegmento("90", "180", "10", "4", "armonica");
+    foglio.aggiungiSegmento("180", "270", "4", "8", "polinomiale 3-4-5");
+    foglio.aggiungiSegmento("270", "360", "8", "0", "polinomiale 4-5-6-7");
+    const QList<Valore> prima = foglio.uscite();
+    const QByteArray dati = scriviDocumento(&foglio.pagina);
+    FoglioDiLavoro riletto;
+    caricaDocumento(dati, &riletto.pagina);
+    riletto.ciclo();
+    EXPECT_EQ(scriviDocumento(&riletto.pagina), dati);
+    auto* legge = qobject_cast<TleggeMoto*>(riletto.pagina.cercaComponente(foglio.legge->Name()));
+    ASSERT_NE(legge, nullptr);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(qobject_cast<testoListBox*>(legge->tabellaSegmenti()->cella(r, ColonnaSegmenti::tipoLegge))->s(),
+            qobject_cast<testoListBox*>(foglio.tabella()->cella(r, ColonnaSegmenti::tipoLegge))->s());
+    }
+    for (int i = 0; i < 5; ++i) {
+        Valore v;
+        legge->output(i)->valore(nullptr, v);
+        EXPECT_TRUE(variantiUguali(v, prima[i])) << i;
+    }
+
+    // The same law as stored before it had jerk and continuity: three outputs.
+    delete foglio.legge->output(4);
+    delete foglio.legge->output(3);
+    ASSERT_EQ(foglio.legge->numeroOutput(), 3);
+    const QByteArray diPrima = scriviDocumento(&foglio.pagina);
+    FoglioDiLavoro vecchio;
+    caricaDocumento(diPrima, &vecchio.pagina);
+    vecchio.ciclo();
+    auto* letta = qobject_cast<TleggeMoto*>(vecchio.pagina.cercaComponente(foglio.legge->Name()));
+    ASSERT_NE(letta, nullptr);
+    ASSERT_EQ(letta->numeroOutput(), 5);
+    EXPECT_EQ(letta->output(3)->descrizione(), "strappo");
+    EXPECT_EQ(letta->output(4)->descrizione(), "continuità");
+    for (int i = 0; i < 5; ++i) {
+        Valore v;
+        letta->output(i)->valore(nullptr, v);
+        EXPECT_TRUE(variantiUguali(v, prima[i])) << i;
+    }
+    EXPECT_EQ(FoglioDiLavoro::risultato(letta->output(0)), FoglioDiLavoro::risultato(legge->output(0)));
 }
 
 // One row from 0 to 120 degrees rising to 10, at 60 turns a minute, driven by the real

@@ -1,7 +1,11 @@
 #include "calcolo/LeggiDisponibili.h"
 
 #include "calcolo/SinusoideModificata.h"
+#include "calcolo/armonica.h"
+#include "calcolo/cicloidale.h"
 #include "calcolo/leggeValvola.h"
+#include "calcolo/polinomiale345.h"
+#include "calcolo/polinomiale4567.h"
 #include "calcolo/trapeziaGeneralizzata.h"
 #include "calcolo/trapeziaModificata.h"
 
@@ -29,6 +33,10 @@ const QList<VoceLegge>& elenco()
         voceLegge<SinusoideModificata>(QStringLiteral("sinusoide modificata")),
         voceLegge<trapeziaGeneralizzata>(QStringLiteral("trapezia generalizzata"), frazioni()),
         voceLegge<leggeValvola>(QStringLiteral("legge per valvola"), {}, true),
+        voceLegge<cicloidale>(QStringLiteral("cicloidale")),
+        voceLegge<armonica>(QStringLiteral("armonica")),
+        voceLegge<polinomiale345>(QStringLiteral("polinomiale 3-4-5")),
+        voceLegge<polinomiale4567>(QStringLiteral("polinomiale 4-5-6-7")),
     };
     return leggi;
 }

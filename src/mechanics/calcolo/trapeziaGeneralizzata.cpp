@@ -19,22 +19,28 @@ double trapeziaGeneralizzata::frazione(int i) const
     return i >= 1 && i <= 7 ? m_c[i - 1] : 0.0;
 }
 
-bool trapeziaGeneralizzata::impostaParametri(std::span<const double> valori, bool mancaUnValore)
+QString trapeziaGeneralizzata::impostaParametri(std::span<const double> valori, bool mancaUnValore)
 {
     double somma = 0;
     for (int i = 1; i <= int(valori.size()); ++i) {
         const double c = valori[i - 1];
         setFrazione(i, c);
-        if (c < 0 || c >= 1)
-            return false;
+        if (!(c >= 0 && c < 1))
+            return QStringLiteral("la frazione C%1 = %2 non sta tra 0 e 1").arg(i).arg(c);
         somma += c;
     }
     // A fraction without a value rejects the row like any other bad fraction.
     if (mancaUnValore)
-        return false;
+        return QStringLiteral("la frazione C%1 non ha un valore").arg(valori.size() + 1);
+    if (valori.size() > std::size_t(numeroFrazioni))
+        return QStringLiteral("%1 frazioni invece di %2").arg(valori.size()).arg(numeroFrazioni);
     for (int i = int(valori.size()) + 1; i <= numeroFrazioni; ++i)
         setFrazione(i, 0);
-    return somma == 1.0;
+    if (!(std::abs(somma - 1) <= tolleranzaSomma))
+        return QStringLiteral("le frazioni sommano %1 invece di 1").arg(somma, 0, 'g', 17);
+    for (int i = 1; i <= numeroFrazioni; ++i)
+        setFrazione(i, c(i) / somma);
+    return {};
 }
 
 void trapeziaGeneralizzata::calcolaCoefficienti()
@@ -92,13 +98,16 @@ void trapeziaGeneralizzata::localizza()
     };
     m_intervallo = 0;
     for (int k = 1; k <= 7; ++k) {
-        if (m_xi <= inizio(k) + c(k)) {
+        if (c(k) > 0 && m_xi <= inizio(k) + c(k)) {
             m_intervallo = k;
             break;
         }
     }
+    m_ultimoConLunghezza = 7;
+    while (m_ultimoConLunghezza > 1 && !(c(m_ultimoConLunghezza) > 0))
+        --m_ultimoConLunghezza;
     if (m_intervallo == 0)
-        m_t = c(7);
+        m_t = c(m_ultimoConLunghezza);
     else if (m_intervallo == 1)
         m_t = m_xi;
     else
@@ -184,6 +193,24 @@ double trapeziaGeneralizzata::accelerazioneNormalizzata() const
     }
 }
 
+double trapeziaGeneralizzata::strappoNormalizzato() const
+{
+    // The derivative of each sinusoidal piece's acceleration: the phase runs pi/2 over ck.
+    auto passo = [this](int k) { return pi / (2 * c(k)); };
+    switch (intervalloEffettivo()) {
+    case 1:
+        return m_aPiu * passo(1) * std::cos(fase());
+    case 3:
+        return -m_aPiu * passo(3) * std::sin(fase());
+    case 5:
+        return -m_aMeno * passo(5) * std::cos(fase());
+    case 7:
+        return m_aMeno * passo(7) * std::sin(fase());
+    default:
+        return 0;
+    }
+}
+
 double trapeziaGeneralizzata::spostamento()
 {
     aggiorna();
@@ -209,4 +236,13 @@ double trapeziaGeneralizzata::accelerazione()
     const double delta = m_gradiF - m_gradiI;
     return finito((m_alzataF - m_alzataI) * accelerazioneNormalizzata() * 129600
         / (delta * delta * m_periodo * m_periodo));
+}
+
+double trapeziaGeneralizzata::strappo()
+{
+    aggiorna();
+    if (nonValido())
+        return 0;
+    const double gradiAlSecondo = 360 / ((m_gradiF - m_gradiI) * m_periodo);
+    return finito((m_alzataF - m_alzataI) * strappoNormalizzato() * gradiAlSecondo * gradiAlSecondo * gradiAlSecondo);
 }

@@ -42,7 +42,7 @@ void tratto::setPeriodo(double T)
 
 static ErroreCalcolo leggeMancante()
 {
-    return ErroreCalcolo(QStringLiteral("Abstract error: the segment has no motion law"));
+    return ErroreCalcolo(QStringLiteral("questa legge non ha formule"));
 }
 
 double tratto::spostamento()
@@ -56,6 +56,11 @@ double tratto::velocita()
 }
 
 double tratto::accelerazione()
+{
+    throw leggeMancante();
+}
+
+double tratto::strappo()
 {
     throw leggeMancante();
 }

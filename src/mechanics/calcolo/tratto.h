@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 // One segment of a motion law: between the cam angles gradiI and gradiF (degrees) the follower
 // moves from the lift alzataI to alzataF. Given the current angle and the time of one cam
-// revolution it answers displacement, velocity and acceleration.
+// revolution it answers displacement, velocity, acceleration and jerk.
 //
 // The derived coefficients are cached and refreshed lazily by aggiorna(), driven by the state
 // below. The setters assign the state instead of lowering it, so a caller that changes the end
@@ -39,11 +41,13 @@ public:
     virtual double spostamento();
     virtual double velocita();
     virtual double accelerazione();
+    // The third time derivative of the lift, in the same time unit.
+    virtual double strappo();
 
     // The values of a row's law parameters, in the order its law's entry lists them, up to the
-    // first one that held no number (then mancaUnValore). False rejects the row. Only a law
-    // whose entry lists parameters is given them.
-    virtual bool impostaParametri(std::span<const double> /*valori*/, bool /*mancaUnValore*/) { return true; }
+    // first one that held no number (then mancaUnValore). Answers why the row is rejected, or
+    // nothing when the values are accepted. Only a law whose entry lists parameters is given them.
+    virtual QString impostaParametri(std::span<const double> /*valori*/, bool /*mancaUnValore*/) { return {}; }
 
     virtual bool nonValido() const { return m_stato != aggiornato; }
     virtual void calcolaCoefficienti() {}

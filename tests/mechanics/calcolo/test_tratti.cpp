@@ -217,11 +217,15 @@ TEST(Tratti, CoefficientiFallitiDannoZero)
 
 TEST(Tratti, ErroriDiUnaValutazioneArrivanoAlChiamante)
 {
-    // A zero first fraction at xi = 0 divides 0 by 0 in the evaluation itself.
+    // A zero first fraction at xi = 0: the start lies in the first sub-interval that has a
+    // length, and evaluates there (it used to divide 0 by 0).
     auto legge = generalizzata({0, 0.25, 0.125, 0.25, 0.125, 0.25, 0});
     imposta(*legge, 100);
     legge->setAngolo(0);
-    EXPECT_THROW(legge->spostamento(), ErroreCalcolo);
+    EXPECT_EQ(legge->spostamento(), 0);
+    EXPECT_EQ(legge->intervallo(), 2);
+    EXPECT_EQ(legge->velocita(), 0);
+    EXPECT_DOUBLE_EQ(legge->accelerazioneNormalizzata(), legge->aPiu());
     EXPECT_EQ(legge->stato(), tratto::aggiornato);
 
     // Equal end angles fail the refresh instead (xi = 0/0).
@@ -237,6 +241,7 @@ TEST(Tratti, ErroriDiUnaValutazioneArrivanoAlChiamante)
     EXPECT_THROW(valvola.spostamento(), ErroreCalcolo);
     EXPECT_THROW(valvola.velocita(), ErroreCalcolo);
     EXPECT_THROW(valvola.accelerazione(), ErroreCalcolo);
+    EXPECT_THROW(valvola.strappo(), ErroreCalcolo);
 }
 
 TEST(Tratti, OltreLUltimoTrattoValeLaFine)
