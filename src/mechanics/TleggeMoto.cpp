@@ -250,15 +250,13 @@ QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
     if (std::abs(am - (a0 + a1) / 2) > 1e-9 * (std::abs(a0) + std::abs(a1) + 1))
         return ascisse;
 
-    QList<RigaSegmento> righe;
-    if (const QList<RigaSegmento>* lette = righeLette(&copia)) {
-        righe = *lette;
-    } else if (TTabInput* tabella = tabellaSegmenti()) {
-        const RigheDellaTabella daLeggere(tabella, &copia);
-        for (int r = 1; r < daLeggere.numeroRighe(); ++r)
-            righe.append(RigaSegmento::leggi(daLeggere, r));
+    PianoLegge pianoDaiParametri;
+    const PianoLegge* piano = pianoLetto(&copia);
+    if (!piano && tabellaSegmenti()) {
+        pianoDaiParametri = PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), &copia));
+        piano = &pianoDaiParametri;
     }
-    for (const RigaSegmento& riga : righe) {
+    for (const RigaSegmento& riga : piano ? piano->tratti() : QList<RigaSegmento>()) {
         if (!riga.estremiValidi)
             continue;
         for (double angolo : { riga.gradiI, riga.gradiF })
