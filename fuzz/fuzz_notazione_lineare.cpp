@@ -38,11 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t quanti)
     nuova(insieme, QStringLiteral("x"), QStringLiteral("1"));
     nuova(insieme, QString::fromUtf8("μ"), QString());
     formula* y = nuova(insieme, QStringLiteral("y"), QString());
-    formula* z = nuova(insieme, QStringLiteral("z"), QString());
+    nuova(insieme, QStringLiteral("z"), QString());
 
     if (!scriviInFormula(y, nullptr, testo)) {
+        // Read back into a formula made after the text was built, so the text cannot name it:
+        // a formula naming itself is refused, and rightly.
+        formula* w = nuova(insieme, QStringLiteral("w"), QString());
         const QString scritto = scriviLineare(y->oggettoMat());
-        if (scriviInFormula(z, nullptr, scritto) || scriviLineare(z->oggettoMat()) != scritto)
+        if (scriviInFormula(w, nullptr, scritto) || scriviLineare(w->oggettoMat()) != scritto)
             std::abort();
     }
     pagina.ricalcolaInsiemi();
