@@ -1,0 +1,48 @@
+#pragma once
+
+#include "calcolo/GeometriaCamma.h"
+
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The lever's swing in degrees and its first two time derivatives at one cam angle.
+struct MotoLeva {
+    double alzata = 0;
+    double velocita = 0;
+    double accelerazione = 0;
+};
+
+// The law that drives the lever, asked at any cam angle in degrees; none where it has no value.
+using MotoAllAngolo = std::function<std::optional<MotoLeva>(double angoloCamma)>;
+
+// One cam angle of the whole turn. The points are in the cam's own frame, which turns with the
+// cam: the polar coordinates the cam computes (radius, angle in degrees) read as a point.
+struct PuntoProfilo {
+    double angoloCamma = 0;
+    QPointF profilo;
+    QPointF primitiva;       // the roller centre: the pitch curve
+    std::optional<QPointF> utensile;
+    RisultatoCamma risultato {};
+};
+
+struct ProfiloCamma {
+    std::vector<PuntoProfilo> punti;
+    // The first angle where the cam has no result; its points are missing from the list.
+    std::optional<double> angoloSenzaRisultato;
+};
+
+// The number of angles a whole turn is sampled at with this step: 0, passo, 2·passo, … short of
+// 360. 0 for a step that is not a number, not positive, or larger than the turn.
+int numeroAngoli(double passo);
+
+// The point at that radius and polar angle in degrees.
+QPointF puntoPolare(double raggio, double gradi);
+
+// The cam over the whole turn, one calcolaCamma per angle with the law's motion there and every
+// other input from dati. With a cutter radius, the path of the cutter's centre that cuts the
+// profile: the pitch curve moved along its normal by the cutter radius less the roller's.
+ProfiloCamma campionaProfilo(const DatiCamma& dati, const MotoAllAngolo& moto, double passo,
+                             std::optional<double> raggioUtensile = std::nullopt);
