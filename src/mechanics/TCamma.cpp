@@ -1,6 +1,7 @@
 #include "mechanics/TCamma.h"
 
 #include "calcolo/GeometriaCamma.h"
+#include "calcolo/ProfiloCamma.h"
 #include "formulas/EquazioneOutput.h"
 #include "mechanics/SchemaCamma.h"
 #include "model/SegnaModifica.h"
@@ -121,55 +122,78 @@ void TCamma::aggiornaRelazioni()
     registraRelazioneLegge();
 }
 
+std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
+{
+    TleggeMoto* legge = m_legge.data();
+    if (!legge)
+        return std::nullopt;
+    Valore O, F, L, r, J;
+    valoreInput(parametri, centroCamma, O);
+    valoreInput(parametri, fulcroLeva, F);
+    valoreInput(parametri, lunghezzaLeva, L);
+    valoreInput(parametri, raggioRullo, r);
+    valoreInput(parametri, inerzia, J);
+    if (!verificaMatrice(O, 2, 1) || !verificaMatrice(F, 2, 1) || variantiUguali(O, F))
+        return std::nullopt;
+    if (!verificaMatrice(L, 1, 1) || !verificaMatrice(r, 1, 1) || !verificaMatrice(J, 1, 1))
+        return std::nullopt;
+    if (L.comeReale() == 0 || r.comeReale() == 0)
+        return std::nullopt;
+    Valore angolo, giri;
+    legge->valoreInput(parametri, angoloCamma, angolo);
+    legge->valoreInput(parametri, giriAlMinuto, giri);
+    if (!verificaMatrice(giri, 1, 1))
+        return std::nullopt;
+
+    Ingressi ingressi;
+    DatiCamma& dati = ingressi.dati;
+    dati.centroCamma = comePunto(O);
+    dati.fulcroLeva = comePunto(F);
+    dati.lunghezzaLeva = L.comeReale();
+    dati.raggioRullo = r.comeReale();
+    dati.inerzia = J.comeReale();
+    dati.giriAlMinuto = giri.comeReale();
+    if (verificaMatrice(angolo, 1, 1))
+        ingressi.angoloCamma = angolo.comeReale();
+    // A cam stored before the roller had a width has no such input: it computes as it
+    // did, with no contact length and so no contact pressure.
+    if (numeroInput() >= larghezzaRullo) {
+        Valore b;
+        valoreInput(parametri, larghezzaRullo, b);
+        ingressi.larghezzaValida = verificaMatrice(b, 1, 1);
+        if (ingressi.larghezzaValida)
+            dati.larghezzaRullo = b.comeReale();
+    }
+    return ingressi;
+}
+
+std::optional<MotoLeva> TCamma::motoAllAngolo(listaParametri* parametri, const Valore& angolo)
+{
+    TleggeMoto* legge = m_legge.data();
+    if (!legge)
+        return std::nullopt;
+    Valore moto;
+    legge->valoreAllAngolo(parametri, angolo, moto);
+    if (!verificaMatrice(moto, 3, 1))
+        return std::nullopt;
+    return MotoLeva { moto.elemento(0).comeReale(), moto.elemento(1).comeReale(), moto.elemento(2).comeReale() };
+}
+
 void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
     risultato = nulli();
-    TleggeMoto* legge = m_legge.data();
-    if (!legge)
-        return;
     try {
-        Valore O, F, L, r, J;
-        valoreInput(parametri, centroCamma, O);
-        valoreInput(parametri, fulcroLeva, F);
-        valoreInput(parametri, lunghezzaLeva, L);
-        valoreInput(parametri, raggioRullo, r);
-        valoreInput(parametri, inerzia, J);
-        if (!verificaMatrice(O, 2, 1) || !verificaMatrice(F, 2, 1) || variantiUguali(O, F))
+        const std::optional<Ingressi> ingressi = leggiIngressi(parametri);
+        if (!ingressi || !ingressi->angoloCamma)
             return;
-        if (!verificaMatrice(L, 1, 1) || !verificaMatrice(r, 1, 1) || !verificaMatrice(J, 1, 1))
+        const std::optional<MotoLeva> moto = motoAllAngolo(parametri, Valore(*ingressi->angoloCamma));
+        if (!moto)
             return;
-        if (L.comeReale() == 0 || r.comeReale() == 0)
-            return;
-        Valore moto, angolo, giri;
-        legge->valore(parametri, moto);
-        if (!verificaMatrice(moto, 3, 1))
-            return;
-        legge->valoreInput(parametri, angoloCamma, angolo);
-        legge->valoreInput(parametri, giriAlMinuto, giri);
-        if (!verificaMatrice(angolo, 1, 1) || !verificaMatrice(giri, 1, 1))
-            return;
-
-        DatiCamma dati;
-        dati.centroCamma = comePunto(O);
-        dati.fulcroLeva = comePunto(F);
-        dati.lunghezzaLeva = L.comeReale();
-        dati.raggioRullo = r.comeReale();
-        dati.inerzia = J.comeReale();
-        dati.alzata = moto.elemento(0).comeReale();
-        dati.velocita = moto.elemento(1).comeReale();
-        dati.accelerazione = moto.elemento(2).comeReale();
-        dati.angoloCamma = angolo.comeReale();
-        dati.giriAlMinuto = giri.comeReale();
-        // A cam stored before the roller had a width has no such input: it computes as it
-        // did, with no contact length and so no contact pressure.
-        bool larghezzaValida = true;
-        if (numeroInput() >= larghezzaRullo) {
-            Valore b;
-            valoreInput(parametri, larghezzaRullo, b);
-            larghezzaValida = verificaMatrice(b, 1, 1);
-            if (larghezzaValida)
-                dati.larghezzaRullo = b.comeReale();
-        }
+        DatiCamma dati = ingressi->dati;
+        dati.angoloCamma = *ingressi->angoloCamma;
+        dati.alzata = moto->alzata;
+        dati.velocita = moto->velocita;
+        dati.accelerazione = moto->accelerazione;
         const std::optional<RisultatoCamma> c = calcolaCamma(dati);
         if (!c)
             return;
@@ -178,12 +202,26 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             Valore::daLista({ Valore(c->raggioProfilo), Valore(c->angoloProfilo) }),
             Valore(c->angoloPressione),
             Valore(c->raggioCurvatura),
-            larghezzaValida ? Valore(c->pressioneContatto) : Valore::null(),
+            ingressi->larghezzaValida ? Valore(c->pressioneContatto) : Valore::null(),
             Valore(c->forzaContatto),
         });
     } catch (const std::exception&) {
         // Any error of the calculation means no result, never a failed paint.
         risultato = nulli();
+    }
+}
+
+std::optional<ProfiloCamma> TCamma::profilo(listaParametri* parametri, double passo,
+                                            std::optional<double> raggioUtensile)
+{
+    try {
+        const std::optional<Ingressi> ingressi = leggiIngressi(parametri);
+        if (!ingressi)
+            return std::nullopt;
+        const MotoAllAngolo moto = [this, parametri](double angolo) { return motoAllAngolo(parametri, Valore(angolo)); };
+        return campionaProfilo(ingressi->dati, moto, passo, raggioUtensile);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 
@@ -219,7 +257,16 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
     const QPointF centro = comePunto(O);
     const QPointF fulcro = comePunto(F);
     beta = angoloRulloNelloSchema(beta, angoloDellaCamma, centro, fulcro);
-    disegnaSchemaCamma(*s, puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta));
+    PuntiSchemaCamma schema = puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta);
+    // A degree apart: finer than the frame shows, and cheap enough for every paint.
+    if (const std::optional<ProfiloCamma> p = profilo(parametri, 1)) {
+        std::vector<QPointF> punti;
+        punti.reserve(p->punti.size());
+        for (const PuntoProfilo& q : p->punti)
+            punti.push_back(q.profilo);
+        schema.profilo = profiloNelloSchema(punti, angoloDellaCamma, centro, fulcro);
+    }
+    disegnaSchemaCamma(*s, schema);
 }
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)

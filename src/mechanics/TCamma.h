@@ -1,7 +1,11 @@
 #pragma once
 
+#include "calcolo/GeometriaCamma.h"
+#include "calcolo/ProfiloCamma.h"
 #include "formulas/EquazioneComposta.h"
 #include "mechanics/TleggeMoto.h"
+
+#include <optional>
 
 class Testo;
 
@@ -29,12 +33,28 @@ public:
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
     void caricaSchema(listaParametri* parametri, cadOBJ* oggetto) override;
 
+    // The cam over the whole turn : every input as for parametri,
+    // the law swept over the turn in place of its angle input. None where the inputs give no
+    // cam at all.
+    std::optional<ProfiloCamma> profilo(listaParametri* parametri, double passo,
+                                        std::optional<double> raggioUtensile = std::nullopt);
+
     // A motion law dropped anywhere on the cam drives it; formulas go to the inputs as on
     // any compound equation.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
 private:
+    // The inputs as the calculation reads them; the cam angle is the law's angle input, none
+    // when that has no value (a real variable swept by a plot).
+    struct Ingressi {
+        DatiCamma dati;
+        std::optional<double> angoloCamma;
+        bool larghezzaValida = true;
+    };
+    std::optional<Ingressi> leggiIngressi(listaParametri* parametri);
+    std::optional<MotoLeva> motoAllAngolo(listaParametri* parametri, const Valore& angolo);
+
     void registraRelazioneLegge();
     void mostraLegge();
 

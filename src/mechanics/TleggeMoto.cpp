@@ -112,8 +112,14 @@ void TleggeMoto::inserisciFigliStd()
 
 void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
-    Valore angolo = Valore::null(), giri = Valore::null();
+    Valore angolo = Valore::null();
     valoreInput(parametri, 1, angolo);
+    valoreAllAngolo(parametri, angolo, risultato);
+}
+
+void TleggeMoto::valoreAllAngolo(listaParametri* parametri, const Valore& angolo, Valore& risultato)
+{
+    Valore giri = Valore::null();
     valoreInput(parametri, 2, giri);
     if (const QList<RigaSegmento>* lette = righeLette(parametri)) {
         risultato = CalcoloLeggeMoto(m_segmento, *lette).calcola(angolo, giri);

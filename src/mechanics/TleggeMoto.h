@@ -24,6 +24,9 @@ public:
     // The law list is not stored: the law column gets it again.
     void Loaded() override;
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
+    // The value at the given angle instead of the angle input's, the rest as for parametri: a
+    // cam sweeps its law over the whole turn this way.
+    void valoreAllAngolo(listaParametri* parametri, const Valore& angolo, Valore& risultato);
     void inserisciFigliStd() override;
     // Choosing a law in a row gives the row's parameter cell the inputs that law needs.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;

@@ -17,3 +17,4 @@ int comandoPdf(const QStringList& argomenti, UsciteCli io);
 int comandoText(const QStringList& argomenti, UsciteCli io);
 int comandoBinary(const QStringList& argomenti, UsciteCli io);
 int comandoSamples(const QStringList& argomenti, UsciteCli io);
+int comandoProfile(const QStringList& argomenti, UsciteCli io);

@@ -18,7 +18,9 @@ const char* const uso =
     "  pdf FILE OUT.pdf                    the page through the printing path\n"
     "  text FILE                           the document in readable text form\n"
     "  binary TEXTFILE OUT                 the text form back to a document\n"
-    "  samples FILE GRAPH                  the points a graph's curve is drawn through, as CSV\n";
+    "  samples FILE GRAPH                  the points a graph's curve is drawn through, as CSV\n"
+    "  profile FILE CAM [--step DEG] [--dxf OUT.dxf] [--cutter RADIUS]\n"
+    "                                      a cam's profile over the whole turn, as CSV (and DXF)\n";
 
 // Standard error carries the program's own messages only; the toolkit's chatter about its
 // environment would get in the way of scripts.
@@ -48,7 +50,7 @@ int main(int argc, char** argv)
         { QStringLiteral("results"), comandoResults }, { QStringLiteral("eval"), comandoEval },
         { QStringLiteral("render"), comandoRender },   { QStringLiteral("pdf"), comandoPdf },
         { QStringLiteral("text"), comandoText },       { QStringLiteral("binary"), comandoBinary },
-        { QStringLiteral("samples"), comandoSamples },
+        { QStringLiteral("samples"), comandoSamples }, { QStringLiteral("profile"), comandoProfile },
     };
     const Comando comando = argomenti.isEmpty() ? nullptr : comandi.value(argomenti.first(), nullptr);
     const int esito = comando ? comando(argomenti.mid(1), io) : 2;

@@ -28,6 +28,7 @@ ProfiloCamma campionaProfilo(const DatiCamma& dati, const MotoAllAngolo& moto, d
                              std::optional<double> raggioUtensile)
 {
     ProfiloCamma profilo;
+    profilo.raggioRullo = dati.raggioRullo;
     const int n = numeroAngoli(passo);
     profilo.punti.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
@@ -61,4 +62,50 @@ ProfiloCamma campionaProfilo(const DatiCamma& dati, const MotoAllAngolo& moto, d
         profilo.punti.push_back(p);
     }
     return profilo;
+}
+
+namespace {
+
+double prodottoVettoriale(QPointF a, QPointF b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+} // namespace
+
+std::optional<double> angoloSottosquadro(const ProfiloCamma& profilo, double raggioRullo)
+{
+    const std::vector<PuntoProfilo>& p = profilo.punti;
+    const std::size_t n = p.size();
+    if (n < 3)
+        return std::nullopt;
+    // The curve's sense of travel: convex bends turn the same way as the whole curve.
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        area += prodottoVettoriale(p[i].primitiva, p[(i + 1) % n].primitiva);
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF a = p[(i + n - 1) % n].primitiva, b = p[i].primitiva, c = p[(i + 1) % n].primitiva;
+        const double doppiaArea = prodottoVettoriale(b - a, c - b);
+        if (doppiaArea == 0 || (doppiaArea > 0) != (area > 0))
+            continue;
+        // The circle through three points: R = |ab|·|bc|·|ca| / (2·|area of abc|).
+        const double ab = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const double bc = std::hypot(c.x() - b.x(), c.y() - b.y());
+        const double ca = std::hypot(a.x() - c.x(), a.y() - c.y());
+        if (ab * bc * ca / (2 * std::abs(doppiaArea)) < raggioRullo)
+            return p[i].angoloCamma;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> angoloDistacco(const ProfiloCamma& profilo)
+{
+    const PuntoProfilo* minimo = nullptr;
+    for (const PuntoProfilo& p : profilo.punti) {
+        if (!minimo || p.risultato.forzaContatto < minimo->risultato.forzaContatto)
+            minimo = &p;
+    }
+    if (!minimo || minimo->risultato.forzaContatto >= 0)
+        return std::nullopt;
+    return minimo->angoloCamma;
 }

@@ -30,6 +30,7 @@ struct PuntoProfilo {
 
 struct ProfiloCamma {
     std::vector<PuntoProfilo> punti;
+    double raggioRullo = 0;
     // The first angle where the cam has no result; its points are missing from the list.
     std::optional<double> angoloSenzaRisultato;
 };
@@ -46,3 +47,12 @@ QPointF puntoPolare(double raggio, double gradi);
 // profile: the pitch curve moved along its normal by the cutter radius less the roller's.
 ProfiloCamma campionaProfilo(const DatiCamma& dati, const MotoAllAngolo& moto, double passo,
                              std::optional<double> raggioUtensile = std::nullopt);
+
+// Where the profile cannot be cut as drawn: the first angle where the pitch curve bends
+// convexly tighter than the roller (the roller's envelope then loops back on itself), its
+// curvature taken through each sampled point and its two neighbours. None for fewer than
+// three points.
+std::optional<double> angoloSottosquadro(const ProfiloCamma& profilo, double raggioRullo);
+
+// Where the roller leaves the cam: the angle of the smallest contact force, when it is negative.
+std::optional<double> angoloDistacco(const ProfiloCamma& profilo);

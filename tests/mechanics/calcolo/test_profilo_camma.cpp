@@ -142,3 +142,33 @@ TEST(ProfiloCamma, AnglesWithoutAResultAreLeftOutAndTheFirstIsNamed)
     EXPECT_DOUBLE_EQ(*p.angoloSenzaRisultato, 11);
     EXPECT_EQ(p.punti.size(), 360u - 9 - 60);
 }
+
+TEST(ProfiloCamma, UndercutWhereThePitchCurveBendsTighterThanTheRoller)
+{
+    // A roller of 10 fits the cam; one of 45, though smaller than the pitch curve's base circle
+    // (about 50.4), is larger than its convex bends on the rise.
+    DatiCamma d = mecanismo();
+    const ProfiloCamma p = campionaProfilo(d, cicloidale, 0.5);
+    EXPECT_FALSE(angoloSottosquadro(p, 10));
+    d.raggioRullo = 45;
+    const ProfiloCamma grosso = campionaProfilo(d, cicloidale, 0.5);
+    ASSERT_TRUE(angoloSottosquadro(grosso, 45));
+    // Every angle of the base circle (radius about 50.4) is safe: the first undercut is on a
+    // flank of the rise.
+    EXPECT_GT(*angoloSottosquadro(grosso, 45), 100);
+    EXPECT_FALSE(angoloSottosquadro(ProfiloCamma {}, 10));
+}
+
+TEST(ProfiloCamma, SeparationAtTheMostNegativeForce)
+{
+    ProfiloCamma p;
+    for (const auto& [angolo, forza] : { std::pair { 0.0, 2.0 }, { 1.0, -1.0 }, { 2.0, -3.0 }, { 3.0, 0.5 } }) {
+        PuntoProfilo q;
+        q.angoloCamma = angolo;
+        q.risultato.forzaContatto = forza;
+        p.punti.push_back(q);
+    }
+    EXPECT_EQ(angoloDistacco(p), 2.0);
+    p.punti[1].risultato.forzaContatto = p.punti[2].risultato.forzaContatto = 0;
+    EXPECT_FALSE(angoloDistacco(p));
+}
