@@ -4,6 +4,9 @@
 #include "formulas/OBJInput.h"
 #include "formulas/TTabInput.h"
 #include "formulas/formula.h"
+#include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
+#include "operators/Pxy.h"
 #include "mechanics/TleggeMoto.h"
 #include "model/CodiciComando.h"
 #include "model/TNome.h"
@@ -178,6 +181,44 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
 
     ciclo(pagina);
     return legge;
+}
+
+TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, Disegno2D** disegno)
+{
+    TleggeMoto* legge = costruisciLegge(pagina, righe, angolo);
+    TTabInput* tabella = legge->tabellaSegmenti();
+    const char* const alzate[][2] = { { "30", "40" }, { "40", "40" }, { "40", "30" }, { "30", "30" } };
+    for (int r = 1; r <= righe; ++r) {
+        numeroIn(tabella->cella(r, 3), QString::fromLatin1(alzate[(r - 1) % 4][0]));
+        numeroIn(tabella->cella(r, 4), QString::fromLatin1(alzate[(r - 1) % 4][1]));
+    }
+    insiemeCalcolato* insieme = primoInsieme(pagina);
+    insieme->eseguiComando(Comando::NuovaCamma, insieme);
+    auto* camma = qobject_cast<TCamma*>(pagina.controlli().last());
+    const char* const coordinate[][2] = { { "0", "0" }, { "100", "0" } };
+    for (int n = 1; n <= 2; ++n) {
+        camma->eseguiComando(Comando::CoppiaXY, camma->input(n)->espressione());
+        auto* punto = qobject_cast<Pxy*>(camma->input(n)->espressione());
+        numeroIn(punto->op1(), QString::fromLatin1(coordinate[n - 1][0]));
+        numeroIn(punto->op2(), QString::fromLatin1(coordinate[n - 1][1]));
+    }
+    const char* const numeri[] = { "80", "10", "1", "0" };
+    for (int n = 3; n <= 6; ++n)
+        numeroIn(camma->input(n)->espressione(), QString::fromLatin1(numeri[n - 3]));
+    ciclo(pagina);
+    camma->rilascia(legge, QPoint(1, 1));
+    ciclo(pagina);
+    if (disegno) {
+        auto* d = VeskPanel::creaFiglio<Disegno2D>(&pagina, &pagina, nullptr);
+        ciclo(pagina);
+        const Rettangolo r = d->segnaposto()->rettangolo();
+        const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        d->trascinaSopra(camma, sulNome);
+        d->rilascia(camma, sulNome);
+        ciclo(pagina);
+        *disegno = d;
+    }
+    return camma;
 }
 
 formula* costruisciDiamante(TPannelloEsterno& pagina, int k)

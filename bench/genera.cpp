@@ -1,6 +1,9 @@
-// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE: writes a
+// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | cam ROWS FILE: writes a
 // benchmark worksheet as a document.
 #include "Generatori.h"
+
+#include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
 
 #include "model/TPannelloEsterno.h"
 #include "stream/ClassiDocumento.h"
@@ -19,8 +22,8 @@ int main(int argc, char** argv)
     bool ok = false;
     const int n = argomenti.value(1).toInt(&ok);
     const QString tipo = argomenti.value(0);
-    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law" && tipo != u"block")) {
-        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE\n";
+    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law" && tipo != u"block" && tipo != u"cam")) {
+        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | cam ROWS FILE\n";
         return 2;
     }
     TPannelloEsterno pagina;
@@ -30,6 +33,10 @@ int main(int argc, char** argv)
         costruisciDiamante(pagina, n);
     } else if (tipo == u"block") {
         costruisciBlocco(pagina, n);
+    } else if (tipo == u"cam") {
+        formula* angolo = nullptr;
+        Disegno2D* disegno = nullptr;
+        costruisciCamma(pagina, n, angolo, &disegno);
     } else {
         formula* angolo = nullptr;
         costruisciLegge(pagina, n, angolo);
