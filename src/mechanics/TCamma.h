@@ -33,9 +33,8 @@ public:
     void funzioneDiCalcolo(listaParametri* parametri, Valore& risultato) override;
     void caricaSchema(listaParametri* parametri, cadOBJ* oggetto) override;
 
-    // The cam over the whole turn : every input as for parametri,
-    // the law swept over the turn in place of its angle input. None where the inputs give no
-    // cam at all.
+    // The cam over the whole turn, a step of passo degrees: every input as for parametri, the
+    // law swept over the turn in place of its angle input. None where the inputs give no cam.
     std::optional<ProfiloCamma> profilo(listaParametri* parametri, double passo,
                                         std::optional<double> raggioUtensile = std::nullopt);
 

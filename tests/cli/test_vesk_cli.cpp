@@ -609,6 +609,14 @@ TEST(VeskCli, ProfileRowsAreTheCamsPointsAndTheDxfHoldsTheSamePolylines)
                                   QStringLiteral("--cutter"), QStringLiteral("12") });
     ASSERT_EQ(e.codice, 0) << e.err.constData();
     EXPECT_TRUE(e.out.startsWith("theta,x,y,pitch_x,pitch_y,pressure_angle,curvature,pressure,force,cutter_x,cutter_y\n"));
+    // With inertia and no spring the roller leaves the cam where the swing's acceleration is
+    // negative: the rise slowing down (60°–120°) or the return setting off (180°–240°).
+    const QRegularExpression distacco(QStringLiteral("distacco del rullo a θ = ([0-9.]+)°"));
+    const QRegularExpressionMatch avviso = distacco.match(QString::fromUtf8(e.err));
+    ASSERT_TRUE(avviso.hasMatch()) << e.err.constData();
+    const double angoloDistacco = avviso.captured(1).toDouble();
+    EXPECT_TRUE((angoloDistacco > 60 && angoloDistacco < 120) || (angoloDistacco > 180 && angoloDistacco < 240))
+        << angoloDistacco;
     const QList<QList<double>> righe = righeCsv(e.out);
     ASSERT_EQ(righe.size(), 3600);
     // Row θ is the profile point P the cam shows at θ, read as polar coordinates.
