@@ -5,6 +5,8 @@
 #include "formulas/TTabInput.h"
 #include "formulas/formula.h"
 #include "graphics/Disegno2D.h"
+#include "graphics/grafico.h"
+#include "formulas/EquazioneOutput.h"
 #include "mechanics/TCamma.h"
 #include "operators/Pxy.h"
 #include "mechanics/TleggeMoto.h"
@@ -209,6 +211,18 @@ TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, D
     camma->rilascia(legge, QPoint(1, 1));
     ciclo(pagina);
     if (disegno) {
+        // Ap, Rc and F over the turn, each the cam's output dropped on a graph's name.
+        for (const int uscita : { 2, 3, 5 }) {
+            insieme->eseguiComando(Comando::NuovoGrafico, insieme);
+            auto* g = ultimoMembro<grafico>(insieme);
+            ciclo(pagina);
+            const Rettangolo& r = g->nomeFunzione()->rettangolo();
+            const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            g->trascinaSopra(camma->output(uscita), sulNome);
+            g->rilascia(camma->output(uscita), sulNome);
+            pagina.impostaOggettoPuntato(nullptr);
+            ciclo(pagina);
+        }
         auto* d = VeskPanel::creaFiglio<Disegno2D>(&pagina, &pagina, nullptr);
         ciclo(pagina);
         const Rettangolo r = d->segnaposto()->rettangolo();

@@ -218,7 +218,14 @@ std::optional<ProfiloCamma> TCamma::profilo(listaParametri* parametri, double pa
         const std::optional<Ingressi> ingressi = leggiIngressi(parametri);
         if (!ingressi)
             return std::nullopt;
-        const MotoAllAngolo moto = [this, parametri](double angolo) { return motoAllAngolo(parametri, Valore(angolo)); };
+        // An angle where the law fails is an angle without a result, not a cam without a profile.
+        const MotoAllAngolo moto = [this, parametri](double angolo) -> std::optional<MotoLeva> {
+            try {
+                return motoAllAngolo(parametri, Valore(angolo));
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        };
         return campionaProfilo(ingressi->dati, moto, passo, raggioUtensile);
     } catch (const std::exception&) {
         return std::nullopt;
