@@ -31,12 +31,13 @@ struct PuntoProfilo {
 struct ProfiloCamma {
     std::vector<PuntoProfilo> punti;
     double raggioRullo = 0;
-    // The first angle where the cam has no result; its points are missing from the list.
+    // The first angle where the cam has no result; every such angle is missing from the list.
     std::optional<double> angoloSenzaRisultato;
 };
 
 // The number of angles a whole turn is sampled at with this step: 0, passo, 2·passo, … short of
-// 360. 0 for a step that is not a number, not positive, or larger than the turn.
+// 360. 0 for a step that is not a number, finer than a thousandth of a degree or larger than
+// the turn.
 int numeroAngoli(double passo);
 
 // The point at that radius and polar angle in degrees.
