@@ -206,6 +206,11 @@ const ContinuitaLegge& TleggeMoto::continuita(const PianoLegge& piano, double gi
     return *m_continuita;
 }
 
+PianoLegge TleggeMoto::pianoPer(listaParametri* parametri) const
+{
+    return PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), parametri));
+}
+
 const PianoLegge* TleggeMoto::pianoLetto(listaParametri* parametri)
 {
     if (m_statoRighe == StatoRighe::daLeggere) {
@@ -250,15 +255,9 @@ QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
     if (std::abs(am - (a0 + a1) / 2) > 1e-9 * (std::abs(a0) + std::abs(a1) + 1))
         return ascisse;
 
-    QList<RigaSegmento> righe;
-    if (const QList<RigaSegmento>* lette = righeLette(&copia)) {
-        righe = *lette;
-    } else if (TTabInput* tabella = tabellaSegmenti()) {
-        const RigheDellaTabella daLeggere(tabella, &copia);
-        for (int r = 1; r < daLeggere.numeroRighe(); ++r)
-            righe.append(RigaSegmento::leggi(daLeggere, r));
-    }
-    for (const RigaSegmento& riga : righe) {
+    const PianoLegge* letto = pianoLetto(&copia);
+    const PianoLegge piano = letto ? *letto : pianoPer(&copia);
+    for (const RigaSegmento& riga : piano.tratti()) {
         if (!riga.estremiValidi)
             continue;
         for (double angolo : { riga.gradiI, riga.gradiF })

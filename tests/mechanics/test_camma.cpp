@@ -241,7 +241,9 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     simbolo* s = disegno->simboloN(0);
     listaParametri nessuno;
     foglio.camma->caricaSchema(&nessuno, s);
-    ASSERT_EQ(s->numeroPrimitive(), 4);
+    // The roller, the lever, the frame, then the cam's profile: one closed curve of a segment a
+    // degree.
+    ASSERT_EQ(s->numeroPrimitive(), 3 + 360);
     // The roller about its centre at 50.434 and 52.478°, a thousand times larger.
     const auto* rullo = dynamic_cast<const Cerchio*>(s->primitiva(0));
     ASSERT_NE(rullo, nullptr);
@@ -256,22 +258,45 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     EXPECT_DOUBLE_EQ(leva->x2, 100000);
     EXPECT_NEAR(std::hypot(leva->x2 - leva->x1, leva->y2 - leva->y1), 80000, 1e-6);
     EXPECT_EQ(QPointF(telaio->x2, telaio->y2), QPointF(0, 0));
-    // The cam's circle reaches the roller.
-    const auto* camma = dynamic_cast<const Cerchio*>(s->primitiva(3));
-    ASSERT_NE(camma, nullptr);
-    EXPECT_NEAR(camma->r, 50434 - 10000, 1);
+
+    // The profile is closed, and the roller touches it: the curve's point at the cam angle
+    // lies on the roller. (This law jumps back at 360°, so elsewhere the curve may cross it.)
+    auto verificaProfilo = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const auto* r = dynamic_cast<const Cerchio*>(s->primitiva(0));
+        ASSERT_NE(r, nullptr);
+        int sulRullo = 0;
+        for (int i = 3; i < s->numeroPrimitive(); ++i) {
+            const auto* tratto = dynamic_cast<const Segmento*>(s->primitiva(i));
+            ASSERT_NE(tratto, nullptr);
+            const auto* seguente = dynamic_cast<const Segmento*>(s->primitiva(i + 1 < s->numeroPrimitive() ? i + 1 : 3));
+            EXPECT_EQ(QPointF(tratto->x2, tratto->y2), QPointF(seguente->x1, seguente->y1));
+            if (std::abs(std::hypot(tratto->x1 - r->cx, tratto->y1 - r->cy) - r->r) < 1e-6)
+                ++sulRullo;
+        }
+        EXPECT_EQ(sulRullo, 1);
+    };
+    verificaProfilo("at cam angle 0");
 
     // At another cam angle, and with the pivot above the cam, the lever keeps its length in
-    // the picture and ends on the pivot.
+    // the picture and ends on the pivot, and the turned profile still carries the roller.
     FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("60"));
     foglio.punto(2, QStringLiteral("0"), QStringLiteral("100"));
     foglio.ciclo();
     foglio.camma->caricaSchema(&nessuno, s);
-    ASSERT_EQ(s->numeroPrimitive(), 4);
+    ASSERT_EQ(s->numeroPrimitive(), 3 + 360);
     const auto* levaGirata = dynamic_cast<const Segmento*>(s->primitiva(1));
     ASSERT_NE(levaGirata, nullptr);
     EXPECT_EQ(QPointF(levaGirata->x2, levaGirata->y2), QPointF(0, 100000));
     EXPECT_NEAR(std::hypot(levaGirata->x2 - levaGirata->x1, levaGirata->y2 - levaGirata->y1), 80000, 1e-6);
+    verificaProfilo("at cam angle 60, the pivot above the cam");
+
+    // Without a law there is no profile: the base circle stands in for the cam.
+    foglio.camma->setLeggeDiMoto(nullptr);
+    foglio.ciclo();
+    foglio.camma->caricaSchema(&nessuno, s);
+    ASSERT_EQ(s->numeroPrimitive(), 4);
+    EXPECT_NE(dynamic_cast<const Cerchio*>(s->primitiva(3)), nullptr);
 
     // Something that is no drawing symbol is left alone.
     Segmento altro(0, 0, 1, 1);
