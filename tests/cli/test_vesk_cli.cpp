@@ -721,4 +721,13 @@ TEST(VeskCli, ProfileRefusesWrongUsageAndNamesWhatIsMissing)
     EXPECT_EQ(e.codice, 1);
     EXPECT_TRUE(e.out.isEmpty());
     EXPECT_TRUE(e.err.contains("profilo")) << e.err.constData();
+
+    // Nor has a cam with an input no cam can have: the reason its outputs give, no rows.
+    CammaDiProva negativo;
+    CammaDiProva::scrivi(negativo.camma, 6, QStringLiteral("-5"));
+    const QString rulloNegativo = scrivi(cartella, QStringLiteral("negativo.vsk"), scriviDocumento(&negativo.pagina));
+    const Esecuzione rifiutata = esegui({ QStringLiteral("profile"), rulloNegativo, negativo.camma->Name() });
+    EXPECT_EQ(rifiutata.codice, 1);
+    EXPECT_TRUE(rifiutata.out.isEmpty());
+    EXPECT_TRUE(rifiutata.err.contains("non ha profilo: larghezza del rullo")) << rifiutata.err.constData();
 }
