@@ -1,4 +1,4 @@
-#include "FoglioDiLavoro.h"
+#include "CammaDiProva.h"
 
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
@@ -22,17 +22,7 @@ namespace {
 
 // A motion law and a cam made by the set's commands. The law has one segment from 10 to 120
 // degrees, the lever swinging from 30 to 40 degrees; at cam angle 0 the lever rests at 30.
-struct FoglioConCamma : FoglioDiLavoro {
-    TleggeMoto* legge = crea<TleggeMoto>(Comando::NuovaLeggeMoto);
-    TCamma* camma = crea<TCamma>(Comando::NuovaCamma);
-
-    template <class T>
-    T* crea(int comando)
-    {
-        insieme->eseguiComando(comando, insieme);
-        return qobject_cast<T*>(pagina.controlli().last());
-    }
-
+struct FoglioConCamma : FoglioLeggeECamma {
     FoglioConCamma()
     {
         TTabInput* t = legge->tabellaSegmenti();
@@ -40,34 +30,7 @@ struct FoglioConCamma : FoglioDiLavoro {
         const QStringList celle = { "10", "120", "30", "40" };
         for (int c = 1; c <= 4; ++c)
             qobject_cast<numero*>(t->cella(1, c))->setS(celle.at(c - 1));
-        scrivi(legge, 1, QStringLiteral("0"));
-        scrivi(legge, 2, QStringLiteral("60"));
-        punto(1, QStringLiteral("0"), QStringLiteral("0"));
-        punto(2, QStringLiteral("100"), QStringLiteral("0"));
-        scrivi(camma, 3, QStringLiteral("80"));
-        scrivi(camma, 4, QStringLiteral("10"));
-        scrivi(camma, 5, QStringLiteral("2"));
-        scrivi(camma, 6, QStringLiteral("10"));
-    }
-
-    // Types testo into the number of input n.
-    static void scrivi(EquazioneComposta* c, int n, const QString& testo)
-    {
-        auto* numeroInput = qobject_cast<numero*>(c->input(n)->espressione());
-        ASSERT_NE(numeroInput, nullptr) << "input " << n;
-        numeroInput->setS(testo);
-    }
-    // Makes input n of the cam the point (x, y) with the pair command.
-    void punto(int n, const QString& x, const QString& y)
-    {
-        // The pair command keeps the selected operand as its first member: a point already
-        // there only takes the new coordinates.
-        if (!qobject_cast<Pxy*>(camma->input(n)->espressione()))
-            camma->eseguiComando(Comando::CoppiaXY, camma->input(n)->espressione());
-        auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
-        ASSERT_NE(p, nullptr);
-        qobject_cast<numero*>(p->op1())->setS(x);
-        qobject_cast<numero*>(p->op2())->setS(y);
+        meccanismo(QStringLiteral("2"));
     }
 
     // The cam's six values as numbers, nullopt for Null: Rc, θc, Rp, θp, pressure angle,
