@@ -5,10 +5,13 @@
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
 #include "formulas/TRisultatoGrafico.h"
-#include "graphics/grafico.h"
 #include "formulas/TTabInput.h"
 #include "formulas/formula.h"
+#include "graphics/Disegno2D.h"
+#include "graphics/grafico.h"
+#include "mechanics/TCamma.h"
 #include "mechanics/TleggeMoto.h"
+#include "operators/Pxy.h"
 #include "model/CodiciComando.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -223,6 +226,56 @@ TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina)
     }
     ciclo(pagina);
     return legge;
+}
+
+TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, Disegno2D** disegno)
+{
+    TleggeMoto* legge = costruisciLegge(pagina, righe, angolo);
+    TTabInput* tabella = legge->tabellaSegmenti();
+    const char* const alzate[][2] = { { "30", "40" }, { "40", "40" }, { "40", "30" }, { "30", "30" } };
+    for (int r = 1; r <= righe; ++r) {
+        numeroIn(tabella->cella(r, 3), QString::fromLatin1(alzate[(r - 1) % 4][0]));
+        numeroIn(tabella->cella(r, 4), QString::fromLatin1(alzate[(r - 1) % 4][1]));
+    }
+    insiemeCalcolato* insieme = primoInsieme(pagina);
+    insieme->eseguiComando(Comando::NuovaCamma, insieme);
+    auto* camma = qobject_cast<TCamma*>(pagina.controlli().last());
+    const char* const coordinate[][2] = { { "0", "0" }, { "100", "0" } };
+    for (int n = 1; n <= 2; ++n) {
+        camma->eseguiComando(Comando::CoppiaXY, camma->input(n)->espressione());
+        auto* punto = qobject_cast<Pxy*>(camma->input(n)->espressione());
+        numeroIn(punto->op1(), QString::fromLatin1(coordinate[n - 1][0]));
+        numeroIn(punto->op2(), QString::fromLatin1(coordinate[n - 1][1]));
+    }
+    const char* const numeri[] = { "80", "10", "1", "10" };
+    for (int n = 3; n <= 6; ++n)
+        numeroIn(camma->input(n)->espressione(), QString::fromLatin1(numeri[n - 3]));
+    ciclo(pagina);
+    camma->rilascia(legge, QPoint(1, 1));
+    ciclo(pagina);
+    if (disegno) {
+        // Ap, Rc and F over the turn, each the cam's output dropped on a graph's name.
+        for (const int uscita : { 2, 3, 5 }) {
+            insieme->eseguiComando(Comando::NuovoGrafico, insieme);
+            auto* g = ultimoMembro<grafico>(insieme);
+            ciclo(pagina);
+            const Rettangolo& r = g->nomeFunzione()->rettangolo();
+            const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            g->trascinaSopra(camma->output(uscita), sulNome);
+            g->rilascia(camma->output(uscita), sulNome);
+            pagina.impostaOggettoPuntato(nullptr);
+            ciclo(pagina);
+        }
+        auto* d = VeskPanel::creaFiglio<Disegno2D>(&pagina, &pagina, nullptr);
+        ciclo(pagina);
+        const Rettangolo r = d->segnaposto()->rettangolo();
+        const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        d->trascinaSopra(camma, sulNome);
+        d->rilascia(camma, sulNome);
+        ciclo(pagina);
+        *disegno = d;
+    }
+    return camma;
 }
 
 formula* costruisciDiamante(TPannelloEsterno& pagina, int k)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class Disegno2D;
+class TCamma;
 class TFBlocchi;
 class TPannelloEsterno;
 class TleggeMoto;
@@ -39,6 +41,11 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
 // to 10 and back in turn (the generalised one with fractions 0.05, 0.1, 0.15, 0.3, 0.2, 0.1, 0.1),
 // and graphs of x, v, a and j over the turn.
 TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina);
+// angolo = R [0 , 360], a motion law of the given rows driven by it at 60 turns a minute, the
+// rows of equal width rising, dwelling, returning and dwelling in turn (the lever swinging
+// between 30° and 40°), and a cam on it: O = (0, 0), F = (100, 0), L = 80, r = 10, J = 1,
+// roller width 10. With a drawing, the drawing of the mechanism after the cam (none otherwise).
+TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, Disegno2D** disegno = nullptr);
 
 // A function block of the given rows: row i applies on [i, i + 2] with the function 1, and
 // its X lies halfway, so an X is covered by two rows.

@@ -1,6 +1,9 @@
-// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | laws 8 FILE:
-// writes a benchmark worksheet, or the worksheet comparing the motion laws, as a document.
+// vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | laws 8 FILE | cam ROWS FILE:
+// writes a benchmark worksheet, the worksheet comparing the motion laws, or a cam worksheet, as a document.
 #include "Generatori.h"
+
+#include "graphics/Disegno2D.h"
+#include "mechanics/TCamma.h"
 
 #include "model/TPannelloEsterno.h"
 #include "stream/ClassiDocumento.h"
@@ -19,8 +22,8 @@ int main(int argc, char** argv)
     bool ok = false;
     const int n = argomenti.value(1).toInt(&ok);
     const QString tipo = argomenti.value(0);
-    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law" && tipo != u"block" && tipo != u"laws")) {
-        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | laws 8 FILE\n";
+    if (argomenti.size() != 3 || !ok || n < 2 || (tipo != u"chain" && tipo != u"diamond" && tipo != u"law" && tipo != u"block" && tipo != u"laws" && tipo != u"cam")) {
+        QTextStream(stderr) << "usage: vesk-genera chain N FILE | diamond K FILE | law ROWS FILE | block ROWS FILE | laws 8 FILE | cam ROWS FILE\n";
         return 2;
     }
     TPannelloEsterno pagina;
@@ -32,6 +35,10 @@ int main(int argc, char** argv)
         costruisciBlocco(pagina, n);
     } else if (tipo == u"laws") {
         costruisciConfrontoLeggi(pagina);
+    } else if (tipo == u"cam") {
+        formula* angolo = nullptr;
+        Disegno2D* disegno = nullptr;
+        costruisciCamma(pagina, n, angolo, &disegno);
     } else {
         formula* angolo = nullptr;
         costruisciLegge(pagina, n, angolo);

@@ -3,6 +3,8 @@
 #include "app/Programma.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -35,6 +37,51 @@ QString DialoghiQt::scegliFileDaSalvare(const QString& filtro, const QString& es
     dialogo.setDefaultSuffix(estensione);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+namespace {
+
+// The extension a type's filter names: "csv" for "CSV (*.csv)".
+QString estensioneDelFiltro(const QString& filtro)
+{
+    const qsizetype inizio = filtro.indexOf(QStringLiteral("*."));
+    if (inizio < 0)
+        return {};
+    const qsizetype fine = filtro.indexOf(QRegularExpression(QStringLiteral("[ )]")), inizio);
+    return filtro.mid(inizio + 2, fine < 0 ? -1 : fine - inizio - 2);
+}
+
+} // namespace
+
+QString DialoghiUtente::scegliFileDaEsportare(const QStringList& filtri, int* tipo)
+{
+    const QString file = scegliFileDaSalvare(filtri.join(QStringLiteral(";;")), QString());
+    if (tipo) {
+        *tipo = 0;
+        const QString estensione = QFileInfo(file).suffix();
+        for (qsizetype i = 0; i < filtri.size(); ++i) {
+            if (estensione.compare(estensioneDelFiltro(filtri.at(i)), Qt::CaseInsensitive) == 0)
+                *tipo = int(i);
+        }
+    }
+    return file;
+}
+
+QString DialoghiQt::scegliFileDaEsportare(const QStringList& filtri, int* tipo)
+{
+    QFileDialog dialogo(m_finestra);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilters(filtri);
+    // The type chosen gives a name typed without extension its own.
+    auto estensioneDelTipo = [&dialogo](const QString& filtro) { dialogo.setDefaultSuffix(estensioneDelFiltro(filtro)); };
+    estensioneDelTipo(filtri.value(0));
+    QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, estensioneDelTipo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    if (tipo)
+        *tipo = int(std::max<qsizetype>(0, filtri.indexOf(dialogo.selectedNameFilter())));
     return dialogo.selectedFiles().constFirst();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QPrinter;
@@ -16,6 +17,10 @@ public:
     virtual QString scegliFileDaAprire(const QString& filtro) = 0;
     // Asks before an existing file is replaced; empty when the user cancelled.
     virtual QString scegliFileDaSalvare(const QString& filtro, const QString& estensione) = 0;
+    // A file to export to, in one of several types: the index of the type chosen in tipo. By
+    // default the save question with every type, the type then read from the name's extension
+    // (the first one when it names none of them).
+    virtual QString scegliFileDaEsportare(const QStringList& filtri, int* tipo);
     // A warning with the buttons Yes and No; true for Yes.
     virtual bool domandaSiNo(const QString& testo) = 0;
     virtual void mostraErrore(const QString& messaggio) = 0;
@@ -31,6 +36,7 @@ public:
 
     QString scegliFileDaAprire(const QString& filtro) override;
     QString scegliFileDaSalvare(const QString& filtro, const QString& estensione) override;
+    QString scegliFileDaEsportare(const QStringList& filtri, int* tipo) override;
     bool domandaSiNo(const QString& testo) override;
     void mostraErrore(const QString& messaggio) override;
     bool confermaStampa(QPrinter& stampante) override;

@@ -69,6 +69,7 @@ FinestraPrincipale::FinestraPrincipale(QWidget* parent)
 
     m_menu = new TPopUpMenu_1(m_pagina.get(), this);
     m_menu->installaSu(m_vista);
+    m_menu->impostaDialoghi(m_dialoghiQt.get());
     m_storia = new StoriaDocumento(m_pagina.get(), this);
     connect(m_storia, &StoriaDocumento::cambiata, this, &FinestraPrincipale::aggiornaAzioniStoria);
     connect(m_servizio, &TServizioFile::documentoSostituito, m_storia, &StoriaDocumento::svuota);
@@ -93,6 +94,7 @@ FinestraPrincipale::~FinestraPrincipale()
 void FinestraPrincipale::impostaDialoghi(DialoghiUtente* dialoghi)
 {
     m_servizio->impostaDialoghi(dialoghi ? dialoghi : m_dialoghiQt.get());
+    m_menu->impostaDialoghi(dialoghi ? dialoghi : m_dialoghiQt.get());
 }
 
 QString FinestraPrincipale::testoAbout()

@@ -1,5 +1,6 @@
 #include "app/TPopUpMenu_1.h"
 
+#include "app/DialoghiUtente.h"
 #include "app/TInputForm.h"
 #include "model/AlberoOperazioni.h"
 #include "model/CatalogoPannelli.h"
@@ -41,6 +42,19 @@ VeskPanel* creaPannello(const QMetaObject* classe, TPannelloEsterno* owner, Comp
     }
     nuovo->inizializza(padre, nullptr);
     return nuovo;
+}
+
+// The panel whose kind offers entries of its own: the clicked one or the nearest panel holding
+// it (a click on a cam's output line is a click on the cam).
+std::pair<VeskPanel*, const TipoPannello*> pannelloConVoci(VeskPanel* pannello)
+{
+    for (Componente* c = pannello; c; c = c->padre()) {
+        auto* p = qobject_cast<VeskPanel*>(c);
+        const TipoPannello* tipo = p ? CatalogoPannelli::perClasse(p->metaObject()) : nullptr;
+        if (tipo && !tipo->esportazioni.isEmpty())
+            return { p, tipo };
+    }
+    return { nullptr, nullptr };
 }
 
 } // namespace
@@ -101,7 +115,49 @@ void TPopUpMenu_1::apri(const QPoint& posizioneGlobale)
         return;
     if (QAction* elimina = voce(EliminaPannello))
         elimina->setEnabled(pannelloEliminabile(m_pagina->menuContestuale().pannello));
+    aggiornaVociDelTipo(m_pagina->menuContestuale().pannello);
     m_menu->popup(posizioneGlobale);
+}
+
+void TPopUpMenu_1::aggiornaVociDelTipo(VeskPanel* pannello)
+{
+    qDeleteAll(m_vociDelTipo);
+    m_vociDelTipo.clear();
+    const auto [conVoci, tipo] = pannelloConVoci(pannello);
+    if (!tipo)
+        return;
+    // After the panel's own entries, before the kinds of new panels.
+    const QList<QAction*> tutte = m_menu->actions();
+    const qsizetype dopo = tutte.indexOf(voce(EliminaPannello)) + 1;
+    QAction* prima = dopo > 0 && dopo < tutte.size() ? tutte.at(dopo) : nullptr;
+    QPointer<VeskPanel> bersaglio(conVoci);
+    for (int i = 0; i < tipo->esportazioni.size(); ++i) {
+        auto* azione = new QAction(tipo->esportazioni.at(i).didascalia, m_menu);
+        m_menu->insertAction(prima, azione);
+        connect(azione, &QAction::triggered, this, [this, bersaglio, i] {
+            if (bersaglio)
+                esporta(bersaglio, i);
+        });
+        m_vociDelTipo.append(azione);
+    }
+}
+
+void TPopUpMenu_1::esporta(VeskPanel* pannello, int i)
+{
+    const auto [conVoci, tipo] = pannelloConVoci(pannello);
+    if (!tipo || i < 0 || i >= tipo->esportazioni.size() || !m_dialoghi)
+        return;
+    pannello = conVoci;
+    // The dialog runs an event loop: the panel may be gone when it returns.
+    const EsportazionePannello esportazione = tipo->esportazioni.at(i);
+    QPointer<VeskPanel> sorvegliato(pannello);
+    int filtro = 0;
+    const QString percorso = m_dialoghi->scegliFileDaEsportare(esportazione.filtri, &filtro);
+    if (percorso.isEmpty() || !sorvegliato)
+        return;
+    const QString errore = esportazione.esporta(sorvegliato, percorso, filtro);
+    if (!errore.isEmpty())
+        m_dialoghi->mostraErrore(errore);
 }
 
 bool TPopUpMenu_1::eventFilter(QObject* oggetto, QEvent* evento)

@@ -3,10 +3,12 @@
 #include "app/TInputForm.h"
 #include "model/CodiciComando.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class Componente;
+class DialoghiUtente;
 class PassoModifica;
 class QAction;
 class QMenu;
@@ -36,6 +38,14 @@ public:
     QMenu* menu() const { return m_menu; }
     QAction* voce(int tag) const;
     void impostaDialogoProprieta(TInputForm* dialogo) { m_dialogo = dialogo; }
+    // Where the entries of a panel's kind ask for a file and show what went wrong.
+    void impostaDialoghi(DialoghiUtente* dialoghi) { m_dialoghi = dialoghi; }
+
+    // The entries the menu's panel's kind adds (an export), in the order of its registration,
+    // for the panel clicked or the nearest one holding it that has some; up to date after apri.
+    const QList<QAction*>& vociDelTipo() const { return m_vociDelTipo; }
+    // The kind's export number i on the panel: the file asked for, then written.
+    void esporta(VeskPanel* pannello, int i);
 
     // Opens the menu when the right button is released over a panel of the view, once the
     // panel has seen the release and chosen the menu's target.
@@ -60,6 +70,8 @@ protected:
 
 private:
     void modificaSimbolo(VeskPanel* pannello);
+    // The entries of the panel's kind in place of the previous panel's.
+    void aggiornaVociDelTipo(VeskPanel* pannello);
     // Runs the entry as one step of the editing history.
     void eseguiComePasso(int tag, VeskPanel* pannello, Componente* bersaglio);
     // Ctrl+V with nothing selected: the panel on the clipboard goes to the end of the page.
@@ -72,4 +84,6 @@ private:
     // when it is no longer a VistaPagina.
     QPointer<QObject> m_vista;
     QPointer<TInputForm> m_dialogo;
+    DialoghiUtente* m_dialoghi = nullptr;
+    QList<QAction*> m_vociDelTipo;
 };

@@ -169,6 +169,8 @@ void Disegno2D::dopoPaint(Canvas& canvas)
     area->applicaStile(canvas);
     area->disegnaCornice(canvas);
     allineaSimboli();
+    // Only a picture drawn now may ask to fill the frame.
+    m_mappa.riempiArea = false;
     for (const auto& s : m_simboli)
         caricaSimbolo(*s);
     const Rettangolo& r = area->rettangolo();

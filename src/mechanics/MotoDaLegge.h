@@ -1,15 +1,16 @@
 #pragma once
 
 #include "calcolo/CalcoloLeggeMoto.h"
-#include "calcolo/VerificheGiroCamma.h"
+#include "calcolo/MotoLeva.h"
+#include "calcolo/PianoLegge.h"
 
 #include <memory>
 
 class TleggeMoto;
 class listaParametri;
 
-// A law panel's motion at any cam angle, for checks over the whole turn: its rows read once
-// for the given parameters, evaluated at the angle asked for instead of the law's own angle.
+// A law panel's motion at any cam angle, for a cam's sweeps over the whole turn: its rows read
+// once for the given parameters, evaluated at the angle asked for instead of the law's own angle.
 class MotoDaLegge {
 public:
     MotoDaLegge(const TleggeMoto& legge, listaParametri* parametri, double giriAlMinuto);
@@ -20,7 +21,7 @@ public:
     QList<double> estremiRighe() const;
 
 private:
-    QList<RigaSegmento> m_righe;
+    PianoLegge m_piano;
     std::unique_ptr<tratto> m_segmento;
     double m_giri;
 };

@@ -1,6 +1,7 @@
 #include "mechanics/TCamma.h"
 
 #include "calcolo/GeometriaCamma.h"
+#include "calcolo/ProfiloCamma.h"
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
 #include "formulas/formula.h"
@@ -219,6 +220,57 @@ void TCamma::aggiornaRelazioni()
     registraRelazioneLegge();
 }
 
+std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
+{
+    TleggeMoto* legge = m_legge.data();
+    if (!legge)
+        return std::nullopt;
+    Valore O, F, L, r, J, giri, angolo;
+    valoreInput(parametri, centroCamma, O);
+    valoreInput(parametri, fulcroLeva, F);
+    valoreInput(parametri, lunghezzaLeva, L);
+    valoreInput(parametri, raggioRullo, r);
+    valoreInput(parametri, inerzia, J);
+    if (!verificaMatrice(O, 2, 1) || !verificaMatrice(F, 2, 1) || variantiUguali(O, F))
+        return std::nullopt;
+    if (!verificaMatrice(L, 1, 1) || !verificaMatrice(r, 1, 1) || !verificaMatrice(J, 1, 1))
+        return std::nullopt;
+    legge->valoreInput(parametri, giriAlMinuto, giri);
+    if (!verificaMatrice(giri, 1, 1))
+        return std::nullopt;
+
+    Ingressi ingressi;
+    DatiCamma& dati = ingressi.dati;
+    dati.centroCamma = comePunto(O);
+    dati.fulcroLeva = comePunto(F);
+    dati.lunghezzaLeva = L.comeReale();
+    dati.raggioRullo = r.comeReale();
+    dati.inerzia = J.comeReale();
+    dati.giriAlMinuto = giri.comeReale();
+    // A line the cam lacks reads 0: a cam stored before the roller had a width computes
+    // as it did, with no contact length and so no contact pressure.
+    auto leggi = [&](const QString& etichetta, double& campo) {
+        OBJInput* riga = ingresso(etichetta);
+        if (!riga)
+            return true;
+        Valore v;
+        riga->valore(parametri, v);
+        if (!verificaMatrice(v, 1, 1))
+            return false;
+        campo = v.comeReale();
+        return true;
+    };
+    ingressi.larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo);
+    if (!leggi(etichettaPrecarico, dati.precaricoMolla) || !leggi(etichettaRigidezza, dati.rigidezzaMolla)
+        || !leggi(etichettaCoppia, dati.coppiaEsterna))
+        return std::nullopt;
+    ingressi.motivo = motivoDatiCammaNonValidi(dati, ingressi.larghezzaValida && ingresso(etichettaLarghezza));
+    legge->valoreInput(parametri, angoloCamma, angolo);
+    if (verificaMatrice(angolo, 1, 1))
+        ingressi.angoloCamma = angolo.comeReale();
+    return ingressi;
+}
+
 void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
     risultato = nulli();
@@ -228,47 +280,13 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     // Said in the status line with err on the outputs: an input no cam can have.
     QString motivo;
     try {
-        Valore O, F, L, r, J, giri;
-        valoreInput(parametri, centroCamma, O);
-        valoreInput(parametri, fulcroLeva, F);
-        valoreInput(parametri, lunghezzaLeva, L);
-        valoreInput(parametri, raggioRullo, r);
-        valoreInput(parametri, inerzia, J);
-        if (!verificaMatrice(O, 2, 1) || !verificaMatrice(F, 2, 1) || variantiUguali(O, F))
+        const std::optional<Ingressi> ingressi = leggiIngressi(parametri);
+        if (!ingressi)
             return;
-        if (!verificaMatrice(L, 1, 1) || !verificaMatrice(r, 1, 1) || !verificaMatrice(J, 1, 1))
-            return;
-        legge->valoreInput(parametri, giriAlMinuto, giri);
-        if (!verificaMatrice(giri, 1, 1))
-            return;
-
-        DatiCamma dati;
-        dati.centroCamma = comePunto(O);
-        dati.fulcroLeva = comePunto(F);
-        dati.lunghezzaLeva = L.comeReale();
-        dati.raggioRullo = r.comeReale();
-        dati.inerzia = J.comeReale();
-        dati.giriAlMinuto = giri.comeReale();
-        // A line the cam lacks reads 0: a cam stored before the roller had a width computes
-        // as it did, with no contact length and so no contact pressure.
-        auto leggi = [&](const QString& etichetta, double& campo) {
-            OBJInput* riga = ingresso(etichetta);
-            if (!riga)
-                return true;
-            Valore v;
-            riga->valore(parametri, v);
-            if (!verificaMatrice(v, 1, 1))
-                return false;
-            campo = v.comeReale();
-            return true;
-        };
-        const bool larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo);
-        if (!leggi(etichettaPrecarico, dati.precaricoMolla) || !leggi(etichettaRigidezza, dati.rigidezzaMolla)
-            || !leggi(etichettaCoppia, dati.coppiaEsterna))
-            return;
-        motivo = motivoDatiCammaNonValidi(dati, larghezzaValida && ingresso(etichettaLarghezza));
+        motivo = ingressi->motivo;
         if (!motivo.isEmpty())
             throw ErroreCalcolo(motivo);
+        DatiCamma dati = ingressi->dati;
 
         const VerificheGiroCamma& giro = verificheGiro(dati, parametri);
         if (giro.rulloTroppoGrande) {
@@ -283,17 +301,14 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         risultato = Valore::daLista(elementi);
 
         // The law's own angle: none while it sweeps a real variable without a value.
-        Valore moto, angolo;
+        Valore moto;
         legge->valore(parametri, moto);
-        if (!verificaMatrice(moto, 3, 1))
-            return;
-        legge->valoreInput(parametri, angoloCamma, angolo);
-        if (!verificaMatrice(angolo, 1, 1))
+        if (!verificaMatrice(moto, 3, 1) || !ingressi->angoloCamma)
             return;
         dati.alzata = moto.elemento(0).comeReale();
         dati.velocita = moto.elemento(1).comeReale();
         dati.accelerazione = moto.elemento(2).comeReale();
-        dati.angoloCamma = angolo.comeReale();
+        dati.angoloCamma = *ingressi->angoloCamma;
         const std::optional<RisultatoCamma> c = calcolaCamma(dati);
         if (!c)
             return;
@@ -306,7 +321,7 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         elementi[2] = Valore(c->angoloPressione);
         elementi[3] = Valore(c->raggioCurvatura);
         // Where the profile undercuts there is no contact to press on.
-        elementi[4] = larghezzaValida && !c->sottosquadro ? Valore(c->pressioneContatto) : Valore::null();
+        elementi[4] = ingressi->larghezzaValida && !c->sottosquadro ? Valore(c->pressioneContatto) : Valore::null();
         elementi[5] = Valore(c->forzaContatto);
         risultato = Valore::daLista(elementi);
     } catch (const std::exception&) {
@@ -347,6 +362,42 @@ void TCamma::avvisaDelGiro(const VerificheGiroCamma& v)
         owner()->segnalaErroreCalcolo(avvisi.join(QStringLiteral("; ")));
 }
 
+std::optional<ProfiloCamma> TCamma::profilo(listaParametri* parametri, double passo,
+                                            std::optional<double> raggioUtensile, QString* motivo)
+{
+    try {
+        const std::optional<Ingressi> ingressi = leggiIngressi(parametri);
+        if (!ingressi)
+            return std::nullopt;
+        if (!ingressi->motivo.isEmpty()) {
+            if (motivo)
+                *motivo = ingressi->motivo;
+            return std::nullopt;
+        }
+        MotoDaLegge legge(*m_legge, parametri, ingressi->dati.giriAlMinuto);
+        // An angle where the law fails is an angle without a result, not a cam without a profile.
+        const LeggeDellaLeva moto = [&legge](double angolo) -> std::optional<MotoLeva> {
+            try {
+                return legge(angolo);
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        };
+        ProfiloCamma p = campionaProfilo(ingressi->dati, moto, passo, raggioUtensile);
+        // As the outputs do: no cam where the roller reaches the cam centre.
+        for (const PuntoProfilo& q : p.punti) {
+            if (ingressi->dati.raggioRullo >= q.risultato.raggioCentroRullo) {
+                if (motivo)
+                    *motivo = motivoRulloTroppoGrande(q.angoloCamma);
+                return std::nullopt;
+            }
+        }
+        return p;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
 {
     auto* s = dynamic_cast<simbolo*>(oggetto);
@@ -384,7 +435,16 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
     const QPointF centro = comePunto(O);
     const QPointF fulcro = comePunto(F);
     beta = angoloRulloNelloSchema(beta, angoloDellaCamma, centro, fulcro);
-    disegnaSchemaCamma(*s, puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta));
+    PuntiSchemaCamma schema = puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta);
+    // A degree apart: finer than the frame shows, and cheap enough for every paint.
+    if (const std::optional<ProfiloCamma> p = profilo(parametri, 1)) {
+        std::vector<QPointF> punti;
+        punti.reserve(p->punti.size());
+        for (const PuntoProfilo& q : p->punti)
+            punti.push_back(q.profilo);
+        schema.profilo = profiloNelloSchema(punti, angoloDellaCamma, centro, fulcro);
+    }
+    disegnaSchemaCamma(*s, schema);
 }
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcolo/GeometriaCamma.h"
+#include "calcolo/ProfiloCamma.h"
 #include "calcolo/VerificheGiroCamma.h"
 #include "formulas/EquazioneComposta.h"
 #include "mechanics/TleggeMoto.h"
@@ -39,6 +40,13 @@ public:
     // Any change that reaches the cam may change its whole turn.
     void notificaModifica(Modifiche marchi) override;
 
+    // The cam over the whole turn, a step of passo degrees: every input as for parametri, the
+    // law swept over the turn in place of its angle input. None where the inputs give no cam;
+    // motivo then says why, when an input is one no cam can have.
+    std::optional<ProfiloCamma> profilo(listaParametri* parametri, double passo,
+                                        std::optional<double> raggioUtensile = std::nullopt,
+                                        QString* motivo = nullptr);
+
     // A motion law dropped anywhere on the cam drives it; formulas go to the inputs as on
     // any compound equation.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
@@ -48,6 +56,17 @@ public:
     int calcoliDelGiro() const { return m_calcoliDelGiro; }
 
 private:
+    // The inputs as the calculation reads them; the cam angle is the law's angle input, none
+    // when that has no value (a real variable swept by a plot). motivo says why the inputs are
+    // ones no cam can have, empty when they are sound.
+    struct Ingressi {
+        DatiCamma dati;
+        std::optional<double> angoloCamma;
+        bool larghezzaValida = true;
+        QString motivo;
+    };
+    std::optional<Ingressi> leggiIngressi(listaParametri* parametri);
+
     void registraRelazioneLegge();
     void mostraLegge();
     // The lines a cam stored before them lacks, added where a new cam has them.

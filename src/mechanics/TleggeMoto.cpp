@@ -206,6 +206,11 @@ const ContinuitaLegge& TleggeMoto::continuita(const PianoLegge& piano, double gi
     return *m_continuita;
 }
 
+PianoLegge TleggeMoto::pianoPer(listaParametri* parametri) const
+{
+    return PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), parametri));
+}
+
 const PianoLegge* TleggeMoto::pianoLetto(listaParametri* parametri)
 {
     if (m_statoRighe == StatoRighe::daLeggere) {
@@ -250,13 +255,9 @@ QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
     if (std::abs(am - (a0 + a1) / 2) > 1e-9 * (std::abs(a0) + std::abs(a1) + 1))
         return ascisse;
 
-    PianoLegge pianoDaiParametri;
-    const PianoLegge* piano = pianoLetto(&copia);
-    if (!piano && tabellaSegmenti()) {
-        pianoDaiParametri = PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), &copia));
-        piano = &pianoDaiParametri;
-    }
-    for (const RigaSegmento& riga : piano ? piano->tratti() : QList<RigaSegmento>()) {
+    const PianoLegge* letto = pianoLetto(&copia);
+    const PianoLegge piano = letto ? *letto : pianoPer(&copia);
+    for (const RigaSegmento& riga : piano.tratti()) {
         if (!riga.estremiValidi)
             continue;
         for (double angolo : { riga.gradiI, riga.gradiF })

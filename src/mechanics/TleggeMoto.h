@@ -31,6 +31,9 @@ public:
     void valoreUscita(int i, listaParametri* parametri, Valore& risultato) override;
     // All five outputs' values: displacement, velocity, acceleration, jerk, continuity.
     Valore valoriUscite(listaParametri* parametri);
+    // The rows as read for these parameters, in angle order: a cam sweeps the law over the whole
+    // turn through them.
+    PianoLegge pianoPer(listaParametri* parametri) const;
     void inserisciFigliStd() override;
     // Choosing a law in a row gives the row's parameter cell the inputs that law needs.
     void testoModificato(veskOBJ* oggetto, const QString& testo) override;

@@ -94,4 +94,11 @@ const TipoPannello* perVoceMenu(int voce)
     return primo([voce](const TipoPannello& t) { return t.voceMenu == voce; });
 }
 
+const TipoPannello* perClasse(const QMetaObject* classe)
+{
+    if (!classe)
+        return nullptr;
+    return primo([classe](const TipoPannello& t) { return t.classe == classe; });
+}
+
 } // namespace CatalogoPannelli

@@ -2,10 +2,23 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <utility>
 
 struct QMetaObject;
+class VeskPanel;
+
+// An entry the context menu offers on the panels of one kind: the panel written to a file the
+// user names. The caption carries its accelerator; filtri are the file dialog's types ("CSV
+// (*.csv)"); esporta writes the panel to the file in the type chosen (its index in filtri) and
+// answers an empty string when done, otherwise the message to show.
+struct EsportazionePannello {
+    QString didascalia;
+    QStringList filtri;
+    std::function<QString(VeskPanel* pannello, const QString& percorso, int filtro)> esporta;
+};
 
 // One kind of panel the user can make, and where the program offers it.
 struct TipoPannello {
@@ -23,6 +36,8 @@ struct TipoPannello {
     // its accelerator.
     int voceMenu = 0;
     QString didascalia {};
+    // What the context menu offers on a panel of this kind, after its own entries.
+    QList<EsportazionePannello> esportazioni {};
 };
 
 // The catalogue of the kinds of panels. Each folder registers its own kinds at start-up, in
@@ -52,5 +67,7 @@ QList<TipoPannello> neiMenu();
 // None when no kind has that command or that tag.
 const TipoPannello* perComando(int comando);
 const TipoPannello* perVoceMenu(int voce);
+// The kind of a panel of exactly this class; none for a class that is not a kind.
+const TipoPannello* perClasse(const QMetaObject* classe);
 
 } // namespace CatalogoPannelli

@@ -30,6 +30,10 @@ int pixel(double v)
 
 void MappaDisegno::estendi(double x, double y)
 {
+    xminDisegno = std::min(xminDisegno, x);
+    xmaxDisegno = std::max(xmaxDisegno, x);
+    yminDisegno = std::min(yminDisegno, y);
+    ymaxDisegno = std::max(ymaxDisegno, y);
     x *= margine;
     y *= margine;
     if (x > xmax)
@@ -44,6 +48,10 @@ void MappaDisegno::estendi(double x, double y)
 
 void MappaDisegno::adatta(const QRect& area)
 {
+    if (riempiArea) {
+        adattaRiempiendo(area);
+        return;
+    }
     const double sinistra = area.left();
     const double destra = sinistra + area.width();
     const double alto = area.top();
@@ -65,6 +73,19 @@ void MappaDisegno::adatta(const QRect& area)
     sy = -scala;
     ox = sxPieno * xMedio + oxPieno - sx * xMedio;
     oy = syPieno * yMedio + oyPieno - sy * yMedio;
+}
+
+void MappaDisegno::adattaRiempiendo(const QRect& area)
+{
+    constexpr double margineRiempimento = 0.05;
+    const double wx = ampiezza(xmaxDisegno, xminDisegno);
+    const double wy = ampiezza(ymaxDisegno, yminDisegno);
+    const double utile = 1 - 2 * margineRiempimento;
+    const double scala = std::min(area.width() * utile / wx, area.height() * utile / wy);
+    sx = scala;
+    sy = -scala;
+    ox = area.left() + area.width() / 2.0 - scala * (xminDisegno + xmaxDisegno) / 2;
+    oy = area.top() + area.height() / 2.0 + scala * (yminDisegno + ymaxDisegno) / 2;
 }
 
 QPoint MappaDisegno::mappa(double x, double y) const

@@ -37,6 +37,11 @@ void simbolo::aggiungiCerchio(QPointF centro, double r)
     m_disegno.estendi(centro.x() + r, centro.y() + r);
 }
 
+void simbolo::riempiCornice()
+{
+    m_disegno.riempiArea = true;
+}
+
 void simbolo::disegna(Canvas& canvas, const MappaDisegno& mappa) const
 {
     for (const auto& p : m_primitive)

@@ -19,6 +19,8 @@ public:
     void svuota();
     void aggiungiSegmento(QPointF p1, QPointF p2);
     void aggiungiCerchio(QPointF centro, double r);
+    // Asks the drawing to centre everything it shows and fill its frame with it.
+    void riempiCornice();
     void disegna(Canvas& canvas, const MappaDisegno& mappa) const override;
 
     int numeroPrimitive() const { return int(m_primitive.size()); }

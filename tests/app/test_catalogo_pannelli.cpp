@@ -1,3 +1,6 @@
+#include "CammaDiProva.h"
+#include "DialoghiFinti.h"
+
 #include "app/NomiComandi.h"
 #include "app/TPopUpMenu_1.h"
 #include "formulas/EquazioneComposta.h"
@@ -14,6 +17,8 @@
 #include "stream/Documento.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -158,5 +163,95 @@ TEST_F(CatalogoPannelliTest, ASetTakesFormulasAndCompoundsWithTheirOutputsOnly)
 }
 
 } // namespace
+
+// A kind's own entries of the context menu come from its registration: shown for its panels
+// (and for a line inside one), not for others, each asking for a file and writing it in the
+// type chosen.
+TEST_F(CatalogoPannelliTest, AKindsExportEntriesAppearOnItsPanelsAndWriteTheChosenType)
+{
+    QList<std::pair<QString, int>> scritti;
+    CatalogoPannelli::registra<pannelloDiProva>(
+        { .esportazioni = { { QStringLiteral("Esporta &prova…"),
+                              { QStringLiteral("Testo (*.txt)"), QStringLiteral("Dati (*.dat)") },
+                              [&scritti](VeskPanel*, const QString& percorso, int filtro) {
+                                  scritti.append({ percorso, filtro });
+                                  return filtro == 1 ? QStringLiteral("disco pieno") : QString();
+                              } } } });
+    struct Togli {
+        ~Togli() { CatalogoPannelli::togli(&pannelloDiProva::staticMetaObject); }
+    } togli;
+    QWidget finestra;
+    TPopUpMenu_1 menu(&pagina, &finestra);
+    DialoghiFinti dialoghi;
+    menu.impostaDialoghi(&dialoghi);
+    auto apriSu = [&](VeskPanel* pannello) {
+        pagina.menuContestuale().pannello = pannello;
+        menu.apri(QPoint());
+        menu.menu()->hide();
+        QStringList voci;
+        for (QAction* a : menu.vociDelTipo())
+            voci << a->text();
+        return voci;
+    };
+    auto* prova = fuoriDaInsiemi<pannelloDiProva>();
+    EXPECT_EQ(apriSu(prova), QStringList { "Esporta &prova…" });
+    // Right after the panel's own entries.
+    const QList<QAction*> tutte = menu.menu()->actions();
+    EXPECT_EQ(tutte.indexOf(menu.vociDelTipo().first()), tutte.indexOf(menu.voce(TPopUpMenu_1::EliminaPannello)) + 1);
+    EXPECT_TRUE(apriSu(fuoriDaInsiemi<formula>()).isEmpty());
+    EXPECT_TRUE(menu.vociDelTipo().isEmpty()) << "the previous panel's entries are gone";
+
+    EXPECT_EQ(apriSu(prova).size(), 1);
+    dialoghi.fileDaSalvare = { QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/b.DAT"), QString() };
+    menu.vociDelTipo().first()->trigger();
+    menu.esporta(prova, 0);
+    menu.esporta(prova, 0);
+    EXPECT_EQ(dialoghi.filtri.first(), QStringLiteral("Testo (*.txt);;Dati (*.dat)"));
+    EXPECT_EQ(scritti, (QList<std::pair<QString, int>> { { "/tmp/a.txt", 0 }, { "/tmp/b.DAT", 1 } }))
+        << "a cancelled dialog writes nothing";
+    EXPECT_EQ(dialoghi.errori, QStringList { "disco pieno" });
+}
+
+TEST(MenuCamma, ExportsTheProfileAsCsvOrDxfByTheChosenType)
+{
+    CammaDiProva foglio;
+    QWidget finestra;
+    TPopUpMenu_1 menu(&foglio.pagina, &finestra);
+    DialoghiFinti dialoghi;
+    menu.impostaDialoghi(&dialoghi);
+    // Clicked on one of its output lines.
+    foglio.pagina.menuContestuale().pannello = foglio.camma->output(1);
+    menu.apri(QPoint());
+    menu.menu()->hide();
+    ASSERT_EQ(menu.vociDelTipo().size(), 1);
+    EXPECT_EQ(menu.vociDelTipo().first()->text(), QStringLiteral("Esporta &profilo…"));
+
+    QTemporaryDir cartella;
+    const QString csv = cartella.filePath(QStringLiteral("profilo.csv"));
+    const QString dxf = cartella.filePath(QStringLiteral("profilo.dxf"));
+    dialoghi.fileDaSalvare = { csv, dxf };
+    menu.vociDelTipo().first()->trigger();
+    menu.vociDelTipo().first()->trigger();
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join(u'\n').toStdString();
+    QFile testo(csv);
+    ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = testo.readAll().trimmed().split('\n');
+    EXPECT_EQ(righe.size(), 3601);
+    EXPECT_TRUE(righe.first().startsWith("theta,x,y,"));
+    QFile disegno(dxf);
+    ASSERT_TRUE(disegno.open(QIODevice::ReadOnly));
+    const QByteArray dati = disegno.readAll();
+    EXPECT_TRUE(dati.contains("LWPOLYLINE"));
+    EXPECT_TRUE(dati.contains("PROFILO"));
+
+    // Without its law the cam has no profile: the reason is shown and no file is written.
+    foglio.camma->setLeggeDiMoto(nullptr);
+    const QString vuoto = cartella.filePath(QStringLiteral("vuoto.csv"));
+    dialoghi.fileDaSalvare = { vuoto };
+    menu.esporta(foglio.camma, 0);
+    ASSERT_EQ(dialoghi.errori.size(), 1);
+    EXPECT_TRUE(dialoghi.errori.first().contains(QStringLiteral("profilo")));
+    EXPECT_FALSE(QFile::exists(vuoto));
+}
 
 #include "test_catalogo_pannelli.moc"

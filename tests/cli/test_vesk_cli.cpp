@@ -1,5 +1,6 @@
 #include "DiscoPieno.h"
 #include "FoglioDiLavoro.h"
+#include "CammaDiProva.h"
 #include "GraficoDiProva.h"
 
 #include "formulas/EquazioneComposta.h"
@@ -554,4 +555,179 @@ TEST(VeskCliPdf, ALongWorksheetPrintsOnTwoSheetsWithNumberedFooters)
     EXPECT_TRUE(primo->contains(QStringLiteral("pagina 1 di 2")));
     EXPECT_TRUE(secondo->contains(QStringLiteral("pagina 2 di 2")));
     EXPECT_TRUE(primo->contains(QStringLiteral("relazione")));
+}
+
+namespace {
+
+// The numbers of a CSV text, line by line, the header left out.
+QList<QList<double>> righeCsv(const QByteArray& testo)
+{
+    QList<QList<double>> righe;
+    const QList<QByteArray> linee = testo.trimmed().split('\n');
+    for (qsizetype i = 1; i < linee.size(); ++i) {
+        QList<double> riga;
+        for (const QByteArray& campo : linee.at(i).split(','))
+            riga.append(campo.toDouble());
+        righe.append(riga);
+    }
+    return righe;
+}
+
+// The vertices of every polyline of the DXF file as an independent reader (ezdxf) sees them:
+// "LAYER closed count" then one "x y" line per vertex.
+QMap<QString, QList<QPointF>> polilineeDxf(const QString& file, QMap<QString, bool>* chiuse)
+{
+    const QString script = QStringLiteral(
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "assert doc.header.get('$INSUNITS') == 4\n"
+        "for e in doc.modelspace().query('LWPOLYLINE'):\n"
+        "    pts = list(e.get_points('xy'))\n"
+        "    print(e.dxf.layer, int(e.closed), len(pts))\n"
+        "    for x, y in pts:\n"
+        "        print(repr(x), repr(y))\n");
+    QProcess python;
+    // Debian's interpreter, which python3-ezdxf installs into, whatever else is on the path.
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, file });
+    EXPECT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().constData();
+    QMap<QString, QList<QPointF>> polilinee;
+    const QList<QByteArray> linee = python.readAllStandardOutput().trimmed().split('\n');
+    for (qsizetype i = 0; i < linee.size();) {
+        const QList<QByteArray> testa = linee.at(i++).split(' ');
+        if (testa.size() != 3)
+            break;
+        const QString strato = QString::fromLatin1(testa.at(0));
+        (*chiuse)[strato] = testa.at(1) == "1";
+        for (int k = testa.at(2).toInt(); k > 0 && i < linee.size(); --k) {
+            const QList<QByteArray> xy = linee.at(i++).split(' ');
+            polilinee[strato].append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+        }
+    }
+    return polilinee;
+}
+
+} // namespace
+
+TEST(VeskCli, ProfileRowsAreTheCamsPointsAndTheDxfHoldsTheSamePolylines)
+{
+    QTemporaryDir cartella;
+    CammaDiProva foglio;
+    const QString file = scrivi(cartella, QStringLiteral("camma.vsk"), scriviDocumento(&foglio.pagina));
+    const QString dxf = cartella.filePath(QStringLiteral("camma.dxf"));
+    const Esecuzione e = esegui({ QStringLiteral("profile"), file, foglio.camma->Name(), QStringLiteral("--dxf"), dxf,
+                                  QStringLiteral("--cutter"), QStringLiteral("12") });
+    ASSERT_EQ(e.codice, 0) << e.err.constData();
+    EXPECT_TRUE(e.out.startsWith("theta,x,y,pitch_x,pitch_y,pressure_angle,curvature,pressure,force,cutter_x,cutter_y\n"));
+    // With inertia and no spring the roller leaves the cam where the swing's acceleration is
+    // negative: the rise slowing down (60°–120°) or the return setting off (180°–240°).
+    const QRegularExpression distacco(QStringLiteral("distacco del rullo a θ = ([0-9.]+)°"));
+    const QRegularExpressionMatch avviso = distacco.match(QString::fromUtf8(e.err));
+    ASSERT_TRUE(avviso.hasMatch()) << e.err.constData();
+    const double angoloDistacco = avviso.captured(1).toDouble();
+    EXPECT_TRUE((angoloDistacco > 60 && angoloDistacco < 120) || (angoloDistacco > 180 && angoloDistacco < 240))
+        << angoloDistacco;
+    const QList<QList<double>> righe = righeCsv(e.out);
+    ASSERT_EQ(righe.size(), 3600);
+    // Row θ is the profile point P the cam shows at θ, read as polar coordinates.
+    for (const int i : { 0, 450, 1234, 2500, 3599 }) {
+        const QList<double>& riga = righe.at(i);
+        ASSERT_EQ(riga.size(), 11);
+        EXPECT_NEAR(riga.at(0), i * 0.1, 1e-12);
+        const auto [raggio, gradi] = foglio.puntoProfiloA(riga.at(0));
+        EXPECT_NEAR(riga.at(1), raggio * std::cos(gradi * M_PI / 180), 1e-9) << "row " << i;
+        EXPECT_NEAR(riga.at(2), raggio * std::sin(gradi * M_PI / 180), 1e-9) << "row " << i;
+    }
+
+    QMap<QString, bool> chiuse;
+    const QMap<QString, QList<QPointF>> polilinee = polilineeDxf(dxf, &chiuse);
+    ASSERT_EQ(polilinee.keys(), (QStringList { "PRIMITIVA", "PROFILO", "UTENSILE" }));
+    const struct {
+        const char* strato;
+        int colonnaX;
+    } strati[] = { { "PROFILO", 1 }, { "PRIMITIVA", 3 }, { "UTENSILE", 9 } };
+    for (const auto& s : strati) {
+        SCOPED_TRACE(s.strato);
+        const QList<QPointF>& punti = polilinee.value(QString::fromLatin1(s.strato));
+        EXPECT_TRUE(chiuse.value(QString::fromLatin1(s.strato)));
+        ASSERT_EQ(punti.size(), righe.size());
+        double scarto = 0;
+        for (qsizetype i = 0; i < punti.size(); ++i) {
+            scarto = std::max(scarto, std::abs(punti.at(i).x() - righe.at(i).at(s.colonnaX)));
+            scarto = std::max(scarto, std::abs(punti.at(i).y() - righe.at(i).at(s.colonnaX + 1)));
+        }
+        EXPECT_LT(scarto, 1e-6);
+    }
+}
+
+TEST(VeskCli, ProfileColumnsAreTheCamsOutputsWithTheSpringAndTheRollerWidth)
+{
+    QTemporaryDir cartella;
+    CammaDiProva foglio;
+    // A spring that keeps the roller on the cam over part of the turn only: preload and
+    // stiffness both weigh in the force, and through it in the pressure.
+    CammaDiProva::scrivi(foglio.camma, 7, QStringLiteral("20"));
+    CammaDiProva::scrivi(foglio.camma, 8, QStringLiteral("50"));
+    foglio.ciclo();
+    const QString file = scrivi(cartella, QStringLiteral("molla.vsk"), scriviDocumento(&foglio.pagina));
+    const Esecuzione e = esegui({ QStringLiteral("profile"), file, foglio.camma->Name(), QStringLiteral("--step"),
+                                  QStringLiteral("1") });
+    ASSERT_EQ(e.codice, 0) << e.err.constData();
+    const QList<QList<double>> righe = righeCsv(e.out);
+    ASSERT_EQ(righe.size(), 360);
+    int conPressione = 0;
+    for (const int i : { 0, 30, 90, 150, 200, 270, 330 }) {
+        SCOPED_TRACE(i);
+        const QList<double>& riga = righe.at(i);
+        ASSERT_EQ(riga.size(), 9);
+        foglio.puntoProfiloA(riga.at(0));
+        Valore v;
+        foglio.camma->valore(nullptr, v);
+        // pressure_angle, curvature, pressure and force against Ap, Rc, Pc and F.
+        for (int k = 0; k < 4; ++k) {
+            const Valore uscita = v.elemento(2 + k);
+            ASSERT_TRUE(uscita.isNumero()) << k;
+            EXPECT_NEAR(riga.at(5 + k), uscita.comeReale(), 1e-9 * (1 + std::abs(uscita.comeReale()))) << k;
+        }
+        if (riga.at(7) > 0)
+            ++conPressione;
+    }
+    // The roller has a width: the pressure is a number, and positive wherever the roller presses.
+    EXPECT_GT(conPressione, 0);
+}
+
+TEST(VeskCli, ProfileRefusesWrongUsageAndNamesWhatIsMissing)
+{
+    QTemporaryDir cartella;
+    CammaDiProva foglio;
+    const QString file = scrivi(cartella, QStringLiteral("camma.vsk"), scriviDocumento(&foglio.pagina));
+    const QString camma = foglio.camma->Name();
+    for (const QStringList& opzioni : { QStringList { "--step", "0" }, QStringList { "--step", "abc" },
+                                        QStringList { "--step", "1e-9" }, QStringList { "--cutter", "-2" },
+                                        QStringList { "--dxf" }, QStringList { "--bogus" } }) {
+        const Esecuzione e = esegui(QStringList { QStringLiteral("profile"), file, camma } + opzioni);
+        EXPECT_EQ(e.codice, 2) << opzioni.join(u' ').toStdString();
+        EXPECT_TRUE(e.out.isEmpty());
+    }
+    const Esecuzione passo = esegui({ QStringLiteral("profile"), file, camma, QStringLiteral("--step"), QStringLiteral("7.5") });
+    ASSERT_EQ(passo.codice, 0) << passo.err.constData();
+    EXPECT_EQ(righeCsv(passo.out).size(), 48);
+    EXPECT_EQ(esegui({ QStringLiteral("profile"), file, QStringLiteral("nessuna") }).codice, 1);
+
+    // A cam whose law is gone has no profile: the reason, no rows.
+    foglio.camma->setLeggeDiMoto(nullptr);
+    const QString senzaLegge = scrivi(cartella, QStringLiteral("senza.vsk"), scriviDocumento(&foglio.pagina));
+    const Esecuzione e = esegui({ QStringLiteral("profile"), senzaLegge, camma });
+    EXPECT_EQ(e.codice, 1);
+    EXPECT_TRUE(e.out.isEmpty());
+    EXPECT_TRUE(e.err.contains("profilo")) << e.err.constData();
+
+    // Nor has a cam with an input no cam can have: the reason its outputs give, no rows.
+    CammaDiProva negativo;
+    CammaDiProva::scrivi(negativo.camma, 6, QStringLiteral("-5"));
+    const QString rulloNegativo = scrivi(cartella, QStringLiteral("negativo.vsk"), scriviDocumento(&negativo.pagina));
+    const Esecuzione rifiutata = esegui({ QStringLiteral("profile"), rulloNegativo, negativo.camma->Name() });
+    EXPECT_EQ(rifiutata.codice, 1);
+    EXPECT_TRUE(rifiutata.out.isEmpty());
+    EXPECT_TRUE(rifiutata.err.contains("non ha profilo: larghezza del rullo")) << rifiutata.err.constData();
 }

@@ -272,3 +272,32 @@ TEST(Disegno2D, SavedDrawingReadsBackWithItsLinks)
     // Written again it gives the same bytes: nothing was added on the way.
     EXPECT_EQ(scriviDocumento(&pagina), dati);
 }
+
+TEST(MappaDisegno, FillingTheFrameCentresThePictureWhereverItLies)
+{
+    // A picture far from the origin, wider than the frame's proportion, then a tall one: the
+    // margin of 1.1 about the origin must not push either off centre.
+    struct Caso {
+        QRectF figura;
+        bool limitaLaLarghezza;
+    } casi[] = { { QRectF(5000, 7000, 200, 100), true }, { QRectF(-40, -300, 10, 600), false } };
+    const QRect area(10, 20, 320, 250);
+    for (const Caso& c : casi) {
+        MappaDisegno m;
+        m.riempiArea = true;
+        m.estendi(c.figura.left(), c.figura.top());
+        m.estendi(c.figura.right(), c.figura.bottom());
+        m.adatta(area);
+        const QPoint a = m.mappa(c.figura.left(), c.figura.top());
+        const QPoint b = m.mappa(c.figura.right(), c.figura.bottom());
+        EXPECT_NEAR((a.x() + b.x()) / 2.0, area.center().x() + 0.5, 1);
+        EXPECT_NEAR((a.y() + b.y()) / 2.0, area.center().y() + 0.5, 1);
+        // A twentieth of the frame each side on the axis that limits the scale.
+        if (c.limitaLaLarghezza)
+            EXPECT_NEAR(std::abs(b.x() - a.x()), 0.9 * area.width(), 1);
+        else
+            EXPECT_NEAR(std::abs(b.y() - a.y()), 0.9 * area.height(), 1);
+        // One scale for both axes: circles stay round.
+        EXPECT_DOUBLE_EQ(m.sx, -m.sy);
+    }
+}

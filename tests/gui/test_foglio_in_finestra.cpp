@@ -276,7 +276,9 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
     trascina(camma->origineNellaPagina() + QPoint(2, 2), centroDi(disegno->segnaposto()));
     dipingi();
     ASSERT_EQ(disegno->numeroSimboli(), 1);
-    EXPECT_EQ(disegno->simboloN(0)->numeroPrimitive(), 4);
+    // The roller, the lever, the frame and the cam's profile, a segment a degree.
+    constexpr int primitiveDelMeccanismo = 3 + 360;
+    EXPECT_EQ(disegno->simboloN(0)->numeroPrimitive(), primitiveDelMeccanismo);
 
     auto risultati = [](TCamma* c) {
         QStringList testi;
@@ -307,7 +309,7 @@ TEST_F(FoglioInFinestra, ACamDrivenByItsLawAndDrawnComesBackTheSameFromItsFile)
     EXPECT_EQ(risultati(letta), prima);
     ASSERT_EQ(disegnoLetto->numeroSimboli(), 1);
     EXPECT_EQ(disegnoLetto->simboloN(0)->pannello(), letta);
-    EXPECT_EQ(disegnoLetto->simboloN(0)->numeroPrimitive(), 4);
+    EXPECT_EQ(disegnoLetto->simboloN(0)->numeroPrimitive(), primitiveDelMeccanismo);
 }
 
 } // namespace

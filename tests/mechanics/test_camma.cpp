@@ -1,4 +1,4 @@
-#include "FoglioDiLavoro.h"
+#include "CammaDiProva.h"
 
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
@@ -22,17 +22,7 @@ namespace {
 
 // A motion law and a cam made by the set's commands. The law has one segment from 10 to 120
 // degrees, the lever swinging from 30 to 40 degrees; at cam angle 0 the lever rests at 30.
-struct FoglioConCamma : FoglioDiLavoro {
-    TleggeMoto* legge = crea<TleggeMoto>(Comando::NuovaLeggeMoto);
-    TCamma* camma = crea<TCamma>(Comando::NuovaCamma);
-
-    template <class T>
-    T* crea(int comando)
-    {
-        insieme->eseguiComando(comando, insieme);
-        return qobject_cast<T*>(pagina.controlli().last());
-    }
-
+struct FoglioConCamma : FoglioLeggeECamma {
     FoglioConCamma()
     {
         TTabInput* t = legge->tabellaSegmenti();
@@ -40,34 +30,7 @@ struct FoglioConCamma : FoglioDiLavoro {
         const QStringList celle = { "10", "120", "30", "40" };
         for (int c = 1; c <= 4; ++c)
             qobject_cast<numero*>(t->cella(1, c))->setS(celle.at(c - 1));
-        scrivi(legge, 1, QStringLiteral("0"));
-        scrivi(legge, 2, QStringLiteral("60"));
-        punto(1, QStringLiteral("0"), QStringLiteral("0"));
-        punto(2, QStringLiteral("100"), QStringLiteral("0"));
-        scrivi(camma, 3, QStringLiteral("80"));
-        scrivi(camma, 4, QStringLiteral("10"));
-        scrivi(camma, 5, QStringLiteral("2"));
-        scrivi(camma, 6, QStringLiteral("10"));
-    }
-
-    // Types testo into the number of input n.
-    static void scrivi(EquazioneComposta* c, int n, const QString& testo)
-    {
-        auto* numeroInput = qobject_cast<numero*>(c->input(n)->espressione());
-        ASSERT_NE(numeroInput, nullptr) << "input " << n;
-        numeroInput->setS(testo);
-    }
-    // Makes input n of the cam the point (x, y) with the pair command.
-    void punto(int n, const QString& x, const QString& y)
-    {
-        // The pair command keeps the selected operand as its first member: a point already
-        // there only takes the new coordinates.
-        if (!qobject_cast<Pxy*>(camma->input(n)->espressione()))
-            camma->eseguiComando(Comando::CoppiaXY, camma->input(n)->espressione());
-        auto* p = qobject_cast<Pxy*>(camma->input(n)->espressione());
-        ASSERT_NE(p, nullptr);
-        qobject_cast<numero*>(p->op1())->setS(x);
-        qobject_cast<numero*>(p->op2())->setS(y);
+        meccanismo(QStringLiteral("2"));
     }
 
     // The cam's six values as numbers, nullopt for Null: Rc, θc, Rp, θp, pressure angle,
@@ -241,7 +204,9 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     simbolo* s = disegno->simboloN(0);
     listaParametri nessuno;
     foglio.camma->caricaSchema(&nessuno, s);
-    ASSERT_EQ(s->numeroPrimitive(), 4);
+    // The roller, the lever, the frame, then the cam's profile: one closed curve of a segment a
+    // degree.
+    ASSERT_EQ(s->numeroPrimitive(), 3 + 360);
     // The roller about its centre at 50.434 and 52.478°, a thousand times larger.
     const auto* rullo = dynamic_cast<const Cerchio*>(s->primitiva(0));
     ASSERT_NE(rullo, nullptr);
@@ -256,22 +221,45 @@ TEST(Camma, SketchOfTheMechanismInADrawing)
     EXPECT_DOUBLE_EQ(leva->x2, 100000);
     EXPECT_NEAR(std::hypot(leva->x2 - leva->x1, leva->y2 - leva->y1), 80000, 1e-6);
     EXPECT_EQ(QPointF(telaio->x2, telaio->y2), QPointF(0, 0));
-    // The cam's circle reaches the roller.
-    const auto* camma = dynamic_cast<const Cerchio*>(s->primitiva(3));
-    ASSERT_NE(camma, nullptr);
-    EXPECT_NEAR(camma->r, 50434 - 10000, 1);
+
+    // The profile is closed, and the roller touches it: the curve's point at the cam angle
+    // lies on the roller. (This law jumps back at 360°, so elsewhere the curve may cross it.)
+    auto verificaProfilo = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const auto* r = dynamic_cast<const Cerchio*>(s->primitiva(0));
+        ASSERT_NE(r, nullptr);
+        int sulRullo = 0;
+        for (int i = 3; i < s->numeroPrimitive(); ++i) {
+            const auto* tratto = dynamic_cast<const Segmento*>(s->primitiva(i));
+            ASSERT_NE(tratto, nullptr);
+            const auto* seguente = dynamic_cast<const Segmento*>(s->primitiva(i + 1 < s->numeroPrimitive() ? i + 1 : 3));
+            EXPECT_EQ(QPointF(tratto->x2, tratto->y2), QPointF(seguente->x1, seguente->y1));
+            if (std::abs(std::hypot(tratto->x1 - r->cx, tratto->y1 - r->cy) - r->r) < 1e-6)
+                ++sulRullo;
+        }
+        EXPECT_EQ(sulRullo, 1);
+    };
+    verificaProfilo("at cam angle 0");
 
     // At another cam angle, and with the pivot above the cam, the lever keeps its length in
-    // the picture and ends on the pivot.
+    // the picture and ends on the pivot, and the turned profile still carries the roller.
     FoglioConCamma::scrivi(foglio.legge, 1, QStringLiteral("60"));
     foglio.punto(2, QStringLiteral("0"), QStringLiteral("100"));
     foglio.ciclo();
     foglio.camma->caricaSchema(&nessuno, s);
-    ASSERT_EQ(s->numeroPrimitive(), 4);
+    ASSERT_EQ(s->numeroPrimitive(), 3 + 360);
     const auto* levaGirata = dynamic_cast<const Segmento*>(s->primitiva(1));
     ASSERT_NE(levaGirata, nullptr);
     EXPECT_EQ(QPointF(levaGirata->x2, levaGirata->y2), QPointF(0, 100000));
     EXPECT_NEAR(std::hypot(levaGirata->x2 - levaGirata->x1, levaGirata->y2 - levaGirata->y1), 80000, 1e-6);
+    verificaProfilo("at cam angle 60, the pivot above the cam");
+
+    // Without a law there is no profile: the base circle stands in for the cam.
+    foglio.camma->setLeggeDiMoto(nullptr);
+    foglio.ciclo();
+    foglio.camma->caricaSchema(&nessuno, s);
+    ASSERT_EQ(s->numeroPrimitive(), 4);
+    EXPECT_NE(dynamic_cast<const Cerchio*>(s->primitiva(3)), nullptr);
 
     // Something that is no drawing symbol is left alone.
     Segmento altro(0, 0, 1, 1);

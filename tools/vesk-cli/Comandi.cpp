@@ -3,6 +3,8 @@
 #include "TestoValore.h"
 
 #include "formulas/TRisultatoGrafico.h"
+#include "mechanics/EsportaProfilo.h"
+#include "mechanics/TCamma.h"
 #include "model/DisegnoPagina.h"
 #include "model/ErroreStream.h"
 #include "model/RisultatoAggiornabile.h"
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -321,6 +324,82 @@ int comandoSamples(const QStringList& argomenti, UsciteCli io)
         if (c.disegnato)
             io.out << QString::asprintf("%.17g,%.17g\n", c.x, c.y);
     }
+    io.out.flush();
+    return esitoFatto;
+}
+
+namespace {
+
+
+// The number after an option, when it is one and finite.
+std::optional<double> numeroOpzione(const QStringList& argomenti, qsizetype& i)
+{
+    if (i + 1 >= argomenti.size())
+        return std::nullopt;
+    bool ok = false;
+    const double v = argomenti.at(++i).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+int comandoProfile(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() < 2)
+        return esitoUso;
+    double passo = passoProfiloPredefinito;
+    std::optional<double> utensile;
+    QString dxf;
+    for (qsizetype i = 2; i < argomenti.size(); ++i) {
+        const QString& opzione = argomenti.at(i);
+        if (opzione == u"--step") {
+            const std::optional<double> v = numeroOpzione(argomenti, i);
+            if (!v || numeroAngoli(*v) == 0) {
+                io.err << "--step takes a number of degrees from 0.001 to 360" << Qt::endl;
+                return esitoUso;
+            }
+            passo = *v;
+        } else if (opzione == u"--cutter") {
+            utensile = numeroOpzione(argomenti, i);
+            if (!utensile || *utensile <= 0) {
+                io.err << "--cutter takes a positive radius" << Qt::endl;
+                return esitoUso;
+            }
+        } else if (opzione == u"--dxf" && i + 1 < argomenti.size()) {
+            dxf = argomenti.at(++i);
+        } else {
+            return esitoUso;
+        }
+    }
+    const auto pagina = caricaECalcola(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    auto* camma = qobject_cast<TCamma*>(trovaPannello(pagina.get(), argomenti.at(1)));
+    if (!camma) {
+        io.err << QStringLiteral("No cam named %1").arg(argomenti.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    const ProfiloEsportato esito = profiloDaEsportare(*camma, passo, utensile);
+    if (!esito.profilo) {
+        io.err << esito.errore << Qt::endl;
+        return esitoFallito;
+    }
+    for (const QString& avviso : esito.avvisi)
+        io.err << avviso << Qt::endl;
+    const bool conUtensile = utensile.has_value();
+    if (!dxf.isEmpty()) {
+        QString errore;
+        const std::optional<QByteArray> dati = fileProfilo(*esito.profilo, FormatoProfilo::dxf, conUtensile, &errore);
+        if (!dati) {
+            io.err << errore << Qt::endl;
+            return esitoFallito;
+        }
+        if (const int e = scriviFile(dxf, *dati, io); e != esitoFatto)
+            return e;
+    }
+    io.out << QString::fromLatin1(*fileProfilo(*esito.profilo, FormatoProfilo::csv, conUtensile, nullptr));
     io.out.flush();
     return esitoFatto;
 }

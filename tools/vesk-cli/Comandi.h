@@ -21,3 +21,4 @@ int comandoSamples(const QStringList& argomenti, UsciteCli io);
 int comandoImport(const QStringList& argomenti, UsciteCli io);
 // Every formula of a document, one a line, in the notation import reads.
 int comandoFormulas(const QStringList& argomenti, UsciteCli io);
+int comandoProfile(const QStringList& argomenti, UsciteCli io);

@@ -20,7 +20,9 @@ const char* const uso =
     "  binary TEXTFILE OUT                 the text form back to a document\n"
     "  samples FILE GRAPH                  the points a graph's curve is drawn through, as CSV\n"
     "  import TEXT OUT.vsk                 a worksheet from lines \"name = expression  # description\"\n"
-    "  formulas FILE                       every formula as such a line\n";
+    "  formulas FILE                       every formula as such a line\n"
+    "  profile FILE CAM [--step DEG] [--dxf OUT.dxf] [--cutter RADIUS]\n"
+    "                                      a cam's profile over the whole turn, as CSV (and DXF)\n";
 
 // Standard error carries the program's own messages only; the toolkit's chatter about its
 // environment would get in the way of scripts.
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
         { QStringLiteral("render"), comandoRender },   { QStringLiteral("pdf"), comandoPdf },
         { QStringLiteral("text"), comandoText },       { QStringLiteral("binary"), comandoBinary },
         { QStringLiteral("samples"), comandoSamples }, { QStringLiteral("import"), comandoImport },
-        { QStringLiteral("formulas"), comandoFormulas },
+        { QStringLiteral("formulas"), comandoFormulas }, { QStringLiteral("profile"), comandoProfile },
     };
     const Comando comando = argomenti.isEmpty() ? nullptr : comandi.value(argomenti.first(), nullptr);
     const int esito = comando ? comando(argomenti.mid(1), io) : 2;

@@ -29,3 +29,17 @@ double angoloRulloNelloSchema(double angoloCentroRullo, std::optional<double> an
         beta -= *angoloCamma;
     return beta + qRadiansToDegrees(std::atan2(fulcroLeva.y() - centroCamma.y(), fulcroLeva.x() - centroCamma.x()));
 }
+
+std::vector<QPointF> profiloNelloSchema(const std::vector<QPointF>& puntiCamma, std::optional<double> angoloCamma,
+                                        QPointF centroCamma, QPointF fulcroLeva)
+{
+    const double giro = qDegreesToRadians(angoloRulloNelloSchema(0, angoloCamma, centroCamma, fulcroLeva));
+    const double c = std::cos(giro);
+    const double s = std::sin(giro);
+    const QPointF O = centroCamma * scalaSchema;
+    std::vector<QPointF> schema;
+    schema.reserve(puntiCamma.size());
+    for (const QPointF& p : puntiCamma)
+        schema.push_back(O + QPointF(p.x() * c - p.y() * s, p.x() * s + p.y() * c) * scalaSchema);
+    return schema;
+}

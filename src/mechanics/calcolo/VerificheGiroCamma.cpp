@@ -17,7 +17,7 @@ void tieni(std::optional<ValoreAdAngolo>& migliore, double chiave, double valore
 
 } // namespace
 
-VerificheGiroCamma verificaGiroCamma(DatiCamma dati, const LeggeDellaLeva& legge, const QList<double>& angoliInPiu)
+VerificheGiroCamma verificaGiroCamma(const DatiCamma& dati, const LeggeDellaLeva& legge, const QList<double>& angoliInPiu)
 {
     QList<double> angoli;
     angoli.reserve(passiGiroCamma + 1 + angoliInPiu.size());
@@ -32,14 +32,7 @@ VerificheGiroCamma verificaGiroCamma(DatiCamma dati, const LeggeDellaLeva& legge
     VerificheGiroCamma v;
     std::optional<double> chiaveAp, chiaveRc, chiavePc, chiaveF;
     for (double angolo : angoli) {
-        const std::optional<MotoLeva> moto = legge(angolo);
-        if (!moto)
-            continue;
-        dati.angoloCamma = angolo;
-        dati.alzata = moto->alzata;
-        dati.velocita = moto->velocita;
-        dati.accelerazione = moto->accelerazione;
-        const std::optional<RisultatoCamma> c = calcolaCamma(dati);
+        const std::optional<RisultatoCamma> c = cammaAllAngolo(dati, angolo, legge);
         if (!c)
             continue;
         if (!v.rulloTroppoGrande && dati.raggioRullo >= c->raggioCentroRullo)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "calcolo/GeometriaCamma.h"
+#include "calcolo/MotoLeva.h"
 
 #include <QList>
 
-#include <functional>
 #include <optional>
 
 // A value and the cam angle, in degrees, where it occurs.
@@ -25,17 +25,10 @@ struct VerificheGiroCamma {
     std::optional<double> rulloTroppoGrande;  // the roller reaches the cam centre
 };
 
-// The lever's swing, velocity and acceleration at a cam angle (as the cam reads a motion law);
-// nothing where the law has no value.
-struct MotoLeva {
-    double alzata, velocita, accelerazione;
-};
-using LeggeDellaLeva = std::function<std::optional<MotoLeva>(double angoloCamma)>;
-
 // The turn from 0 to 360 degrees by a tenth of a degree, and the given angles (the law's row
 // ends) as well where they fall within it.
 inline constexpr int passiGiroCamma = 3600;
 
 // Computes the cam at every angle of the turn; dati gives the mechanism, its law values and
 // angle are replaced at each angle.
-VerificheGiroCamma verificaGiroCamma(DatiCamma dati, const LeggeDellaLeva& legge, const QList<double>& angoliInPiu);
+VerificheGiroCamma verificaGiroCamma(const DatiCamma& dati, const LeggeDellaLeva& legge, const QList<double>& angoliInPiu);
