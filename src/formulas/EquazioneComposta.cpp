@@ -113,8 +113,13 @@ EquazioneOutput* EquazioneComposta::aggiungiOutput(const QString& nome, const QS
 {
     auto* uscita = VeskPanel::creaFiglio<EquazioneOutput>(owner(), this, gruppo());
     uscita->setDescrizione(descrizione);
-    if (auto* simbolo = qobject_cast<TNome*>(uscita->nome()))
+    if (auto* simbolo = qobject_cast<TNome*>(uscita->nome())) {
         simbolo->impostaNome(nome, QString());
+        // While a document is read a symbol shows nothing until its panel is complete: a line
+        // added to a stored panel (one written before the line existed) shows its name now.
+        if (inCaricamento())
+            simbolo->mostraNome(simbolo);
+    }
     // The set listed the output under the name every new formula starts with.
     if (insiemeCalcolato* insieme = gruppo())
         insieme->ricostruisciDescrizioni();

@@ -144,11 +144,7 @@ void TCamma::aggiungiRigheMancanti()
     }
     for (int i = std::max(numeroOutput(), numeroUscitePerAngolo); i < numeroUscitePerAngolo + int(std::size(usciteDelGiro)); ++i) {
         const Riga& u = usciteDelGiro[i - numeroUscitePerAngolo];
-        EquazioneOutput* uscita = aggiungiOutput(u.nome, u.descrizione);
-        // While a document is read a symbol shows nothing until its panel is complete; a line
-        // added to a stored cam shows its name now, as the lines read with it do.
-        if (auto* simbolo = qobject_cast<TNome*>(uscita->nome()); simbolo && inCaricamento())
-            simbolo->mostraNome(simbolo);
+        aggiungiOutput(u.nome, u.descrizione);
     }
     if (EquazioneOutput* cr = output(0); cr && cr->descrizione() == vecchiaDescrizioneCr)
         cr->setDescrizione(uscitePerAngolo[0].descrizione);
