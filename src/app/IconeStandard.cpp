@@ -6,7 +6,7 @@
 
 namespace {
 
-// The standard names of the icon naming specification; the program's icon goes by the name its
+// The desktop's standard icon names; the program's icon goes by the name its
 // desktop entry gives it.
 constexpr std::array<const char*, IconeStandard::numero> nomi = {
     "vesk", "help-about", "application-exit", "window-close", "document-save-as", "edit-copy", "document-save",

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the function block's panel kind. Part of the programs' start-up
+// Registers the function block's panel kind. Called at the programs' start-up
 // (registraClassiDocumento).
 void registraClassiBlocchi();

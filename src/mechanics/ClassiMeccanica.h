@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the motion-law and cam panel kinds. Part of the programs' start-up
+// Registers the motion-law and cam panel kinds. Called at the programs' start-up
 // (registraClassiDocumento).
 void registraClassiMeccanica();
