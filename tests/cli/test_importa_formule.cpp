@@ -1,5 +1,6 @@
+#include "EsecuzioneCli.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,21 +9,6 @@
 #include <numbers>
 
 namespace {
-
-struct Uscita {
-    int codice = -1;
-    QString out;
-    QString err;
-};
-
-Uscita lancia(const QStringList& argomenti)
-{
-    QProcess processo;
-    processo.start(QStringLiteral(VESK_CLI), argomenti);
-    EXPECT_TRUE(processo.waitForFinished(60000));
-    return { processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-             QString::fromUtf8(processo.readAllStandardError()) };
-}
 
 QString scriviTesto(const QTemporaryDir& cartella, const QString& nome, const QString& testo)
 {
@@ -70,19 +56,19 @@ TEST(VeskCliImport, ImportThenFormulasGivesTheSameLinesAndResultsAreTheFormulas)
                                             "r = sqrt(J / m) + atan(1) * 4 - pi\n");
     const QString sorgente = scriviTesto(cartella, QStringLiteral("f.txt"), testo);
     const QString documento = cartella.filePath(QStringLiteral("f.vsk"));
-    const Uscita importa = lancia({ QStringLiteral("import"), sorgente, documento });
-    ASSERT_EQ(importa.codice, 0) << importa.err.toStdString();
+    const Esecuzione importa = esegui({ QStringLiteral("import"), sorgente, documento });
+    ASSERT_EQ(importa.codice, 0) << importa.testoErr().toStdString();
 
-    const Uscita formule = lancia({ QStringLiteral("formulas"), documento });
+    const Esecuzione formule = esegui({ QStringLiteral("formulas"), documento });
     ASSERT_EQ(formule.codice, 0);
-    EXPECT_EQ(senzaSpazi(formule.out), senzaSpazi(testo)) << formule.out.toStdString();
+    EXPECT_EQ(senzaSpazi(formule.testoOut()), senzaSpazi(testo)) << formule.testoOut().toStdString();
 
-    const Uscita risultati = lancia({ QStringLiteral("results"), documento });
+    const Esecuzione risultati = esegui({ QStringLiteral("results"), documento });
     ASSERT_EQ(risultati.codice, 0);
-    EXPECT_NEAR(risultatoDi(risultati.out, QStringLiteral("F")), 0.08 * 3.2 / (0.45 * std::cos(0.3)), 1e-9);
-    EXPECT_NEAR(risultatoDi(risultati.out, QStringLiteral("E_k")), 12.5 * 3.2 * 3.2 / 2, 1e-9);
-    EXPECT_NEAR(risultatoDi(risultati.out, QStringLiteral("x_1")), -4.0 - 2.0 - 4.0, 1e-9);
-    EXPECT_NEAR(risultatoDi(risultati.out, QStringLiteral("r")), std::sqrt(0.08 / 12.5), 1e-9);
+    EXPECT_NEAR(risultatoDi(risultati.testoOut(), QStringLiteral("F")), 0.08 * 3.2 / (0.45 * std::cos(0.3)), 1e-9);
+    EXPECT_NEAR(risultatoDi(risultati.testoOut(), QStringLiteral("E_k")), 12.5 * 3.2 * 3.2 / 2, 1e-9);
+    EXPECT_NEAR(risultatoDi(risultati.testoOut(), QStringLiteral("x_1")), -4.0 - 2.0 - 4.0, 1e-9);
+    EXPECT_NEAR(risultatoDi(risultati.testoOut(), QStringLiteral("r")), std::sqrt(0.08 / 12.5), 1e-9);
 }
 
 TEST(VeskCliImport, AFailingLineStopsWithItsNumberAndWritesNothing)
@@ -90,11 +76,11 @@ TEST(VeskCliImport, AFailingLineStopsWithItsNumberAndWritesNothing)
     QTemporaryDir cartella;
     const QString sorgente = scriviTesto(cartella, QStringLiteral("f.txt"), QStringLiteral("a = 1\n\nb = a * (2 + c)\n"));
     const QString documento = cartella.filePath(QStringLiteral("f.vsk"));
-    const Uscita importa = lancia({ QStringLiteral("import"), sorgente, documento });
+    const Esecuzione importa = esegui({ QStringLiteral("import"), sorgente, documento });
     EXPECT_EQ(importa.codice, 1);
-    EXPECT_TRUE(importa.err.contains(QStringLiteral("riga 3: nome sconosciuto 'c' al carattere 14"))) << importa.err.toStdString();
+    EXPECT_TRUE(importa.testoErr().contains(QStringLiteral("riga 3: nome sconosciuto 'c' al carattere 14"))) << importa.testoErr().toStdString();
     EXPECT_FALSE(QFile::exists(documento));
-    EXPECT_EQ(lancia({ QStringLiteral("import"), sorgente }).codice, 2);
+    EXPECT_EQ(esegui({ QStringLiteral("import"), sorgente }).codice, 2);
 }
 
 } // namespace

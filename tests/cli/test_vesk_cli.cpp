@@ -22,25 +22,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "EsecuzioneCli.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
-
-struct Esecuzione {
-    int codice = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Esecuzione esegui(const QStringList& argomenti)
-{
-    QProcess processo;
-    processo.start(QStringLiteral(VESK_CLI), argomenti);
-    EXPECT_TRUE(processo.waitForFinished(60000));
-    return { processo.exitCode(), processo.readAllStandardOutput(), processo.readAllStandardError() };
-}
 
 QString scrivi(const QTemporaryDir& cartella, const QString& nome, const QByteArray& dati)
 {
