@@ -297,8 +297,13 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         risultato = Valore::daLista(elementi);
 
         // The law's own angle: none while it sweeps a real variable without a value.
-        Valore moto;
-        legge->valore(parametri, moto);
+        Valore valoreLegge;
+        legge->valore(parametri, valoreLegge);
+        // Displacement, velocity and acceleration lead the law's value; what follows is not the cam's.
+        const Valore moto = valoreLegge.isArray() && valoreLegge.dimensioni() == 1 && valoreLegge.limiteInferiore() == 0
+                && valoreLegge.limiteSuperiore() >= 2
+            ? Valore::daLista({ valoreLegge.elemento(0), valoreLegge.elemento(1), valoreLegge.elemento(2) })
+            : valoreLegge;
         if (!verificaMatrice(moto, 3, 1) || !ingressi->angoloCamma)
             return;
         dati.alzata = moto.elemento(0).comeReale();

@@ -135,9 +135,9 @@ void TleggeMoto::inserisciFigliStd()
 
 void TleggeMoto::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
 {
-    // A cam checks that the law gives exactly these three.
+    // Displacement, velocity, acceleration and jerk; a cam reads the first three.
     const Valore tutti = valoriUscite(parametri);
-    risultato = Valore::daLista({ tutti.elemento(0), tutti.elemento(1), tutti.elemento(2) });
+    risultato = Valore::daLista({ tutti.elemento(0), tutti.elemento(1), tutti.elemento(2), tutti.elemento(3) });
 }
 
 void TleggeMoto::valoreUscita(int i, listaParametri* parametri, Valore& risultato)

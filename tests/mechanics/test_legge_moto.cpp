@@ -177,9 +177,10 @@ TEST(LeggeMoto, SenzaFigliStandardNonHaValore)
     legge.Loaded();
     Valore v;
     legge.valore(nullptr, v);
+    // Displacement, velocity, acceleration and jerk, none of them known.
     ASSERT_TRUE(v.isArray());
-    EXPECT_EQ(v.numeroElementi(), 3);
-    for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(v.numeroElementi(), 4);
+    for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(v.elemento(i).isNull());
 }
 
@@ -332,6 +333,11 @@ TEST(LeggeMoto, StrappoEContinuitaAiGiunti)
     // Half way through the harmonic rise the jerk is -h (pi^3 / 2) (360 / 90)^3.
     EXPECT_NEAR(valori.at(3).comeReale(), -10 * std::pow(M_PI, 3) / 2 * 64, 1e-9);
     EXPECT_EQ(valori.at(4).comeReale(), 1);
+    // The law's own value carries the jerk after x, v and a, for whoever reads the whole law.
+    Valore legge;
+    foglio.legge->valore(nullptr, legge);
+    ASSERT_EQ(legge.numeroElementi(), 4);
+    EXPECT_NEAR(legge.elemento(3).comeReale(), valori.at(3).comeReale(), 1e-9);
     ASSERT_EQ(stato.count(), 1);
     EXPECT_TRUE(stato.at(0).at(0).toString().startsWith(QStringLiteral("giunto a 0\u00B0: salto di accelerazione ")));
 
