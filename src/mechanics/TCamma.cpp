@@ -163,6 +163,7 @@ void TCamma::impostaTipo(int tipo)
 void TCamma::notificaModifica(Modifiche marchi)
 {
     m_giro.reset();
+    m_profiloDisegnato.reset();
     EquazioneComposta::notificaModifica(marchi);
 }
 
@@ -333,13 +334,17 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
     }
 }
 
-const VerificheGiroCamma& TCamma::verificheGiro(const DatiCamma& dati, listaParametri* parametri)
+TCamma::ChiaveDelGiro TCamma::chiaveDelGiro(const DatiCamma& dati)
 {
     // The law's rows are not in the key: a change of them reaches the cam and drops the turn.
-    const std::array<double, 12> chiave = { dati.centroCamma.x(), dati.centroCamma.y(), dati.fulcroLeva.x(),
-                                            dati.fulcroLeva.y(), dati.lunghezzaLeva, dati.raggioRullo,
-                                            dati.inerzia, dati.larghezzaRullo, dati.precaricoMolla,
-                                            dati.rigidezzaMolla, dati.coppiaEsterna, dati.giriAlMinuto };
+    return { dati.centroCamma.x(), dati.centroCamma.y(), dati.fulcroLeva.x(), dati.fulcroLeva.y(),
+             dati.lunghezzaLeva, dati.raggioRullo, dati.inerzia, dati.larghezzaRullo, dati.precaricoMolla,
+             dati.rigidezzaMolla, dati.coppiaEsterna, dati.giriAlMinuto };
+}
+
+const VerificheGiroCamma& TCamma::verificheGiro(const DatiCamma& dati, listaParametri* parametri)
+{
+    const ChiaveDelGiro chiave = chiaveDelGiro(dati);
     if (m_giro && m_giro->chiave == chiave)
         return m_giro->verifiche;
     MotoDaLegge moto(*m_legge, parametri, dati.giriAlMinuto);
@@ -437,15 +442,33 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
     const QPointF fulcro = comePunto(F);
     beta = angoloRulloNelloSchema(beta, angoloDellaCamma, centro, fulcro);
     PuntiSchemaCamma schema = puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta);
-    // A degree apart: finer than the frame shows, and cheap enough for every paint.
+    const std::vector<QPointF> punti = profiloDisegnato(parametri);
+    if (!punti.empty())
+        schema.profilo = profiloNelloSchema(punti, angoloDellaCamma, centro, fulcro);
+    disegnaSchemaCamma(*s, schema);
+}
+
+std::vector<QPointF> TCamma::profiloDisegnato(listaParametri* parametri)
+{
+    std::optional<ChiaveDelGiro> chiave;
+    try {
+        if (const std::optional<Ingressi> ingressi = leggiIngressi(parametri); ingressi && ingressi->motivo.isEmpty())
+            chiave = chiaveDelGiro(ingressi->dati);
+    } catch (const std::exception&) {
+    }
+    if (!chiave)
+        return {};
+    if (m_profiloDisegnato && m_profiloDisegnato->chiave == *chiave)
+        return m_profiloDisegnato->punti;
+    // A degree apart: finer than the frame shows.
+    std::vector<QPointF> punti;
     if (const std::optional<ProfiloCamma> p = profilo(parametri, 1)) {
-        std::vector<QPointF> punti;
         punti.reserve(p->punti.size());
         for (const PuntoProfilo& q : p->punti)
             punti.push_back(q.profilo);
-        schema.profilo = profiloNelloSchema(punti, angoloDellaCamma, centro, fulcro);
     }
-    disegnaSchemaCamma(*s, schema);
+    m_profiloDisegnato = ProfiloDisegnato { *chiave, punti };
+    return punti;
 }
 
 bool TCamma::trascinaSopra(Componente* sorgente, QPoint punto)

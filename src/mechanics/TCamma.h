@@ -78,11 +78,21 @@ private:
     // Once for each computation of the turn.
     void avvisaDelGiro(const VerificheGiroCamma& verifiche);
 
+    // Every input of the mechanism: what the whole turn depends on besides the law's rows.
+    using ChiaveDelGiro = std::array<double, 12>;
+    static ChiaveDelGiro chiaveDelGiro(const DatiCamma& dati);
     struct Giro {
-        std::array<double, 12> chiave;
+        ChiaveDelGiro chiave;
         VerificheGiroCamma verifiche;
     };
     std::optional<Giro> m_giro;
+    // The profile the sketch draws, kept as the turn's checks are: every repaint asks for it.
+    std::vector<QPointF> profiloDisegnato(listaParametri* parametri);
+    struct ProfiloDisegnato {
+        ChiaveDelGiro chiave;
+        std::vector<QPointF> punti;
+    };
+    std::optional<ProfiloDisegnato> m_profiloDisegnato;
     int m_calcoliDelGiro = 0;
     bool m_avvisiDaDare = false;
 
