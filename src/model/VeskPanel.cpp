@@ -178,6 +178,7 @@ void VeskPanel::aggiornaParametri()
         if (p)
             p->aggiungiParametriA(*m_parametri);
     }
+    togliParametriIgnorati(*m_parametri);
 }
 
 void VeskPanel::valore(listaParametri* parametri, Valore& risultato)
@@ -344,11 +345,15 @@ void VeskPanel::raccogliParametri(listaParametri& lista)
     if (m_inRaccolta)
         return;
     QScopedValueRollback<bool> guardia(m_inRaccolta, true);
+    // Gathered apart: what this panel ignores may still reach the reader another way.
+    listaParametri proprie;
     const auto lettori = m_precedenti;
     for (const QPointer<VeskPanel>& p : lettori) {
         if (p)
-            p->aggiungiParametriA(lista);
+            p->aggiungiParametriA(proprie);
     }
+    togliParametriIgnorati(proprie);
+    lista.aggiungiVociDi(proprie);
 }
 
 void VeskPanel::aggiungiParametriA(listaParametri& lista)
