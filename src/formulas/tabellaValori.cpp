@@ -13,6 +13,7 @@
 
 #include <exception>
 
+const QString tabellaValori::titolo = QStringLiteral("tabella dei valori di ");
 const QString tabellaValori::segnapostoVariabile = QStringLiteral("trascina qui una variabile");
 const QString tabellaValori::segnapostoColonna = QStringLiteral("trascina qui una funzione");
 const QString tabellaValori::testoPasso = QStringLiteral("passo");
@@ -70,6 +71,7 @@ void tabellaValori::inserisciFigliStd()
     TPannelloEsterno* pagina = owner();
     auto* intestazione = veskOBJ::creaFiglio<veskOBJ>(pagina, this);
     intestazione->SetStile(tabellaStili::voce(Stile::OrizzCentr));
+    Testo::creaTesto(pagina, titolo, intestazione);
     m_variabile = veskOBJ::creaFiglio<nomeVar>(pagina, intestazione);
     m_variabile->impostaSegnaposto(segnapostoVariabile);
     Testo::creaTesto(pagina, QStringLiteral("   "), intestazione);
@@ -88,9 +90,18 @@ void tabellaValori::inserisciFigliStd()
 
 nomeVar* tabellaValori::nuovoSegnapostoColonna()
 {
-    auto* segnaposto = veskOBJ::creaFiglio<nomeVar>(owner(), m_colonne.data());
+    // Each column's name sits in a line of its own with the blank after it, so that taking
+    // the column away takes its blank too.
+    auto* voce = veskOBJ::creaFiglio<veskOBJ>(owner(), m_colonne.data());
+    voce->SetStile(tabellaStili::voce(Stile::OrizzCentr));
+    auto* segnaposto = veskOBJ::creaFiglio<nomeVar>(owner(), voce);
     segnaposto->impostaSegnaposto(segnapostoColonna);
     return segnaposto;
+}
+
+nomeVar* tabellaValori::nomeDellaVoce(const Componente* voce)
+{
+    return voce ? qobject_cast<nomeVar*>(voce->figlio(0)) : nullptr;
 }
 
 void tabellaValori::Loaded()
@@ -103,7 +114,7 @@ void tabellaValori::Loaded()
         m_variabile->impostaSegnaposto(segnapostoVariabile);
     if (m_colonne) {
         for (Componente* c : m_colonne->figli()) {
-            auto* nome = qobject_cast<nomeVar*>(c);
+            nomeVar* nome = nomeDellaVoce(c);
             if (nome && !nome->PTFormula() && nome->nomeVuoto())
                 nome->impostaSegnaposto(segnapostoColonna);
         }
@@ -122,7 +133,7 @@ QList<VeskPanel*> tabellaValori::funzioni() const
     if (!m_colonne)
         return elenco;
     for (Componente* c : m_colonne->figli()) {
-        auto* nome = qobject_cast<nomeVar*>(c);
+        nomeVar* nome = nomeDellaVoce(c);
         if (nome && nome->PTFormula())
             elenco.append(nome->PTFormula());
     }
@@ -140,7 +151,7 @@ void tabellaValori::aggiornaRelazioni()
         m_variabile->aggiornaRelazioni();
     if (m_colonne) {
         for (Componente* c : m_colonne->figli()) {
-            if (auto* nome = qobject_cast<nomeVar*>(c))
+            if (nomeVar* nome = nomeDellaVoce(c))
                 nome->aggiornaRelazioni();
         }
     }
@@ -234,13 +245,14 @@ QString tabellaValori::aggiungiColonna(VeskPanel* funzione)
 
     nomeVar* posto = nullptr;
     for (Componente* c : m_colonne->figli()) {
-        auto* n = qobject_cast<nomeVar*>(c);
+        nomeVar* n = nomeDellaVoce(c);
         if (n && !n->PTFormula())
             posto = n;
     }
     if (!posto)
         posto = nuovoSegnapostoColonna();
     posto->collega(this, funzione);
+    Testo::creaTesto(owner(), QStringLiteral("   "), posto->padre());
     // The last place stays free for the next column.
     nuovoSegnapostoColonna();
     entraNellInsiemeDi(variabile);
@@ -270,25 +282,25 @@ void tabellaValori::testoModificato(veskOBJ* oggetto, const QString& testo)
         segnaModifica(this, valoreDaRicalcolare | daMisurare | daRidisegnare);
 }
 
-nomeVar* tabellaValori::colonnaDi(Componente* oggetto) const
+Componente* tabellaValori::colonnaDi(Componente* oggetto) const
 {
     for (Componente* c = oggetto; c && c != this; c = c->padre()) {
-        auto* nome = qobject_cast<nomeVar*>(c);
-        if (nome && nome->padre() == m_colonne.data())
-            return nome;
+        if (c->padre() == m_colonne.data())
+            return c;
     }
     return nullptr;
 }
 
 void tabellaValori::cancella(Componente* oggetto)
 {
-    nomeVar* colonna = colonnaDi(oggetto);
+    Componente* colonna = colonnaDi(oggetto);
     if (!colonna) {
         VeskPanel::cancella(oggetto);
         return;
     }
     // The free place at the end is no column: it stays.
-    if (!colonna->PTFormula())
+    const nomeVar* nome = nomeDellaVoce(colonna);
+    if (!nome || !nome->PTFormula())
         return;
     if (TPannelloEsterno* pagina = owner()) {
         pagina->impostaOggettoAttivo(nullptr);

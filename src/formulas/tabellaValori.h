@@ -31,6 +31,7 @@ public:
 
     Q_INVOKABLE explicit tabellaValori(TPannelloEsterno* owner);
 
+    static const QString titolo;
     static const QString segnapostoVariabile;
     static const QString segnapostoColonna;
     // The two ways of dividing the interval, as the drop-down offers them.
@@ -79,7 +80,9 @@ public:
 
 private:
     nomeVar* nuovoSegnapostoColonna();
-    nomeVar* colonnaDi(Componente* oggetto) const;
+    // The line of the column oggetto belongs to; none outside the columns.
+    Componente* colonnaDi(Componente* oggetto) const;
+    static nomeVar* nomeDellaVoce(const Componente* voce);
     // A table follows its variable into the variable's computed set, as a graph follows its function.
     void entraNellInsiemeDi(VeskPanel* pannello);
     DivisioneTabella modoDivisione() const;

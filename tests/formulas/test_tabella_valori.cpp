@@ -235,17 +235,18 @@ TEST_F(TabelleDeiValori, DeletingAColumnsNameTakesTheColumnAway)
     ciclo();
     ASSERT_EQ(tabella->griglia()->celle().first().size(), 3);
 
-    auto* nomeSeno = qobject_cast<nomeVar*>(tabella->colonne()->figlio(0));
+    auto* nomeSeno = qobject_cast<nomeVar*>(tabella->colonne()->figlio(0)->figlio(0));
     ASSERT_TRUE(nomeSeno);
     tabella->cancella(nomeSeno->figlio(0));
     ciclo();
     EXPECT_EQ(tabella->funzioni(), QList<VeskPanel*>({ quadrato }));
     ASSERT_EQ(tabella->griglia()->celle().first().size(), 2);
     // The free place for the next column is no column and stays.
-    auto* libero = qobject_cast<nomeVar*>(tabella->colonne()->figli().last());
-    ASSERT_TRUE(libero);
-    tabella->cancella(libero);
+    Componente* libero = tabella->colonne()->figli().last();
+    ASSERT_TRUE(qobject_cast<nomeVar*>(libero->figlio(0)));
+    tabella->cancella(libero->figlio(0));
     EXPECT_EQ(tabella->colonne()->figli().last(), libero);
+    EXPECT_EQ(tabella->colonne()->numeroFigli(), 2);
 }
 
 TEST_F(TabelleDeiValori, ADocumentWithTablesReadsBackAndWritesTheSameBytes)
