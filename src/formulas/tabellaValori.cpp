@@ -307,7 +307,8 @@ void tabellaValori::cancella(Componente* oggetto)
         pagina->impostaOggettoPuntato(nullptr);
     }
     delete colonna;
-    segnaModifica(this, tutteLeModifiche);
+    // The line of names is measured anew, not only the grid.
+    segnaModifica(m_colonne.data(), tutteLeModifiche);
 }
 
 bool tabellaValori::trascinaSopra(Componente* sorgente, QPoint punto)

@@ -5,6 +5,7 @@
 #include "formulas/TRisultatoTabella.h"
 #include "formulas/TabellaValoriCsv.h"
 #include "formulas/tabellaValori.h"
+#include "model/ScalaPagina.h"
 #include "stream/ScrittoreDocumento.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,32 @@ TEST(TabellaDiUnaCamma, AnEditComputesTheCamOncePerRow)
     EXPECT_LE(calcoli, 361u + 8u) << "the cam computed more than once per row";
     EXPECT_EQ(foglio.camma->calcoliDelGiro() - giriPrima, 1);
     EXPECT_EQ(foglio.tabella->griglia()->motivoErrore(), QString());
+}
+
+} // namespace
+
+namespace {
+
+// The grid takes the page's scale like the text around it: zoomed to 200 % it is about twice
+// as wide and tall, and back at 100 % as it was.
+TEST_F(TabelleDeiValori, TheGridFollowsTheZoom)
+{
+    senoSuMezzoGiro();
+    tabellaValori* tabella = nuovaTabella();
+    ASSERT_EQ(tabella->aggiungiColonna(seno), QString());
+    ciclo();
+    const QSize alCento(tabella->griglia()->larghezza(), tabella->griglia()->altezza());
+    ASSERT_GT(alCento.width(), 0);
+
+    applicaScala(&pagina, 200, 200);
+    ciclo();
+    const QSize alDoppio(tabella->griglia()->larghezza(), tabella->griglia()->altezza());
+    EXPECT_NEAR(double(alDoppio.width()) / alCento.width(), 2.0, 0.25);
+    EXPECT_NEAR(double(alDoppio.height()) / alCento.height(), 2.0, 0.25);
+
+    applicaScala(&pagina, 100, 100);
+    ciclo();
+    EXPECT_EQ(QSize(tabella->griglia()->larghezza(), tabella->griglia()->altezza()), alCento);
 }
 
 } // namespace
