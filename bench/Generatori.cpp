@@ -187,10 +187,11 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
     return legge;
 }
 
-TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina)
+TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina, QStringList leggi)
 {
     formula* angolo = nullptr;
-    const QStringList leggi = LeggiDisponibili::nomi();
+    if (leggi.isEmpty())
+        leggi = LeggiDisponibili::nomi();
     TleggeMoto* legge = costruisciLegge(pagina, int(leggi.size()), angolo);
     qobject_cast<TNome*>(angolo->nome())->impostaNome(QStringLiteral("t"), QString());
     // The angle input shows the name it was linked with: link it again under the new one.

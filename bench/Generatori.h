@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class Disegno2D;
 class TCamma;
@@ -41,8 +42,9 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
 
 // The laws of the law column side by side: one row per law over its eighth of the turn, rising
 // to 10 and back in turn (the generalised one with fractions 0.05, 0.1, 0.15, 0.3, 0.2, 0.1, 0.1),
-// and graphs of x, v, a and j over the turn.
-TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina);
+// and graphs of x, v, a and j over the turn. leggi: the laws by name, in order; none for every
+// law of the column.
+TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina, QStringList leggi = {});
 // angolo = R [0 , 360], a motion law of the given rows driven by it at 60 turns a minute, the
 // rows of equal width rising, dwelling, returning and dwelling in turn (the lever swinging
 // between 30° and 40°), and a cam on it: O = (0, 0), F = (100, 0), L = 80, r = 10, J = 1,

@@ -115,8 +115,9 @@ TEST(EsempioCamma, TheSpringKeepsTheRollerOnTheCamOverTheWholeTurn)
 TEST(EsempioLeggi, EachLawsCurvesAndStatedCoefficientsMatchTheHandbook)
 {
     EsempioCaricato leggi(QStringLiteral("leggi-di-moto-a-confronto.vsk"));
-    // Each law over its eighth of the turn, a rise of 10 up or down, at 60 rpm. The handbook's
-    // peak velocity and acceleration for a unit rise over a unit interval.
+    // Each of the seven laws with formulas over a seventh of the turn, a rise of 10 up or down,
+    // at 60 rpm. The handbook's peak velocity and acceleration for a unit rise over a unit
+    // interval.
     const struct {
         int riga;
         const char* indice;
@@ -124,20 +125,21 @@ TEST(EsempioLeggi, EachLawsCurvesAndStatedCoefficientsMatchTheHandbook)
     } casi[] = {
         { 1, "tm", 2.0, 4.8881 },
         { 2, "sm", 1.7596, 5.5280 },
-        { 5, "cic", 2.0, 2 * M_PI },
-        { 6, "arm", M_PI / 2, M_PI * M_PI / 2 },
-        { 7, "345", 15.0 / 8, 10 / std::sqrt(3.0) },
-        { 8, "4567", 35.0 / 16, 7.5132 },
+        { 4, "cic", 2.0, 2 * M_PI },
+        { 5, "arm", M_PI / 2, M_PI * M_PI / 2 },
+        { 6, "345", 15.0 / 8, 10 / std::sqrt(3.0) },
+        { 7, "4567", 35.0 / 16, 7.5132 },
     };
-    const double h = 10, beta = radianti(45);
+    const double passo = 360.0 / 7;
+    const double h = 10, beta = radianti(passo);
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.indice);
-        const double inizio = 45.0 * (caso.riga - 1);
+        const double inizio = passo * (caso.riga - 1);
         double vMax = 0, aMax = 0;
         const int passi = 2000;
         for (int i = 0; i <= passi; ++i) {
             // Just inside the row, so each end belongs to its law.
-            const double t = inizio + 45.0 * (1e-6 + (1 - 2e-6) * i / passi);
+            const double t = inizio + passo * (1e-6 + (1 - 2e-6) * i / passi);
             vMax = std::max(vMax, std::abs(leggi.numero(QStringLiteral("v"), t)));
             aMax = std::max(aMax, std::abs(leggi.numero(QStringLiteral("a"), t)));
         }

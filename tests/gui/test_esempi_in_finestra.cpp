@@ -81,8 +81,6 @@ TEST_F(EsempiInFinestra, TheMenuOpensEachExampleAsACopyThatSavingNeverWritesBack
                                      QStringLiteral("camma a bilancere con rotella"),
                                      QStringLiteral("leggi di moto a confronto") }));
 
-    const QString originale = QStringLiteral(VESK_ESEMPI_DIR "/camma-a-bilancere-con-rotella.vsk");
-    const QByteArray prima = contenuto(originale);
     voce(menu, QStringLiteral("camma a bilancere con rotella"))->trigger();
     impagina();
     bool haCamma = false;
@@ -90,7 +88,14 @@ TEST_F(EsempiInFinestra, TheMenuOpensEachExampleAsACopyThatSavingNeverWritesBack
         haCamma = haCamma || qobject_cast<TCamma*>(c);
     EXPECT_TRUE(haCamma);
     EXPECT_TRUE(finestra->servizioFile()->copiaSolaLettura());
-    EXPECT_FALSE(finestra->documentiRecenti()->elenco().contains(QFileInfo(originale).absoluteFilePath()));
+    const QString sorgente = QStringLiteral(VESK_ESEMPI_DIR "/camma-a-bilancere-con-rotella.vsk");
+    EXPECT_FALSE(finestra->documentiRecenti()->elenco().contains(QFileInfo(sorgente).absoluteFilePath()));
+
+    // Saving is tried on a copy of the example, so that a fault never writes over the sources.
+    const QString originale = percorso(QStringLiteral("esempio.vsk"));
+    ASSERT_TRUE(QFile::copy(sorgente, originale));
+    const QByteArray prima = contenuto(originale);
+    ASSERT_TRUE(finestra->apriEsempio(originale));
 
     // An edit, then a plain save: the copy asks for a name of its own.
     insieme()->eseguiComando(Comando::NuovaFormula, insieme());

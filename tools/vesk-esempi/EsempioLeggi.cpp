@@ -3,6 +3,9 @@
 
 #include "Generatori.h"
 
+#include "calcolo/CoefficientiLegge.h"
+#include "calcolo/LeggiDisponibili.h"
+
 #include "formulas/formula.h"
 #include "mechanics/TleggeMoto.h"
 #include "model/TPannelloEsterno.h"
@@ -27,14 +30,26 @@ Cv_4567 = 35/16  # coefficiente di velocità della polinomiale 4-5-6-7
 Ca_4567 = 7.513  # coefficiente di accelerazione della polinomiale 4-5-6-7
 )";
 
+// The laws of the column that have formulas of their own: one without would only show an
+// error over its stretch of the turn. A law with parameters gets the comparison's own.
+QStringList leggiConFormule()
+{
+    QStringList nomi;
+    for (const VoceLegge& legge : LeggiDisponibili::elenco()) {
+        if (!legge.parametri.isEmpty() || coefficientiDiPicco(legge))
+            nomi.append(legge.nome);
+    }
+    return nomi;
+}
+
 } // namespace
 
 void costruisciEsempioLeggi(TPannelloEsterno& pagina)
 {
-    TleggeMoto* legge = costruisciConfrontoLeggi(pagina);
+    TleggeMoto* legge = costruisciConfrontoLeggi(pagina, leggiConFormule());
     auto* angolo = qobject_cast<formula*>(membroDi(pagina, QStringLiteral("t")));
     rinominaAngolo(legge, angolo, QStringLiteral("t"),
-                   QStringLiteral("angolo della camma [°]: ogni legge ha il suo ottavo di giro"));
+                   QStringLiteral("angolo della camma [°]: ogni legge ha un settimo di giro"));
     importaRighe(pagina, QString::fromUtf8(coefficienti));
     primoInsieme(pagina)->ricostruisciDescrizioni();
     ciclo(pagina);
