@@ -108,7 +108,7 @@ TEST_F(FinestraPrincipaleAvvio, MenusHoldTheirItemsInOrder)
 
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&File"))),
               QStringList({ "nuovo file", "richiama da file", "salva", "salva Con nome", "-", "stampa",
-                            "setup stampante", "-", "Documenti &recenti", "-", "esci" }));
+                            "setup stampante", "-", "Documenti &recenti", "&Esempi", "-", "esci" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Modifica"))),
               QStringList({ "&Annulla", "&Ripeti", "-", "&Taglia", "&Copia", "&Incolla", "&Elimina" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("oggetti"))),
