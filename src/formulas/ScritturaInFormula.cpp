@@ -32,8 +32,18 @@ bool apriScritturaInFormula(formula* f, veskOBJ* operando)
         return std::nullopt;
     };
     azioni.scrivi = [sorvegliata, posto](const QString& testo) {
-        if (sorvegliata && posto)
-            sorvegliata->scriviEspressione(posto, testo);
+        if (!sorvegliata || !posto)
+            return;
+        // What the text built stands where the operand stood: selected, it can be typed again.
+        const bool intera = posto == sorvegliata->oggettoMat();
+        QPointer<Componente> padre = posto->padre();
+        const int indice = indiceInPadre(posto);
+        sorvegliata->scriviEspressione(posto, testo);
+        if (!sorvegliata)
+            return;
+        veskOBJ* costruito = intera ? sorvegliata->oggettoMat() : padre ? comeOggetto(padre->figlio(indice)) : nullptr;
+        if (costruito)
+            sorvegliata->selezionaOggetto(costruito);
     };
     return ScritturaComeTesto::apri(operando, scriviLineare(operando), std::move(azioni));
 }

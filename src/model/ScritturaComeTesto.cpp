@@ -14,18 +14,32 @@
 
 namespace {
 
-// The first text drawn in the operand, whose font the box takes.
-const Testo* primaFoglia(const veskOBJ* o)
+// The first text of the operand that shows a letter or a digit, whose font the box takes:
+// brackets and signs may be drawn larger or upright. Any text when none does.
+const Testo* testoPerIlFont(const veskOBJ* o, const Testo*& ripiego)
 {
-    if (auto* t = qobject_cast<const Testo*>(o); t && o->figli().isEmpty())
-        return t;
+    if (auto* t = qobject_cast<const Testo*>(o); t && o->figli().isEmpty()) {
+        if (!ripiego)
+            ripiego = t;
+        const QString& s = t->s();
+        return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); }) ? t : nullptr;
+    }
     for (Componente* c : o->figli()) {
         if (auto* figlio = comeOggetto(c)) {
-            if (const Testo* t = primaFoglia(figlio))
+            if (const Testo* t = testoPerIlFont(figlio, ripiego))
                 return t;
         }
     }
     return nullptr;
+}
+
+QFont fontPer(const veskOBJ* operando)
+{
+    const Testo* ripiego = nullptr;
+    const Testo* t = testoPerIlFont(operando, ripiego);
+    if (!t)
+        t = ripiego;
+    return t ? t->fontCasella() : QFont();
 }
 
 } // namespace
@@ -56,9 +70,8 @@ bool ScritturaComeTesto::apri(veskOBJ* operando, const QString& testo, Azioni az
     if (stato.editorAperto())
         return false;
 
-    const Testo* foglia = primaFoglia(operando);
     auto scrittura = std::unique_ptr<ScritturaComeTesto>(
-        new ScritturaComeTesto(operando, testo, foglia ? foglia->fontCasella() : QFont(), std::move(azioni)));
+        new ScritturaComeTesto(operando, testo, fontPer(operando), std::move(azioni)));
     const Rettangolo& r = operando->rettangolo();
     RichiestaEditor richiesta;
     richiesta.tipo = RichiestaEditor::Tipo::casellaTesto;

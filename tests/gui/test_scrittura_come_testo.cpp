@@ -125,6 +125,12 @@ TEST(ScritturaComeTesto, ReturnPutsWhatTheTextBuildsInPlaceOfThatOperandAsOneSte
     EXPECT_EQ(formaSenzaNomi(*foglio.pagina).toStdString(), costruitaConLaBarra.toStdString());
     EXPECT_EQ(foglio.storia()->numeroPassi(), passi + 1);
     const QString dopo = QString::fromStdString(foglio.documento());
+    // What was built is selected: F2 opens it again.
+    EXPECT_EQ(foglio.pagina->oggettoAttivo(), foglio.somma());
+    foglio.premiF2();
+    ASSERT_NE(foglio.casellaAperta(), nullptr);
+    EXPECT_EQ(foglio.casellaAperta()->text(), QStringLiteral("sqrt(a)"));
+    QTest::keyClick(foglio.casellaAperta(), Qt::Key_Escape);
 
     foglio.finestra->annulla();
     EXPECT_EQ(QString::fromStdString(foglio.documento()).toStdString(), prima.toStdString());
