@@ -54,7 +54,7 @@ struct FoglioConY : FoglioConStoria {
     }
 };
 
-TEST(ScritturaComeTesto, F2OnASelectedOperandOpensTheBoxHoldingItAndEscapeChangesNothing)
+TEST(ScritturaComeTesto, F2OnASelectedOperandOpensTheBoxHoldingItAndEscapeOrAnUnchangedTextChangesNothing)
 {
     // What is clicked; F3 then climbs to the operation around it.
     const struct {
@@ -87,6 +87,16 @@ TEST(ScritturaComeTesto, F2OnASelectedOperandOpensTheBoxHoldingItAndEscapeChange
 
         QTest::keyClicks(casella, QStringLiteral(" + 7"));
         QTest::keyClick(casella, Qt::Key_Escape);
+        foglio.dipingi();
+        EXPECT_TRUE(casella.isNull() || !casella->isVisible());
+        EXPECT_EQ(foglio.byteDelDocumento(), prima);
+        EXPECT_EQ(foglio.storia()->numeroPassi(), passi);
+
+        // Return on the text as it stood rebuilds nothing.
+        foglio.premiF2();
+        casella = foglio.casellaAperta();
+        ASSERT_NE(casella, nullptr);
+        QTest::keyClick(casella, Qt::Key_Return);
         foglio.dipingi();
         EXPECT_TRUE(casella.isNull() || !casella->isVisible());
         EXPECT_EQ(foglio.byteDelDocumento(), prima);
