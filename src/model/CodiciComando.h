@@ -29,7 +29,7 @@ inline constexpr int RadiceQuadrata = 150;
 inline constexpr int PiGreco = 151;
 // An operand of an expression (a number, an operation, a reference) rewritten as one line of
 // text in an edit box over it; F2 does the same.
-inline constexpr int ScriviComeTesto = 170;
+inline constexpr int ScriviComeTesto = 172;
 
 // Trigonometric function: its kind.
 inline constexpr int Seno = 160;

@@ -78,7 +78,7 @@ QList<int> comandiVisibili(const TvskTaskBar* barra)
 
 // The commands of a number, as its bar shows them: the operators and functions, then typing
 // it as text.
-const QList<int> comandiDelNumero = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140, 170 };
+const QList<int> comandiDelNumero = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140, 172 };
 
 TEST_F(Costruzione, AfterACommandOrDeleteTheDigitsGoIntoTheNewEmptyOperand)
 {
@@ -124,7 +124,7 @@ TEST_F(Costruzione, TheObjectBarShowsTheSelectionsCommandsAndNoEmptyButton)
     formula* y = nuovaFormula(QStringLiteral("y"));
     TvskTaskBar* barra = finestra->barraOggetti();
     scriviNumero(numeroDi(y->oggettoMat()), QStringLiteral("2"));
-    EXPECT_EQ(comandiVisibili(barra), QList<int>({ 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140, 170 }));
+    EXPECT_EQ(comandiVisibili(barra), QList<int>({ 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140, 172 }));
     premi(109);  // a step of the history, the new operand selected
     EXPECT_EQ(comandiVisibili(barra), comandiDelNumero);
     ASSERT_GE(barra->numeroPulsanti(), comandiDelNumero.size());
