@@ -95,6 +95,8 @@ private:
     TInputForm* m_dialogoProprieta = nullptr;
     StoriaDocumento* m_storia = nullptr;
     DocumentiRecenti* m_recenti = nullptr;
+    // The plot readout the status line shows, to tell it from a message shown since.
+    QString m_ultimaLettura;
     QMenu* m_menuModifica = nullptr;
     QAction* m_annulla = nullptr;
     QAction* m_ripeti = nullptr;

@@ -53,6 +53,18 @@ struct GraficoDiProva : FoglioDiLavoro {
         ciclo();
     }
 
+    // Drags the formula over the middle of the plot and drops it there: a further curve.
+    void trascinaSulDiagramma(grafico* g, formula* f)
+    {
+        ciclo();
+        const Rettangolo& r = g->diagramma()->rettangolo();
+        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        g->trascinaSopra(f, centro);
+        g->rilascia(f, centro);
+        pagina.impostaOggettoPuntato(nullptr);
+        ciclo();
+    }
+
     static veskOBJ* primoNumero(Componente* c)
     {
         if (auto* n = qobject_cast<numero*>(c))
