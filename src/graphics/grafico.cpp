@@ -6,6 +6,7 @@
 #include "model/CodiciComando.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
+#include "model/Testo.h"
 #include "model/insiemeCalcolato.h"
 #include "platform/StileTesto.h"
 
@@ -98,11 +99,15 @@ QString grafico::aggiungiCurva(formula* funzione)
     }
     if (owner())
         owner()->segnalaModificaUtente();
-    // After the last name, before the parameters.
-    nomeVar* ultimo = nomiCurve().last();
-    auto* nome = veskOBJ::creaFiglio<nomeVar>(owner(), riga);
+    // After the last name and a comma, before the parameters: f , q ( t ).
     QList<Componente*>& figli = riga->figliModificabili();
-    figli.move(figli.size() - 1, figli.indexOf(ultimo) + 1);
+    const qsizetype posto = figli.indexOf(nomiCurve().last()) + 1;
+    Componente* virgola = Testo::creaTesto(owner(), QStringLiteral(","), riga);
+    auto* nome = veskOBJ::creaFiglio<nomeVar>(owner(), riga);
+    figli.removeOne(virgola);
+    figli.removeOne(nome);
+    figli.insert(posto, virgola);
+    figli.insert(posto + 1, nome);
     nome->collega(this, funzione);
     aggiornaCurve();
     segnaModifica(this, tutteLeModifiche);
@@ -166,6 +171,17 @@ formula* grafico::funzioneAccettata(Componente* sorgente)
 {
     auto* f = qobject_cast<formula*>(sorgente);
     return f && f->haParametri() ? f : nullptr;
+}
+
+void grafico::mouseMosso(QPoint punto)
+{
+    VeskPanel::mouseMosso(punto);
+    // The plot is no object a click selects, so the pointer finds it here.
+    TRisultatoGrafico* plot = diagramma();
+    if (plot && plot->contiene(punto.x(), punto.y()))
+        plot->mouseSopra(punto.x(), punto.y());
+    else if (owner())
+        owner()->segnalaLettura(QString());
 }
 
 bool grafico::trascinaSopra(Componente* sorgente, QPoint punto)

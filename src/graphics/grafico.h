@@ -54,6 +54,8 @@ public:
     // Any formula with parameters may be dragged over the graph; only a drop on the name
     // placeholder picks it.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    // Over the plot, the status line reads the functions at the pointer.
+    void mouseMosso(QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
 private:

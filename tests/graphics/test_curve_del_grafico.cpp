@@ -63,7 +63,7 @@ TEST_F(CurveDelGrafico, TwoCurvesOnOneGraphAreWrittenReadAndDrawnAgainTheSame)
 {
     grafico* g = graficoDiFeQ();
     EXPECT_EQ(nomiDi(g->diagramma()->funzioni()), QStringList({ "f", "q" }));
-    EXPECT_EQ(testiDelleFoglie(g->figlio(0)), QStringList({ "f", "q", "(", "t", ")" }));
+    EXPECT_EQ(testiDelleFoglie(g->figlio(0)), QStringList({ "f", ",", "q", "(", "t", ")" }));
     EXPECT_TRUE(q->dipendenti().contains(g)) << "an edit of q repaints the graph";
 
     const TracceDisegno prima = dipingi(g);
@@ -175,14 +175,21 @@ TEST_F(CurveDelGrafico, TheReadoutShowsEachFunctionComputedAtThePointersAbscissa
     EXPECT_GT(letture, 20);
     EXPECT_TRUE(plot->lettura(box.Left, box.Bottom - 1).isEmpty()) << "over the numbers, not the plot area";
 
-    // The page passes it to the status line, and clears it once the pointer leaves.
+    // The pointer moving over the panel reaches the status line through the page, and
+    // leaving the plot for the spacer below it or for the name above clears it.
     QStringList mostrate;
     QObject::connect(&pagina, &TPannelloEsterno::letturaSottoIlPuntatore, [&](const QString& l) { mostrate << l; });
-    plot->mouseSopra((box.Left + box.Right) / 2, y);
-    pagina.impostaOggettoPuntato(g->Fondo());
-    ASSERT_EQ(mostrate.size(), 2);
-    EXPECT_TRUE(forma.match(mostrate.first()).hasMatch());
-    EXPECT_TRUE(mostrate.last().isEmpty());
+    const Rettangolo& fondo = g->Fondo()->rettangolo();
+    const Rettangolo& nome = g->nomeFunzione()->rettangolo();
+    g->mouseMosso(QPoint((box.Left + box.Right) / 2, y));
+    g->mouseMosso(QPoint((fondo.Left + fondo.Right) / 2, (fondo.Top + fondo.Bottom) / 2));
+    g->mouseMosso(QPoint((box.Left + box.Right) / 2, y));
+    g->mouseMosso(QPoint((nome.Left + nome.Right) / 2, (nome.Top + nome.Bottom) / 2));
+    ASSERT_EQ(mostrate.size(), 4);
+    EXPECT_TRUE(forma.match(mostrate.at(0)).hasMatch()) << mostrate.at(0).toStdString();
+    EXPECT_TRUE(mostrate.at(1).isEmpty());
+    EXPECT_EQ(mostrate.at(2), mostrate.at(0));
+    EXPECT_TRUE(mostrate.at(3).isEmpty());
 }
 
 TEST_F(CurveDelGrafico, TheImageOfTheGraphIsDrawnAsInTheWindow)
