@@ -2,6 +2,7 @@
 
 #include "formulas/LegendaGrafico.h"
 #include "graphics/grafico.h"
+#include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
 #include "platform/ScritturaSicura.h"
 
@@ -33,6 +34,30 @@ QByteArray numeroCsv(const Valore& v)
         return {};
     return QString::asprintf("%.17g", y).toLatin1();
 }
+
+// While the picture is drawn the page paints as on paper: no outline of the panel under the
+// pointer (the one whose menu was opened) nor of the selection.
+class ComeSuCarta {
+public:
+    explicit ComeSuCarta(TPannelloEsterno* pagina)
+        : m_pagina(pagina)
+        , m_prima(pagina && pagina->stampaInCorso())
+    {
+        if (m_pagina)
+            m_pagina->impostaStampaInCorso(true);
+    }
+    ~ComeSuCarta()
+    {
+        if (m_pagina)
+            m_pagina->impostaStampaInCorso(m_prima);
+    }
+    ComeSuCarta(const ComeSuCarta&) = delete;
+    ComeSuCarta& operator=(const ComeSuCarta&) = delete;
+
+private:
+    TPannelloEsterno* m_pagina;
+    bool m_prima;
+};
 
 } // namespace
 
@@ -66,6 +91,7 @@ QByteArray puntiGraficoCsv(const grafico& g)
 QByteArray immagineGrafico(grafico& g, FormatoImmagine formato)
 {
     const QSize dimensione(qMax(1, g.Width()), qMax(1, g.Height()));
+    const ComeSuCarta carta(g.owner());
     QByteArray dati;
     QBuffer uscita(&dati);
     uscita.open(QIODevice::WriteOnly);

@@ -195,6 +195,8 @@ TEST_F(CurveDelGrafico, TheReadoutShowsEachFunctionComputedAtThePointersAbscissa
 TEST_F(CurveDelGrafico, TheImageOfTheGraphIsDrawnAsInTheWindow)
 {
     grafico* g = graficoDiFeQ();
+    // The pointer on the graph, as when its context menu was opened.
+    pagina.impostaOggettoPuntato(g);
     const QByteArray svg = immagineGrafico(*g, FormatoImmagine::svg);
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
     EXPECT_TRUE(svg.contains("<polyline")) << "the curves as lines, not pixels";
@@ -203,6 +205,8 @@ TEST_F(CurveDelGrafico, TheImageOfTheGraphIsDrawnAsInTheWindow)
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), QSize(g->Width(), g->Height()));
     EXPECT_EQ(png.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(png.pixelColor(0, png.height() / 2), QColor(Qt::white)) << "no outline of the pointed panel";
+    EXPECT_FALSE(pagina.stampaInCorso());
     // The second curve's colour is on the picture.
     const QColor blu = pennaCurva(1).colore;
     int blui = 0;
