@@ -32,17 +32,6 @@ struct CurveDelGrafico : ::testing::Test, GraficoDiProva {
         return g;
     }
 
-    static TracceDisegno dipingi(grafico* g)
-    {
-        DisegnoRegistrato registro;
-        {
-            QPainter painter(&registro);
-            Canvas canvas(&painter);
-            g->Paint(canvas);
-        }
-        return registro.tracce;
-    }
-
     // The lines drawn in the pen of the curve at that place.
     static QList<QPolygon> lineeDellaCurva(const TracceDisegno& tracce, int indice)
     {
