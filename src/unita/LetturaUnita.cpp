@@ -96,7 +96,18 @@ NumeroConUnita dividiNumeroEUnita(const QString& testo)
     qsizetype fine = errore - 1;
     while (fine > 0 && posizioneErroreNumero(testo.left(fine)) != 0)
         --fine;
-    if (fine == 0)
+    const QString unita = testo.mid(fine).trimmed();
+    // A unit starts with a letter or a degree sign: "1,5" is a decimal comma, not a unit. An
+    // "e" on the digits is an exponent left unfinished ("1.5e"), not the elementary charge.
+    const bool esponenteTronco = fine < testo.size() && (testo.at(fine) == u'e' || testo.at(fine) == u'E');
+    if (fine == 0 || unita.isEmpty() || esponenteTronco || !(unita.front().isLetter() || unita.front() == u'\u00B0'))
         return { testo, QString() };
-    return { testo.left(fine).trimmed(), testo.mid(fine).trimmed() };
+    return { testo.left(fine).trimmed(), unita };
+}
+
+QString unisciNumeroEUnita(const QString& numero, const QString& unita)
+{
+    if (unita.isEmpty())
+        return numero;
+    return unita.startsWith(u'\u00B0') ? numero + unita : numero + u' ' + unita;
 }

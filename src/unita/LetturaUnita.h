@@ -16,10 +16,15 @@ struct UnitaLetta {
 UnitaLetta leggiUnita(const QString& testo);
 
 // A number followed by a unit, as typed in a number: "80 mm", "30°", "2.5 kg*m^2". The number
-// is the leading part that keeps the number syntax; what follows, trimmed, is the unit (empty
-// when there is none).
+// is the leading part that keeps the number syntax; what follows, trimmed, is the unit when it
+// starts with a letter or "°" and is not an "e" right on the digits. Otherwise the whole text
+// is the number part and the unit empty.
 struct NumeroConUnita {
     QString numero;
     QString unita;
 };
 NumeroConUnita dividiNumeroEUnita(const QString& testo);
+
+// A number and its unit as one text: a degree sign sits on the number ("30°"), any other unit
+// stands a blank apart ("80 mm"); no unit leaves the number alone.
+QString unisciNumeroEUnita(const QString& numero, const QString& unita);
