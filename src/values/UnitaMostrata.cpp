@@ -219,3 +219,15 @@ const UnitaMostrata* UnitaMostrata::potenza(const UnitaMostrata* a, int mezziEsp
     }
     return da(semplifica(fattori));
 }
+
+const UnitaMostrata* UnitaMostrata::si(const Dimensione& dimensione)
+{
+    static const char16_t* const simboli[Dimensione::numeroBasi] = { u"kg", u"m", u"s", u"A", u"K", u"mol", u"cd", u"rad" };
+    QList<Fattore> fattori;
+    for (int i = 0; i < Dimensione::numeroBasi; ++i) {
+        if (dimensione.mezzi[i] != 0)
+            fattori << Fattore{ QString::fromUtf16(simboli[i]), dimensione.mezzi[i], 1.0,
+                                Dimensione::di(Dimensione::Base(i)) };
+    }
+    return da(semplifica(fattori));
+}

@@ -37,6 +37,10 @@ public:
     // number of halves. ok tells that case apart from a unit that cancels.
     static const UnitaMostrata* potenza(const UnitaMostrata* a, int mezziEsponente, bool& ok);
 
+    // The coherent SI unit of a dimension, written with the base units (a named unit where
+    // they make one): "m", "kg·m²", "N", "rad/s". None for no dimension.
+    static const UnitaMostrata* si(const Dimensione& dimensione);
+
     const QString& testo() const { return m_testo; }
     double scala() const { return m_scala; }
     const Dimensione& dimensione() const { return m_dimensione; }
