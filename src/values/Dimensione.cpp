@@ -24,6 +24,14 @@ Dimensione Dimensione::di(Base base, int potenza)
     return d;
 }
 
+Dimensione Dimensione::di(std::initializer_list<std::pair<Base, int>> potenze)
+{
+    Dimensione d;
+    for (const auto& [base, potenza] : potenze)
+        d.mezzi[base] = qint8(2 * potenza);
+    return d;
+}
+
 bool Dimensione::compatibile(const Dimensione& altra) const
 {
     for (int i = 0; i < angolo; ++i) {

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 
 // The dimension of a quantity: the exponents of the SI base quantities and, apart from them, of
@@ -17,6 +19,8 @@ struct Dimensione {
     std::array<qint8, numeroBasi> mezzi{};
 
     static Dimensione di(Base base, int potenza = 1);
+    // The product of the bases to their (whole) powers: {{massa, 1}, {tempo, -2}}.
+    static Dimensione di(std::initializer_list<std::pair<Base, int>> potenze);
 
     bool nulla() const { return mezzi == std::array<qint8, numeroBasi>{}; }
     // Equal but for the angle: what adding and comparing ask.

@@ -11,14 +11,6 @@
 
 namespace {
 
-Dimensione dimensioneDi(std::initializer_list<std::pair<Dimensione::Base, int>> potenze)
-{
-    Dimensione d;
-    for (const auto& [base, potenza] : potenze)
-        d.mezzi[base] = qint8(2 * potenza);
-    return d;
-}
-
 // The named SI units a product of base units is shown as.
 struct UnitaConNome {
     const char16_t* simbolo;
@@ -29,10 +21,10 @@ const QList<UnitaConNome>& unitaConNome()
 {
     using D = Dimensione;
     static const QList<UnitaConNome> elenco{
-        { u"N", dimensioneDi({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }) },
-        { u"Pa", dimensioneDi({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }) },
-        { u"J", dimensioneDi({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }) },
-        { u"W", dimensioneDi({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }) },
+        { u"N", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }) },
+        { u"Pa", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }) },
+        { u"J", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }) },
+        { u"W", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }) },
     };
     return elenco;
 }

@@ -7,6 +7,9 @@
 #include "stream/LettoreDocumento.h"
 #include "stream/ScrittoreDocumento.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -208,6 +211,42 @@ TEST(UnitaNelleFormule, ANumberWithoutUnitIsStoredWithoutTheNewProperty)
     const QString testo = forma(foglio.pagina);
     EXPECT_FALSE(testo.contains(QStringLiteral("unita"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("s = \"1e\""))) << testo.toStdString();
+}
+
+// The texts a document's components hold, as its text form lists them.
+QStringList testiDi(const QString& forma)
+{
+    QStringList testi;
+    for (const QString& riga : forma.split(u'\n')) {
+        if (riga.trimmed().startsWith(QStringLiteral("s = ")))
+            testi << riga.trimmed();
+    }
+    testi.sort();
+    return testi;
+}
+
+TEST(UnitaNelleFormule, StoredDocumentsWithoutUnitsAreWrittenBackWithTheSameTextsAndNoUnit)
+{
+    const QStringList fixtures = QDir(QStringLiteral(VESK_FIXTURES_DIR)).entryList({ QStringLiteral("*.vsk") });
+    ASSERT_FALSE(fixtures.isEmpty());
+    for (const QString& nome : fixtures) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile file(QStringLiteral(VESK_FIXTURES_DIR "/") + nome);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray originale = file.readAll();
+        Foglio foglio;
+        caricaDocumento(originale, &foglio.pagina);
+        foglio.ciclo();
+        const QByteArray riscritto = scriviDocumento(&foglio.pagina);
+        const QString forma = documentoInTesto(riscritto);
+        EXPECT_FALSE(forma.contains(QStringLiteral("unita ="))) << forma.toStdString();
+        EXPECT_EQ(testiDi(forma), testiDi(documentoInTesto(originale)));
+        // Read and written again: the same bytes.
+        Foglio ancora;
+        caricaDocumento(riscritto, &ancora.pagina);
+        ancora.ciclo();
+        EXPECT_EQ(scriviDocumento(&ancora.pagina), riscritto);
+    }
 }
 
 } // namespace

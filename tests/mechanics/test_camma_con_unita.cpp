@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -16,14 +17,7 @@ struct CammaDaFormule : FoglioLeggeECamma {
     {
         const auto errore = importaFormule(insieme, righe);
         EXPECT_FALSE(errore) << errore.value_or(QString()).toStdString();
-        TTabInput* t = legge->tabellaSegmenti();
-        const QStringList tabella[] = { { "0", "120", "30", "40" }, { "120", "180", "40", "40" },
-                                        { "180", "300", "40", "30" }, { "300", "360", "30", "30" } };
-        for (int r = 1; r <= 4; ++r) {
-            t->aggiungiRiga();
-            for (int c = 1; c <= 4; ++c)
-                qobject_cast<numero*>(t->cella(r, c))->setS(tabella[r - 1].at(c - 1));
-        }
+        quattroTratti();
         const QString spazio = unitaLunghezze.isEmpty() ? QString() : QStringLiteral(" ") + unitaLunghezze;
         scrivi(legge, 1, QStringLiteral("50"));
         punto(1, O_F_r_b[0] + spazio, O_F_r_b[0] + spazio);
@@ -90,7 +84,7 @@ TEST(CammaConUnita, InputsWithUnitsGiveTheForceOfTheSameCamInSi)
     // Checked from first principles: the acceleration torque alone, J·θ'', over the lever's
     // lever arm, is the force's order of magnitude; with J in kg·m² and lengths in metres the
     // force is in newtons, not a thousandth of them.
-    const double omega = 300 * 2 * M_PI / 60;
+    const double omega = 300 * 2 * std::numbers::pi / 60;
     EXPECT_GT(std::abs(forza), 1e-3 * 0.002 * omega * omega / 0.08);
 
     // The pressure takes the modulus in pascals for SI inputs: Hertz over a 10 mm roller

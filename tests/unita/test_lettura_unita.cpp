@@ -12,10 +12,7 @@ using D = Dimensione;
 
 Dimensione dim(std::initializer_list<std::pair<D::Base, int>> potenze)
 {
-    Dimensione d;
-    for (const auto& [base, p] : potenze)
-        d.mezzi[base] = qint8(2 * p);
-    return d;
+    return Dimensione::di(potenze);
 }
 
 TEST(LetturaUnita, UnitsAUserTypesReadWithTheirFactorDimensionAndShownText)
