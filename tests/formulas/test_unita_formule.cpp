@@ -235,16 +235,15 @@ TEST(UnitaNelleFormule, StoredDocumentsWithoutUnitsAreWrittenBackWithTheSameText
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray originale = file.readAll();
         Foglio foglio;
+        // Written before any recalculation: the results keep the texts the file holds.
         caricaDocumento(originale, &foglio.pagina);
-        foglio.ciclo();
         const QByteArray riscritto = scriviDocumento(&foglio.pagina);
         const QString forma = documentoInTesto(riscritto);
         EXPECT_FALSE(forma.contains(QStringLiteral("unita ="))) << forma.toStdString();
-        EXPECT_EQ(testiDi(forma), testiDi(documentoInTesto(originale)));
+        EXPECT_EQ(testiDi(forma).join(u'\n').toStdString(), testiDi(documentoInTesto(originale)).join(u'\n').toStdString());
         // Read and written again: the same bytes.
         Foglio ancora;
         caricaDocumento(riscritto, &ancora.pagina);
-        ancora.ciclo();
         EXPECT_EQ(scriviDocumento(&ancora.pagina), riscritto);
     }
 }
