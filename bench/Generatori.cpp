@@ -66,8 +66,9 @@ insiemeCalcolato* primoInsieme(TPannelloEsterno& pagina)
     return qobject_cast<insiemeCalcolato*>(pagina.controlli().first());
 }
 
-void costruisciCatena(TPannelloEsterno& pagina, int n)
+void costruisciCatena(TPannelloEsterno& pagina, int n, const QString& unita)
 {
+    const QString uno = unita.isEmpty() ? QStringLiteral("1") : QStringLiteral("1 ") + unita;
     pagina.setAllineaVerticale(true);
     nuovoDocumento(&pagina);
     insiemeCalcolato* insieme = primoInsieme(pagina);
@@ -75,11 +76,11 @@ void costruisciCatena(TPannelloEsterno& pagina, int n)
     for (int i = 0; i < n; ++i) {
         formula* f = nuovaFormula(insieme, QStringLiteral("x"), i);
         if (!precedente) {
-            numeroIn(f->oggettoMat(), QStringLiteral("1"));
+            numeroIn(f->oggettoMat(), uno);
         } else {
             operazioneBase* s = somma(f);
             riferimento(f, s->operandoSinistro(), precedente);
-            numeroIn(s->operandoDestro(), QStringLiteral("1"));
+            numeroIn(s->operandoDestro(), uno);
         }
         precedente = f;
     }

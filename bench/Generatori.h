@@ -21,7 +21,8 @@ class insiemeCalcolato;
 insiemeCalcolato* primoInsieme(TPannelloEsterno& pagina);
 
 // x0 = 1, x1 = x0 + 1, x2 = x1 + 1, ... (n formulas named x with index k).
-void costruisciCatena(TPannelloEsterno& pagina, int n);
+// unita, when given, follows every number of the chain ("1 mm").
+void costruisciCatena(TPannelloEsterno& pagina, int n, const QString& unita = QString());
 
 // The same chain read from dir/catena-N.vsk when the environment names a folder
 // (VESK_DOCUMENTI_BENCH) holding it, else built: building is quadratic in the set's

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake make g++ clang libclang-rt-14-dev ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-svg-dev libqt6svg6
-          libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev libdxflib-dev python3-ezdxf fonts-liberation poppler-utils desktop-file-utils)
+          libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev libdxflib-dev libudunits2-dev python3-ezdxf fonts-liberation poppler-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

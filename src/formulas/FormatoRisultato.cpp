@@ -1,5 +1,8 @@
 #include "formulas/FormatoRisultato.h"
 
+#include "unita/LetturaUnita.h"
+#include "values/UnitaMostrata.h"
+
 #include "values/FunzioniValore.h"
 
 #include <QLocale>
@@ -77,7 +80,7 @@ QString numeroFormatoGenerale(double x, const QString& separatoreDecimale)
     return x < 0 ? u'-' + testo : testo;
 }
 
-QString testoRisultato(const Valore& v)
+QString testoRisultato(const Valore& v, const UnitaMostrata* unita)
 {
     const QString uguale = QStringLiteral(" = ");
     switch (v.tipo()) {
@@ -88,6 +91,12 @@ QString testoRisultato(const Valore& v)
     case Valore::Tipo::Reale:
         if (!std::isfinite(v.reale()))
             return uguale + QStringLiteral("err");
+        if (v.isGrandezza()) {
+            if (!unita || !unita->dimensione().compatibile(v.dimensione()))
+                unita = v.unita();
+            return uguale + unisciNumeroEUnita(numeroFormatoGenerale(v.reale() / unita->scala(), QLocale().decimalPoint()),
+                                               unita->testo());
+        }
         return uguale + numeroFormatoGenerale(v.reale(), QLocale().decimalPoint());
     case Valore::Tipo::Array:
         // A table has no one-line form; it is drawn by a plot instead.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class UnitaMostrata;
+
 // The text a result shows after its formula:
 // - Null: " = err";
 // - an integer: " = " and its decimal digits;
@@ -12,7 +14,9 @@
 // - a vector: "=(" then each element, separated by ",", then ")": a number in the compact
 //   form (a point as separator), "err" for anything else;
 // - anything else (Empty, a text, a table): no text at all.
-QString testoRisultato(const Valore& v);
+// - a quantity: its number in unita, or in its own unit where unita is none or of another
+//   dimension, then the unit (" = 80 mm", " = 30°").
+QString testoRisultato(const Valore& v, const UnitaMostrata* unita = nullptr);
 
 // 10 significant digits, trailing zeros dropped. Fixed notation while the rounded value has at
 // most 10 integer digits and is at least 0.00001 in magnitude; otherwise a mantissa and an

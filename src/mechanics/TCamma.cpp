@@ -1,5 +1,7 @@
 #include "mechanics/TCamma.h"
 
+#include "mechanics/IngressiConUnita.h"
+
 #include "calcolo/GeometriaCamma.h"
 #include "calcolo/ProfiloCamma.h"
 #include "formulas/EquazioneOutput.h"
@@ -271,9 +273,10 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
     dati.lunghezzaLeva = L.comeReale();
     dati.raggioRullo = r.comeReale();
     dati.inerzia = J.comeReale();
-    dati.giriAlMinuto = giri.comeReale();
+    dati.giriAlMinuto = IngressiConUnita::inGiriAlMinuto(giri, QStringLiteral("la velocità della legge")).comeReale();
     // A line the cam lacks reads 0: a cam stored before the roller had a width computes
     // as it did, with no contact length and so no contact pressure.
+    bool conUnita = IngressiConUnita::qualcunoConUnita({ O, F, L, r, J });
     auto leggi = [&](const QString& etichetta, double& campo) {
         OBJInput* riga = ingresso(etichetta);
         if (!riga)
@@ -282,6 +285,7 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
         riga->valore(parametri, v);
         if (!verificaMatrice(v, 1, 1))
             return false;
+        conUnita = conUnita || v.isGrandezza();
         campo = v.comeReale();
         return true;
     };
@@ -289,10 +293,13 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
     if (!leggi(etichettaPrecarico, dati.precaricoMolla) || !leggi(etichettaRigidezza, dati.rigidezzaMolla)
         || !leggi(etichettaCoppia, dati.coppiaEsterna))
         return std::nullopt;
+    // Inputs with units arrive in SI: the contact pressure then needs the modulus in pascals.
+    if (conUnita)
+        dati.moduloElastico = moduloElasticoCammaSI;
     ingressi.motivo = motivoDatiCammaNonValidi(dati, ingressi.larghezzaValida && ingresso(etichettaLarghezza));
     legge->valoreInput(parametri, angoloCamma, angolo);
     if (verificaMatrice(angolo, 1, 1))
-        ingressi.angoloCamma = angolo.comeReale();
+        ingressi.angoloCamma = IngressiConUnita::inGradi(angolo, QStringLiteral("l'angolo della camma")).comeReale();
     return ingressi;
 }
 

@@ -1,5 +1,7 @@
 #include "mechanics/TleggeMoto.h"
 
+#include "mechanics/IngressiConUnita.h"
+
 #include "calcolo/CalcoloLeggeMoto.h"
 #include "calcolo/CoefficientiLegge.h"
 #include "calcolo/LeggiDisponibili.h"
@@ -165,6 +167,8 @@ Valore TleggeMoto::valoriUscite(listaParametri* parametri)
     Valore angolo = Valore::null(), giri = Valore::null();
     valoreInput(parametri, 1, angolo);
     valoreInput(parametri, 2, giri);
+    angolo = IngressiConUnita::inGradi(angolo, QStringLiteral("l'angolo della legge"));
+    giri = IngressiConUnita::inGiriAlMinuto(giri, QStringLiteral("la velocità della legge"));
     PianoLegge pianoDaiParametri;
     const PianoLegge* piano = pianoLetto(parametri);
     if (!piano) {
@@ -239,7 +243,7 @@ QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
         valoreInput(&copia, 1, v);
         if (!v.isNumero())
             return false;
-        angolo = v.comeReale();
+        angolo = IngressiConUnita::inGradi(v, QStringLiteral("l'angolo della legge")).comeReale();
         return std::isfinite(angolo);
     };
     const double x0 = copia.minimo(k);

@@ -13,7 +13,7 @@ class StatoModifica;
 // edit box over it, and Enter or moving the focus away stores what was typed.
 class Testo : public veskOBJ {
     Q_OBJECT
-    Q_PROPERTY(QString s READ s WRITE setS)
+    Q_PROPERTY(QString s READ testoMemorizzato WRITE setS)
 public:
     Q_INVOKABLE explicit Testo(TPannelloEsterno* owner);
     // A text destroyed while edited closes its editor and stores nothing.
@@ -25,6 +25,9 @@ public:
     QString s() const { return m_s; }
     // Marks the text for measuring and repainting when it really changes.
     virtual void setS(const QString& testo);
+    // The part of the text a document stores as `s`: all of it, but where a subclass stores
+    // a part under a property of its own.
+    virtual QString testoMemorizzato() const { return m_s; }
 
     // Opens the editor with the text as it stands.
     void doppioClick() override;

@@ -6,6 +6,8 @@
 #include "values/FunzioniValore.h"
 #include "platform/StileTesto.h"
 #include "values/Valore.h"
+#include "values/UnitaMostrata.h"
+#include "unita/LetturaUnita.h"
 
 numero::numero(TPannelloEsterno* owner)
     : Testo(owner)
@@ -44,13 +46,42 @@ void numero::valore(listaParametri*, Valore& risultato)
     const QString& testo = testoCorrente();
     if (testo != m_testoConvertito) {
         m_testoConvertito = testo;
+        m_unitaConvertita = nullptr;
         m_convertitoValido = testoInNumero(testo, m_convertito);
+        if (!m_convertitoValido) {
+            const NumeroConUnita parti = dividiNumeroEUnita(testo);
+            const UnitaLetta unita = leggiUnita(parti.unita);
+            m_convertitoValido = !parti.unita.isEmpty() && unita.unita && testoInNumero(parti.numero, m_convertito);
+            if (m_convertitoValido) {
+                m_unitaConvertita = unita.unita;
+                m_convertito *= unita.unita->scala();
+            }
+        }
     }
-    risultato = m_convertitoValido ? Valore(m_convertito) : Valore::null();
+    if (!m_convertitoValido)
+        risultato = Valore::null();
+    else if (m_unitaConvertita)
+        risultato = Valore::grandezza(m_convertito, m_unitaConvertita);
+    else
+        risultato = Valore(m_convertito);
 }
 
 int numero::validaTesto(QString& testo)
 {
+    // The decimal comma of a lone number is taken before a unit as well: "1,5 kN".
+    QString conPunto = testo;
+    if (testo.count(u',') == 1 && !testo.contains(u'.'))
+        conPunto.replace(u',', u'.');
+    const NumeroConUnita parti = dividiNumeroEUnita(conPunto);
+    if (!parti.unita.isEmpty()) {
+        QString cifre = parti.numero;
+        if (const int errore = validaTesto(cifre); errore != 0)
+            return errore;
+        if (!leggiUnita(parti.unita).unita)
+            return int(testo.indexOf(parti.unita)) + 1;
+        testo = unisciNumeroEUnita(cifre, parti.unita);
+        return 0;
+    }
     int errore = posizioneErroreNumero(testo);
     if (errore != 0) {
         // The decimal comma of a lone number: the number it stands for, stored with a point.
@@ -77,6 +108,12 @@ int numero::validaTesto(QString& testo)
 
 QString numero::motivoRifiuto(const QString& testo, int posizione) const
 {
+    const NumeroConUnita parti = dividiNumeroEUnita(testo);
+    if (!parti.unita.isEmpty() && posizioneErroreNumero(parti.numero) == 0) {
+        const UnitaLetta unita = leggiUnita(parti.unita);
+        if (!unita.unita)
+            return QStringLiteral("%1: resta %2").arg(unita.errore, s());
+    }
     if (numeroFuoriIntervallo(testo) || numeroFuoriIntervallo(QString(testo).replace(u',', u'.')))
         return QStringLiteral("\"%1\" è troppo grande per un numero: resta %2").arg(testo, s());
     return QStringLiteral("\"%1\" non è un numero (errore al carattere %2): resta %3")
@@ -89,4 +126,29 @@ void numero::setS(const QString& testo)
 {
     Testo::setS(testo);
     segnaModifica(this, daRidisegnare | daMisurare | valoreDaRicalcolare);
+}
+
+NumeroConUnita numero::partiMemorizzate() const
+{
+    // Only a number and a unit are stored apart: any other text (a hand-edited file may hold
+    // one) goes back as it came.
+    NumeroConUnita parti = dividiNumeroEUnita(s());
+    if (parti.unita.isEmpty() || posizioneErroreNumero(parti.numero) != 0 || !leggiUnita(parti.unita).unita)
+        return { s(), QString() };
+    return parti;
+}
+
+QString numero::testoMemorizzato() const
+{
+    return partiMemorizzate().numero;
+}
+
+QString numero::unitaMemorizzata() const
+{
+    return partiMemorizzate().unita;
+}
+
+void numero::impostaUnitaMemorizzata(const QString& unita)
+{
+    setS(unisciNumeroEUnita(testoMemorizzato(), unita.trimmed()));
 }

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "model/Testo.h"
+#include "unita/LetturaUnita.h"
 
-// A typed decimal number; its value is the number its text stands for.
+class UnitaMostrata;
+
+// A typed decimal number; its value is the number its text stands for. A unit may follow the
+// number ("80 mm", "30°"): the value is then a quantity in SI. The document stores the unit
+// apart, as `unita`, so that a number without one is stored as it always was.
 class numero : public Testo {
     Q_OBJECT
+    Q_PROPERTY(QString unita READ unitaMemorizzata WRITE impostaUnitaMemorizzata)
 public:
     Q_INVOKABLE explicit numero(TPannelloEsterno* owner);
 
@@ -23,12 +29,19 @@ public:
     int validaTesto(QString& testo) override;
     QString motivoRifiuto(const QString& testo, int posizione) const override;
     void setS(const QString& testo) override;
+    QString testoMemorizzato() const override;
+    // The unit after the number; setting it keeps the number and replaces the unit.
+    QString unitaMemorizzata() const;
+    void impostaUnitaMemorizzata(const QString& unita);
 
 private:
+    NumeroConUnita partiMemorizzate() const;
+
     // The text last converted and what it stood for: a sweep reads the same numbers at every
     // value of its variable, and converting the text was most of that work. The empty start
     // is already right: an empty text is no number.
     QString m_testoConvertito;
     double m_convertito = 0;
     bool m_convertitoValido = false;
+    const UnitaMostrata* m_unitaConvertita = nullptr;
 };

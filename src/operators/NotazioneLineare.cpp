@@ -1,6 +1,8 @@
 #include "operators/NotazioneLineare.h"
 
 #include "model/CodiciComando.h"
+#include "operators/UnitaNelTesto.h"
+#include "unita/LetturaUnita.h"
 #include "values/FunzioniValore.h"
 
 #include <algorithm>
@@ -313,6 +315,11 @@ private:
             return sbaglia(inizio, QStringLiteral("numero non valido '%1'").arg(testo));
         Nodo n = nodo(NodoLineare::Genere::Numero, inizio);
         n->testo = testo;
+        const UnitaNelTesto unita = unitaDopoNumero(m_testo, m_pos);
+        if (!unita.errore.isEmpty())
+            return sbaglia(unita.inizio, unita.errore);
+        n->testo = unisciNumeroEUnita(n->testo, unita.testo);
+        m_pos = unita.fine;
         return n;
     }
 

@@ -15,7 +15,8 @@
 // a minus in front; round brackets for grouping; ^2 and ^3 (also ² ³), the worksheet's square
 // and cube, which stand after their operand and apply left to right, so 2^3^2 is (2³)²;
 // sqrt (or √), sin, cos, tan, asin, acos, atan, max; pi or π; a point (x, y); an interval
-// R[a, b]; names of symbols with their index (x1, x_1, x₁, mu or μ).
+// R[a, b]; names of symbols with their index (x1, x_1, x₁, mu or μ); a unit after a number
+// (80 mm, 30°, 0.002 kg*m^2: UnitaNelTesto.h).
 //
 // A minus binds less tightly than a power: -2^2 is -(2²), built as the product -1 · 2², as the
 // bar would build it. A minus right before a number that no power follows is part of the

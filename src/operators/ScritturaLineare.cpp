@@ -78,8 +78,10 @@ Scritto scrivi(const veskOBJ* o)
         return { QStringLiteral("0"), atomi };
     if (auto* n = qobject_cast<const numero*>(o)) {
         const QString testo = n->s().trimmed();
-        // A negative number reads as a sign in front of it: under a power it needs brackets.
-        return { testo, testo.startsWith(u'-') ? prodotti : atomi };
+        // A negative number reads as a sign in front of it, and a power after a unit would
+        // be the unit's: under a power both need brackets.
+        const bool conUnita = !n->unitaMemorizzata().isEmpty();
+        return { testo, testo.startsWith(u'-') || conUnita ? prodotti : atomi };
     }
     if (auto* op = qobject_cast<const operazioneBase*>(o))
         return scriviOperazione(op);

@@ -4,7 +4,7 @@
 #include "model/MotivoErrore.h"
 #include "model/SegnaModifica.h"
 #include "platform/StileTesto.h"
-#include "values/AritmeticaValori.h"
+#include "values/AritmeticaGrandezze.h"
 #include "values/ErroreCalcolo.h"
 #include "model/Testo.h"
 #include "model/numero.h"
@@ -85,6 +85,7 @@ void funzioneTrigonometrica::valore(listaParametri* parametri, Valore& risultato
         }
         if (!eFunzione(m_tipo))
             return;
+        richiediAngoloONumero(argomento, nomeFunzione(m_tipo).trimmed());
         x = argomento.comeReale();
     } catch (const ErroreCalcolo& errore) {
         // An operand with no numeric reading (a vector, a text) has no function value.

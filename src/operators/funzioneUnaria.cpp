@@ -2,7 +2,9 @@
 
 #include "model/SegnaModifica.h"
 #include "platform/StileTesto.h"
-#include "values/AritmeticaValori.h"
+#include "values/AritmeticaGrandezze.h"
+#include "values/ErroreUnita.h"
+#include "model/MotivoErrore.h"
 #include "platform/Canvas.h"
 #include "model/Testo.h"
 #include "model/numero.h"
@@ -98,24 +100,38 @@ void funzioneUnaria::valore(listaParametri* parametri, Valore& risultato)
         risultato = Valore::null();
         return;
     }
+    // The power in halves, as a dimension's exponents are kept.
+    int mezzi = 0;
+    double r = 0;
     switch (m_tipo) {
-    case quadrato: {
-        const double r = x.comeReale();
-        risultato = realeFinito(r * r);
+    case quadrato:
+        r = x.comeReale();
+        r = r * r;
+        mezzi = 4;
         break;
-    }
-    case cubo: {
-        const double r = x.comeReale();
-        risultato = realeFinito(r * r * r);
+    case cubo:
+        r = x.comeReale();
+        r = r * r * r;
+        mezzi = 6;
         break;
-    }
     case radiceQuadrata:
         // A negative radicand reads as 0: the root of a quantity that rounding pushed just
         // below zero stays a number.
-        risultato = realeFinito(std::sqrt(std::max(x.comeReale(), 0.0)));
+        r = std::sqrt(std::max(x.comeReale(), 0.0));
+        mezzi = 1;
         break;
     default:
-        break;
+        return;
+    }
+    if (!x.isGrandezza()) {
+        risultato = realeFinito(r);
+        return;
+    }
+    try {
+        risultato = potenzaGrandezza(x, mezzi, r);
+    } catch (const ErroreUnita& errore) {
+        MotivoErrore::segnala(errore.messaggio());
+        risultato = Valore::null();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "model/TPannelloEsterno.h"
 #include "platform/StileTesto.h"
 #include "values/AritmeticaValori.h"
+#include "values/ErroreUnita.h"
+#include "model/MotivoErrore.h"
 #include "platform/Canvas.h"
 #include "platform/HostFinestra.h"
 #include "model/Testo.h"
@@ -124,7 +126,13 @@ void operazioneBase::valore(listaParametri* parametri, Valore& risultato)
     }
     if (!sinistro.isVuotoONull() && !destro.isVuotoONull() && lunghezzeDiverse(sinistro, destro) && owner())
         owner()->host().beep();
-    risultato = combinaValori(op, sinistro, destro);
+    try {
+        risultato = combinaValori(op, sinistro, destro);
+    } catch (const ErroreUnita& errore) {
+        // The operands are told in the message: the reason the result shows beside its "err".
+        MotivoErrore::segnala(errore.messaggio());
+        risultato = Valore::null();
+    }
 }
 
 void operazioneBase::disegna(Canvas& canvas)

@@ -1,5 +1,7 @@
 #include "values/AritmeticaValori.h"
 
+#include "values/AritmeticaGrandezze.h"
+
 #include <cmath>
 
 namespace {
@@ -8,6 +10,8 @@ Valore combinaScalari(OperazioneAritmetica op, const Valore& a, const Valore& b)
 {
     if (a.isVuotoONull() || b.isVuotoONull())
         return Valore::null();
+    if (a.isGrandezza() || b.isGrandezza())
+        return combinaGrandezze(op, a, b);
     const double x = a.comeReale();
     const double y = b.comeReale();
     switch (op) {

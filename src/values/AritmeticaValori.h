@@ -20,6 +20,7 @@ bool lunghezzeDiverse(const Valore& sinistro, const Valore& destro);
 //   which have no element-wise meaning between vectors, and for vectors of different lengths;
 // - a vector and a scalar, in either order: every element combined with the scalar;
 // - an element that is Null or Empty gives a Null element, the others are still computed.
+// - a quantity: as combinaGrandezze says (AritmeticaGrandezze.h).
 // Throws ErroreCalcolo for an operand that has no numeric reading (a text that is not a
 // number, an array taken as a number).
 Valore combinaValori(OperazioneAritmetica op, const Valore& sinistro, const Valore& destro);

@@ -121,7 +121,8 @@ bool variantiUguali(const Valore& a, const Valore& b)
     case Valore::Tipo::Intero:
         return a.intero() == b.intero();
     case Valore::Tipo::Reale:
-        return a.reale() == b.reale();
+        // 80 mm and 0.08 m are the same length, but not the same value to show.
+        return a.reale() == b.reale() && a.unita() == b.unita();
     case Valore::Tipo::Testo:
         return a.testo() == b.testo();
     case Valore::Tipo::Array:

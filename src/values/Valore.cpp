@@ -2,6 +2,7 @@
 
 #include "values/ErroreCalcolo.h"
 #include "values/FunzioniValore.h"
+#include "values/UnitaMostrata.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -55,6 +56,27 @@ Valore Valore::null()
     return v;
 }
 
+Valore Valore::grandezza(double magnitudineSI, const UnitaMostrata* unita)
+{
+    if (!unita)
+        return Valore(magnitudineSI);
+    Valore v;
+    v.m_dato = Grandezza{ magnitudineSI, unita->dimensione(), unita };
+    return v;
+}
+
+const UnitaMostrata* Valore::unita() const
+{
+    const auto* g = std::get_if<Grandezza>(&m_dato);
+    return g ? g->unita : nullptr;
+}
+
+Dimensione Valore::dimensione() const
+{
+    const auto* g = std::get_if<Grandezza>(&m_dato);
+    return g ? g->dimensione : Dimensione{};
+}
+
 Valore Valore::vettore(int limiteInferiore, int limiteSuperiore)
 {
     const qint64 n = contaElementi(limiteInferiore, limiteSuperiore);
@@ -99,7 +121,9 @@ Valore::Tipo Valore::tipo() const
     static_assert(std::is_same_v<std::variant_alternative_t<std::size_t(Tipo::Reale), Dato>, double>);
     static_assert(std::is_same_v<std::variant_alternative_t<std::size_t(Tipo::Testo), Dato>, QString>);
     static_assert(std::is_same_v<std::variant_alternative_t<std::size_t(Tipo::Array), Dato>, Array>);
-    return static_cast<Tipo>(m_dato.index());
+    static_assert(std::is_same_v<std::variant_alternative_t<indiceGrandezza, Dato>, Grandezza>);
+    const std::size_t indice = m_dato.index();
+    return indice == indiceGrandezza ? Tipo::Reale : static_cast<Tipo>(indice);
 }
 
 const Valore::DatiArray& Valore::datiArray() const
@@ -207,6 +231,8 @@ qint32 Valore::intero() const
 
 double Valore::reale() const
 {
+    if (const auto* g = std::get_if<Grandezza>(&m_dato))
+        return g->si;
     if (!isReale())
         throw ErroreCalcolo(QStringLiteral("Il valore %1 non è un reale").arg(descrizione()));
     return std::get<double>(m_dato);
@@ -227,7 +253,7 @@ double Valore::comeReale() const
     case Tipo::Intero:
         return std::get<qint32>(m_dato);
     case Tipo::Reale:
-        return std::get<double>(m_dato);
+        return reale();
     case Tipo::Testo: {
         double x = 0.0;
         if (!testoInNumero(std::get<QString>(m_dato), x))
@@ -261,6 +287,8 @@ QString Valore::descrizione() const
     case Tipo::Intero:
         return QString::number(std::get<qint32>(m_dato));
     case Tipo::Reale:
+        if (const auto* g = std::get_if<Grandezza>(&m_dato))
+            return descriviReale(g->si / g->unita->scala()) + u' ' + g->unita->testo();
         return descriviReale(std::get<double>(m_dato));
     case Tipo::Testo:
         return u'"' + std::get<QString>(m_dato) + u'"';

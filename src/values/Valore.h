@@ -5,12 +5,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "values/Dimensione.h"
+
 #include <concepts>
 #include <variant>
+
+class UnitaMostrata;
 
 // A computed value of the worksheet: Empty (nothing computed yet), Null (no value: it spreads
 // through the operators and shows as "err"), a 32-bit integer, a double, a text, or an array of
 // values with explicit bounds in one or two dimensions.
+//
+// A real may carry a dimension: a quantity. It is a real in every respect (its kind is Reale
+// and reale() answers its magnitude in coherent SI, so 80 mm reads as 0.08 wherever a number is
+// asked for), and besides it knows its dimension and the unit it is shown in. A real without a
+// unit is stored and computed exactly as before quantities existed.
 //
 // Arrays share their elements and copy them only when one of the sharers changes an element, so
 // passing a table around costs a reference count. Every misuse (an index out of bounds, a
@@ -41,6 +50,8 @@ public:
     ~Valore();
 
     static Valore null();
+    // A quantity of magnitudeSI in coherent SI, shown in unita; a plain real when unita is none.
+    static Valore grandezza(double magnitudineSI, const UnitaMostrata* unita);
     // Bounds are inclusive; an upper bound one below the lower makes an empty array.
     static Valore vettore(int limiteInferiore, int limiteSuperiore);
     static Valore matrice(int inf1, int sup1, int inf2, int sup2);
@@ -55,6 +66,13 @@ public:
     bool isNumero() const { return isIntero() || isReale(); }
     bool isTesto() const { return tipo() == Tipo::Testo; }
     bool isArray() const { return tipo() == Tipo::Array; }
+    // A real that carries a unit.
+    bool isGrandezza() const { return m_dato.index() == indiceGrandezza; }
+
+    // The unit a quantity is shown in; none for anything else.
+    const UnitaMostrata* unita() const;
+    // A quantity's dimension; no dimension for anything else.
+    Dimensione dimensione() const;
 
     // Array shape; dimensions are numbered from 1. Asking a scalar for bounds throws.
     int dimensioni() const;
@@ -87,6 +105,11 @@ public:
 private:
     struct DatiArray;
     struct Nullo {};
+    struct Grandezza {
+        double si;
+        Dimensione dimensione;
+        const UnitaMostrata* unita;
+    };
     using Array = QSharedDataPointer<DatiArray>;
 
     explicit Valore(Array dati);
@@ -96,6 +119,8 @@ private:
     qsizetype posizione(int i) const;
     qsizetype posizione(int i, int j) const;
 
-    // The alternatives are in the order of Tipo, so that the index is the kind.
-    std::variant<std::monostate, Nullo, qint32, double, QString, Array> m_dato;
+    // The alternatives are in the order of Tipo, so that the index is the kind; a quantity,
+    // last, is a real.
+    std::variant<std::monostate, Nullo, qint32, double, QString, Array, Grandezza> m_dato;
+    static constexpr std::size_t indiceGrandezza = 6;
 };

@@ -23,6 +23,20 @@ struct FoglioLeggeECamma : FoglioDiLavoro {
         return qobject_cast<T*>(pagina.controlli().last());
     }
 
+    // The law's four rows: the lever rises from 30° to 40° over 0°–120°, dwells to 180°,
+    // returns to 30° by 300° and dwells to the end of the turn.
+    void quattroTratti()
+    {
+        TTabInput* t = legge->tabellaSegmenti();
+        const QStringList righe[] = { { "0", "120", "30", "40" }, { "120", "180", "40", "40" },
+                                      { "180", "300", "40", "30" }, { "300", "360", "30", "30" } };
+        for (int r = 1; r <= 4; ++r) {
+            t->aggiungiRiga();
+            for (int c = 1; c <= 4; ++c)
+                qobject_cast<numero*>(t->cella(r, c))->setS(righe[r - 1].at(c - 1));
+        }
+    }
+
     // The law at angle 0 and 60 rpm; O = (0, 0), F = (100, 0), L = 80, r = 10, the given
     // inertia, roller width 10.
     void meccanismo(const QString& inerzia)
@@ -65,14 +79,7 @@ struct FoglioLeggeECamma : FoglioDiLavoro {
 struct CammaDiProva : FoglioLeggeECamma {
     CammaDiProva()
     {
-        TTabInput* t = legge->tabellaSegmenti();
-        const QStringList righe[] = { { "0", "120", "30", "40" }, { "120", "180", "40", "40" },
-                                      { "180", "300", "40", "30" }, { "300", "360", "30", "30" } };
-        for (int r = 1; r <= 4; ++r) {
-            t->aggiungiRiga();
-            for (int c = 1; c <= 4; ++c)
-                qobject_cast<numero*>(t->cella(r, c))->setS(righe[r - 1].at(c - 1));
-        }
+        quattroTratti();
         meccanismo(QStringLiteral("1"));
         ciclo();
         camma->rilascia(legge, QPoint(1, 1));

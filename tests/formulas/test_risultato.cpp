@@ -219,7 +219,7 @@ TEST_F(Risultati, StoredPropertiesOfTheDocumentClasses)
         const char* classe;
         QStringList proprieta;
     } casi[] = {
-        { "TRisultato", { "tipo" } },
+        { "TRisultato", { "tipo", "unita" } },
         { "operazioneBase", { "tipo" } },
         { "funzioneUnaria", { "tipo" } },
         { "funzioneTrigonometrica", { "tipo" } },

@@ -1,6 +1,8 @@
 #include "Comandi.h"
 
 #include "TestoValore.h"
+#include "unita/LetturaUnita.h"
+#include "values/UnitaMostrata.h"
 
 #include "formulas/TRisultatoGrafico.h"
 #include "formulas/TabellaValoriCsv.h"
@@ -157,7 +159,18 @@ int comandoEval(const QStringList& argomenti, UsciteCli io)
     if (argomenti.size() < 2 || argomenti.at(1).isEmpty())
         return esitoUso;
     QHash<QString, double> assegnati;
-    for (const QString& a : argomenti.mid(2)) {
+    const UnitaMostrata* unita = nullptr;
+    for (int i = 2; i < argomenti.size(); ++i) {
+        const QString& a = argomenti.at(i);
+        if (a == u"--unit") {
+            const UnitaLetta letta = leggiUnita(argomenti.value(++i));
+            if (!letta.unita) {
+                io.err << letta.errore << Qt::endl;
+                return esitoUso;
+            }
+            unita = letta.unita;
+            continue;
+        }
         const qsizetype uguale = a.indexOf(u'=');
         double x = 0;
         if (uguale <= 0 || !testoInNumero(a.mid(uguale + 1), x)) {
@@ -198,7 +211,12 @@ int comandoEval(const QStringList& argomenti, UsciteCli io)
         io.err << QString::fromUtf8(errore.what()) << Qt::endl;
         return esitoFallito;
     }
-    io.out << testoPerScript(risultato) << u'\n';
+    if (unita && !(risultato.isGrandezza() && unita->dimensione().compatibile(risultato.dimensione()))) {
+        io.err << QStringLiteral("%1 is not of the dimension of the result %2").arg(unita->testo(), testoPerScript(risultato))
+               << Qt::endl;
+        return esitoFallito;
+    }
+    io.out << testoPerScript(risultato, unita) << u'\n';
     io.out.flush();
     return esitoFatto;
 }

@@ -1,11 +1,18 @@
 #include "TestoValore.h"
 
+#include "values/UnitaMostrata.h"
 #include "values/Valore.h"
 
 #include <QStringList>
 
-QString testoPerScript(const Valore& v)
+QString testoPerScript(const Valore& v, const UnitaMostrata* unita)
 {
+    if (v.isGrandezza()) {
+        if (!unita || !unita->dimensione().compatibile(v.dimensione()))
+            unita = UnitaMostrata::si(v.dimensione());
+        const double numero = unita ? v.reale() / unita->scala() : v.reale();
+        return QString::asprintf("%.17g", numero) + (unita ? u' ' + unita->testo() : QString());
+    }
     switch (v.tipo()) {
     case Valore::Tipo::Vuoto: return QStringLiteral("empty");
     case Valore::Tipo::Null: return QStringLiteral("null");
@@ -20,12 +27,12 @@ QString testoPerScript(const Valore& v)
         QStringList parti;
         if (v.dimensioni() == 1) {
             for (int i = v.limiteInferiore(1); i <= v.limiteSuperiore(1); ++i)
-                parti << testoPerScript(v.elemento(i));
+                parti << testoPerScript(v.elemento(i), unita);
         } else {
             for (int i = v.limiteInferiore(1); i <= v.limiteSuperiore(1); ++i) {
                 QStringList riga;
                 for (int j = v.limiteInferiore(2); j <= v.limiteSuperiore(2); ++j)
-                    riga << testoPerScript(v.elemento(i, j));
+                    riga << testoPerScript(v.elemento(i, j), unita);
                 parti << u'[' + riga.join(QStringLiteral(", ")) + u']';
             }
         }

@@ -13,7 +13,9 @@ namespace {
 const char* const uso =
     "usage: vesk-cli COMMAND ...\n"
     "  results FILE                        result of every panel: name, symbol, result text\n"
-    "  eval FILE PANEL [SYMBOL=NUMBER ...] value of a panel for the given real variables\n"
+    "  eval FILE PANEL [SYMBOL=NUMBER ...] [--unit U]\n"
+    "                                      value of a panel for the given real variables; a\n"
+    "                                      quantity in SI with its unit, or in U\n"
     "  render FILE OUT.png [--zoom PCT]    the page as the window draws it, PCT 10 to 1000\n"
     "  pdf FILE OUT.pdf                    the page through the printing path\n"
     "  text FILE                           the document in readable text form\n"

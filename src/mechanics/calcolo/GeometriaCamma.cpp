@@ -86,7 +86,7 @@ std::optional<RisultatoCamma> calcolaCamma(const DatiCamma& dati)
     const double pressione = sottosquadro ? 0
                                           : pressioneHertz(forza, 1 / r, -1 / rho, dati.larghezzaRullo,
                                                            numeroPoissonCamma, numeroPoissonCamma,
-                                                           moduloElasticoCamma, moduloElasticoCamma);
+                                                           dati.moduloElastico, dati.moduloElastico);
 
     RisultatoCamma risultato { Rc, qRadiansToDegrees(thetaC), Rp, qRadiansToDegrees(thetaP), qRadiansToDegrees(mu),
                                rho, pressione, forza, sottosquadro };

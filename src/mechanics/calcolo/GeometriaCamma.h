@@ -5,6 +5,11 @@
 
 #include <optional>
 
+// Steel on steel: the material both bodies are taken to be made of.
+inline constexpr double moduloElasticoCamma = 210000;
+inline constexpr double moduloElasticoCammaSI = 210e9;
+inline constexpr double numeroPoissonCamma = 10.0 / 3.0;
+
 // What the rocker-cam calculation reads. Lengths are in the user's unit; angles in degrees.
 // Torques turn the lever towards a larger swing.
 struct DatiCamma {
@@ -22,6 +27,9 @@ struct DatiCamma {
     double accelerazione = 0;     // a, degrees per second squared
     double angoloCamma = 0;       // degrees
     double giriAlMinuto = 0;      // cam speed n
+    // Of both bodies: in N/mm² for lengths in millimetres and forces in newtons, the
+    // numbers without unit this calculation has always taken; in Pa for inputs in SI.
+    double moduloElastico = moduloElasticoCamma;
 };
 
 struct RisultatoCamma {
@@ -38,9 +46,6 @@ struct RisultatoCamma {
     bool sottosquadro = false;
 };
 
-// Steel on steel: the material both bodies are taken to be made of.
-inline constexpr double moduloElasticoCamma = 210000;
-inline constexpr double numeroPoissonCamma = 10.0 / 3.0;
 
 // The roller centre, profile point, pressure angle, curvature, contact force and pressure of
 // a roller lever cam at one cam angle. The pivot is laid on the x axis at the distance of F

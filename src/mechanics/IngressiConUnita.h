@@ -1,0 +1,18 @@
+#pragma once
+
+#include "values/Valore.h"
+
+// The law and the cam compute in degrees and revolutions per minute, as their numbers without
+// unit have always been read. An input that carries a unit is brought to those units here, so
+// that 30° and 0.5236 rad, 300 rpm and 31.42 rad/s give the same motion; any other value
+// passes unchanged. A quantity of another dimension throws ErroreUnita with the input's name.
+namespace IngressiConUnita {
+
+Valore inGradi(const Valore& v, const QString& ingresso);
+Valore inGiriAlMinuto(const Valore& v, const QString& ingresso);
+
+// True when any of the values carries a unit: the cam then reads every length, inertia and
+// torque in SI and takes the elastic modulus in pascals.
+bool qualcunoConUnita(std::initializer_list<Valore> valori);
+
+} // namespace IngressiConUnita

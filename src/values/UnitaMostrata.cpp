@@ -1,0 +1,225 @@
+#include "values/UnitaMostrata.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The named SI units a product of base units is shown as.
+struct UnitaConNome {
+    const char16_t* simbolo;
+    Dimensione dimensione;
+};
+
+const QList<UnitaConNome>& unitaConNome()
+{
+    using D = Dimensione;
+    static const QList<UnitaConNome> elenco{
+        { u"N", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }) },
+        { u"Pa", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }) },
+        { u"J", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }) },
+        { u"W", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }) },
+    };
+    return elenco;
+}
+
+bool simboloDiBase(const QString& s)
+{
+    static const QStringList basi{ QStringLiteral("kg"), QStringLiteral("m"), QStringLiteral("s"), QStringLiteral("A"),
+                                   QStringLiteral("K"), QStringLiteral("mol"), QStringLiteral("cd") };
+    return basi.contains(s);
+}
+
+QString esponente(int mezzi)
+{
+    if (mezzi == 2)
+        return QString();
+    if (mezzi == 4)
+        return QStringLiteral("\u00B2");
+    if (mezzi == 6)
+        return QStringLiteral("\u00B3");
+    if (mezzi % 2 == 0)
+        return u'^' + QString::number(mezzi / 2);
+    return u'^' + QString::number(mezzi / 2.0);
+}
+
+QString testoDi(const QList<UnitaMostrata::Fattore>& fattori)
+{
+    QStringList sopra;
+    QStringList sotto;
+    for (const UnitaMostrata::Fattore& f : fattori) {
+        if (f.mezzi > 0)
+            sopra << f.simbolo + esponente(f.mezzi);
+        else
+            sotto << f.simbolo + esponente(-f.mezzi);
+    }
+    QString testo = sopra.isEmpty() ? QStringLiteral("1") : sopra.join(u'\u00B7');
+    if (sotto.size() == 1)
+        testo += u'/' + sotto.first();
+    else if (sotto.size() > 1)
+        testo += QStringLiteral("/(") + sotto.join(u'\u00B7') + u')';
+    return testo;
+}
+
+// Units live as long as the program: values point at them from anywhere.
+struct Registro {
+    QMutex guardia;
+    QHash<QString, const UnitaMostrata*> perTesto;
+    std::vector<std::unique_ptr<UnitaMostrata>> tutte;
+    // By the operands, one table for products and one for quotients.
+    QHash<QPair<const void*, const void*>, const UnitaMostrata*> combinazioni[2];
+};
+
+Registro& registro()
+{
+    static Registro r;
+    return r;
+}
+
+QList<UnitaMostrata::Fattore> fattoriDi(const UnitaMostrata* u)
+{
+    return u ? u->fattori() : QList<UnitaMostrata::Fattore>{};
+}
+
+std::optional<Dimensione> dimensioneTotale(const QList<UnitaMostrata::Fattore>& fattori)
+{
+    Dimensione totale;
+    for (const UnitaMostrata::Fattore& f : fattori) {
+        const auto parte = f.dimensione.potenza(f.mezzi);
+        const auto somma = parte ? totale.per(*parte) : std::nullopt;
+        if (!somma)
+            return std::nullopt;
+        totale = *somma;
+    }
+    return totale;
+}
+
+// A ratio of like quantities (m/mm) is a plain number; base units that make up a named unit
+// exactly are that unit.
+QList<UnitaMostrata::Fattore> semplifica(QList<UnitaMostrata::Fattore> fattori)
+{
+    const std::optional<Dimensione> totale = dimensioneTotale(fattori);
+    if (!totale)
+        return fattori;
+    if (totale->nulla())
+        return {};
+    for (const UnitaMostrata::Fattore& f : fattori) {
+        if (!simboloDiBase(f.simbolo) || f.scala != 1.0)
+            return fattori;
+    }
+    for (const UnitaConNome& n : unitaConNome()) {
+        if (n.dimensione == *totale)
+            return { UnitaMostrata::Fattore{ QString::fromUtf16(n.simbolo), 2, 1.0, n.dimensione } };
+    }
+    return fattori;
+}
+
+enum class Operazione { per, diviso };
+
+const UnitaMostrata* combina(const UnitaMostrata* a, const UnitaMostrata* b, Operazione op)
+{
+    Registro& r = registro();
+    const QPair<const void*, const void*> chiave(a, b);
+    auto& combinazioni = r.combinazioni[int(op)];
+    {
+        QMutexLocker blocco(&r.guardia);
+        if (auto trovata = combinazioni.constFind(chiave); trovata != combinazioni.cend())
+            return trovata.value();
+    }
+    QList<UnitaMostrata::Fattore> fattori = fattoriDi(a);
+    for (UnitaMostrata::Fattore f : fattoriDi(b)) {
+        if (op == Operazione::diviso)
+            f.mezzi = -f.mezzi;
+        fattori << f;
+    }
+    const UnitaMostrata* risultato = UnitaMostrata::da(semplifica(fattori));
+    QMutexLocker blocco(&r.guardia);
+    combinazioni.insert(chiave, risultato);
+    return risultato;
+}
+
+} // namespace
+
+const UnitaMostrata* UnitaMostrata::da(QList<Fattore> fattori)
+{
+    // Merged in the order they first appear: kg·m² stays written as the user wrote it.
+    QList<Fattore> uniti;
+    for (const Fattore& f : fattori) {
+        auto stesso = std::find_if(uniti.begin(), uniti.end(), [&](const Fattore& u) { return u.simbolo == f.simbolo; });
+        if (stesso == uniti.end())
+            uniti << f;
+        else
+            stesso->mezzi += f.mezzi;
+    }
+    uniti.removeIf([](const Fattore& f) { return f.mezzi == 0; });
+    if (uniti.isEmpty())
+        return nullptr;
+
+    const QString testo = testoDi(uniti);
+    Registro& r = registro();
+    QMutexLocker blocco(&r.guardia);
+    if (const UnitaMostrata* esistente = r.perTesto.value(testo))
+        return esistente;
+    auto nuova = std::unique_ptr<UnitaMostrata>(new UnitaMostrata);
+    nuova->m_testo = testo;
+    nuova->m_fattori = uniti;
+    for (const Fattore& f : uniti)
+        nuova->m_scala *= std::pow(f.scala, f.mezzi / 2.0);
+    nuova->m_dimensione = dimensioneTotale(uniti).value_or(Dimensione{});
+    const UnitaMostrata* risultato = nuova.get();
+    r.tutte.push_back(std::move(nuova));
+    r.perTesto.insert(testo, risultato);
+    return risultato;
+}
+
+const UnitaMostrata* UnitaMostrata::semplice(const QString& simbolo, double scala, const Dimensione& dimensione)
+{
+    return da({ Fattore{ simbolo, 2, scala, dimensione } });
+}
+
+const UnitaMostrata* UnitaMostrata::per(const UnitaMostrata* a, const UnitaMostrata* b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return combina(a, b, Operazione::per);
+}
+
+const UnitaMostrata* UnitaMostrata::diviso(const UnitaMostrata* a, const UnitaMostrata* b)
+{
+    if (!b)
+        return a;
+    return combina(a, b, Operazione::diviso);
+}
+
+const UnitaMostrata* UnitaMostrata::potenza(const UnitaMostrata* a, int mezziEsponente, bool& ok)
+{
+    ok = true;
+    QList<Fattore> fattori = fattoriDi(a);
+    for (Fattore& f : fattori) {
+        const int doppio = f.mezzi * mezziEsponente;
+        if (doppio % 2 != 0) {
+            ok = false;
+            return nullptr;
+        }
+        f.mezzi = doppio / 2;
+    }
+    return da(semplifica(fattori));
+}
+
+const UnitaMostrata* UnitaMostrata::si(const Dimensione& dimensione)
+{
+    static const char16_t* const simboli[Dimensione::numeroBasi] = { u"kg", u"m", u"s", u"A", u"K", u"mol", u"cd", u"rad" };
+    QList<Fattore> fattori;
+    for (int i = 0; i < Dimensione::numeroBasi; ++i) {
+        if (dimensione.mezzi[i] != 0)
+            fattori << Fattore{ QString::fromUtf16(simboli[i]), dimensione.mezzi[i], 1.0,
+                                Dimensione::di(Dimensione::Base(i)) };
+    }
+    return da(semplifica(fattori));
+}
