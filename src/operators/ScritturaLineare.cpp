@@ -46,7 +46,8 @@ Scritto scriviChiamata(const chiamata* c)
     QStringList argomenti;
     for (const argomentoChiamata* a : c->argomenti()) {
         const QString valore = scrivi(a->espressione()).testo;
-        const QString variabile = simboloDi(a->variabile());
+        // A variable deleted since writes a name that reads back as an unknown one.
+        const QString variabile = a->perVariabile() && !a->variabile() ? QStringLiteral("?") : simboloDi(a->variabile());
         argomenti.append(variabile.isEmpty() ? valore : variabile + QStringLiteral(" = ") + valore);
     }
     const QString funzione = simboloDi(c->funzione());

@@ -33,6 +33,7 @@ void argomentoChiamata::creaFigli()
 void argomentoChiamata::setVariabile(VeskPanel* variabile)
 {
     m_variabile = variabile;
+    m_perVariabile = m_perVariabile || variabile;
     segnaModifica(this, tutteLeModifiche);
 }
 

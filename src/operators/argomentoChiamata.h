@@ -24,6 +24,9 @@ public:
 
     VeskPanel* variabile() const { return m_variabile.data(); }
     void setVariabile(VeskPanel* variabile);
+    // Whether the argument was made for a variable, which may since have been deleted: it
+    // then sets nothing, rather than whichever variable the function has left.
+    bool perVariabile() const { return m_perVariabile; }
     // The expression of the value; none in a damaged document.
     veskOBJ* espressione() const;
     // Shows or empties the variable's name and the " = " after it.
@@ -31,4 +34,5 @@ public:
 
 private:
     QPointer<VeskPanel> m_variabile;
+    bool m_perVariabile = false;
 };

@@ -43,6 +43,10 @@ QString simbolo(const VeskPanel* pannello)
 int variabileLegata(const argomentoChiamata* argomento, const VeskPanel* funzione, const listaParametri& variabili,
                     QString& motivo)
 {
+    if (argomento->perVariabile() && !argomento->variabile()) {
+        motivo = QStringLiteral("la variabile di un argomento di %1 non c'è più").arg(simbolo(funzione));
+        return -1;
+    }
     if (const VeskPanel* variabile = argomento->variabile()) {
         const int i = variabili.indiceDi(variabile);
         if (i < 0)

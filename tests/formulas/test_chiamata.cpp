@@ -18,6 +18,20 @@
 
 namespace {
 
+// Where two documents' text forms part, line by line; empty when they are the same.
+std::string differenza(const QByteArray& atteso, const QByteArray& ottenuto)
+{
+    const QStringList a = documentoInTesto(atteso).split(u'\n');
+    const QStringList b = documentoInTesto(ottenuto).split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = a.value(i, QStringLiteral("<end>"));
+        const QString y = b.value(i, QStringLiteral("<end>"));
+        if (x != y)
+            return QStringLiteral("line %1: expected '%2', got '%3'").arg(i + 1).arg(x, y).toStdString();
+    }
+    return {};
+}
+
 struct Foglio : FoglioDiLavoro {
     formula* scritta(const QString& nome, const QString& testo)
     {
@@ -121,6 +135,32 @@ TEST_F(Funzioni, ACallThatSetsNoVariableOfItsFunctionShowsErrWithTheReason)
     }
 }
 
+TEST_F(Funzioni, AnArgumentWhoseVariableIsDeletedSetsNoOtherVariable)
+{
+    formula* h = foglio.scritta(QStringLiteral("h"), QStringLiteral("g(u = 2)"));
+    foglio.ciclo();
+    ASSERT_EQ(h->parametri().numero(), 1);
+    delete u;
+    foglio.ciclo();
+    EXPECT_EQ(Foglio::risultato(h), QStringLiteral(" = err"));
+    EXPECT_EQ(Foglio::motivo(h), QStringLiteral("la variabile di un argomento di g non c'è più"));
+    EXPECT_EQ(scriviLineare(h->oggettoMat()), QStringLiteral("g(? = 2)"));
+}
+
+TEST_F(Funzioni, ACopiedCallPastesAsACallOfTheSameFunction)
+{
+    formula* z = foglio.scritta(QStringLiteral("z"), QStringLiteral("g(t = 2, u = y(1))"));
+    formula* w = foglio.scritta(QStringLiteral("w"), QStringLiteral("1 + 1"));
+    foglio.ciclo();
+    z->copia(z->oggettoMat());
+    auto* somma = qobject_cast<operazione*>(w->oggettoMat());
+    ASSERT_NE(somma, nullptr);
+    ASSERT_TRUE(w->incolla(somma->figlio(2)));
+    foglio.ciclo();
+    EXPECT_EQ(scriviLineare(w->oggettoMat()), QStringLiteral("1 + g(t = 2, u = y(1))"));
+    EXPECT_EQ(Foglio::risultato(w), QStringLiteral(" = 4"));
+}
+
 TEST_F(Funzioni, TheNotationRefusesWhatNamesNothing)
 {
     formula* e = foglio.nuovaFormula(QStringLiteral("e"));
@@ -195,6 +235,7 @@ TEST_F(Funzioni, TheCommandUndoesAndRedoesAsOneStep)
     {
         PassoModifica passo(&foglio.pagina, QStringLiteral("nuova formula"));
         z = foglio.scritta(QStringLiteral("z"), QStringLiteral("y"));
+        foglio.insieme->ricostruisciDescrizioni();
     }
     foglio.ciclo();
     const QByteArray prima = scriviDocumento(&foglio.pagina);
@@ -210,10 +251,10 @@ TEST_F(Funzioni, TheCommandUndoesAndRedoesAsOneStep)
     const QByteArray dopo = scriviDocumento(&foglio.pagina);
     ASSERT_TRUE(storia.annulla());
     foglio.ciclo();
-    EXPECT_EQ(documentoInTesto(scriviDocumento(&foglio.pagina)).toStdString(), documentoInTesto(prima).toStdString());
+    EXPECT_EQ(differenza(prima, scriviDocumento(&foglio.pagina)), "");
     ASSERT_TRUE(storia.ripeti());
     foglio.ciclo();
-    EXPECT_EQ(documentoInTesto(scriviDocumento(&foglio.pagina)).toStdString(), documentoInTesto(dopo).toStdString());
+    EXPECT_EQ(differenza(dopo, scriviDocumento(&foglio.pagina)), "");
 }
 
 TEST_F(Funzioni, ADocumentWithCallsIsReadAndWrittenByteForByte)
@@ -229,7 +270,7 @@ TEST_F(Funzioni, ADocumentWithCallsIsReadAndWrittenByteForByte)
     QImage misura(1, 1, QImage::Format_RGB32);
     Canvas canvas(&misura);
     letta.cicloPagina(canvas);
-    EXPECT_EQ(scriviDocumento(&letta), scritto);
+    EXPECT_EQ(scriviDocumento(&letta), scritto) << differenza(scritto, scriviDocumento(&letta));
 
     // Read back, the calls compute as before.
     QStringList risultati;
