@@ -4,7 +4,7 @@ SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps build run test test-asan fuzz bench clean
+.PHONY: deps build run test test-asan fuzz bench esempi clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -44,6 +44,16 @@ fuzz: deps
 	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus_frammenti
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/fuzz/fuzz_notazione_lineare \
 	  $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus_notazione
+
+# The worked examples the program ships, written again by their generator, and the README's
+# picture of the cam example drawn from the written document.
+esempi: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target vesk-esempi vesk-cli
+	./$(BUILD)/tools/vesk-esempi/vesk-esempi data/examples
+	mkdir -p doc
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/vesk-cli/vesk-cli render \
+	  data/examples/camma-a-bilancere-con-rotella.vsk doc/esempio-camma.png --zoom 60
 
 bench: build
 	./$(BUILD)/bench/vesk-bench

@@ -187,10 +187,11 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
     return legge;
 }
 
-TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina)
+TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina, QStringList leggi)
 {
     formula* angolo = nullptr;
-    const QStringList leggi = LeggiDisponibili::nomi();
+    if (leggi.isEmpty())
+        leggi = LeggiDisponibili::nomi();
     TleggeMoto* legge = costruisciLegge(pagina, int(leggi.size()), angolo);
     qobject_cast<TNome*>(angolo->nome())->impostaNome(QStringLiteral("t"), QString());
     // The angle input shows the name it was linked with: link it again under the new one.
@@ -210,19 +211,11 @@ TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina)
                 qobject_cast<numero*>(qobject_cast<OBJInput*>(lista->figlio(i))->espressione())->setS(frazioni.at(i));
         }
     }
-    insiemeCalcolato* insieme = primoInsieme(pagina);
     for (int i = 0; i < 4; ++i) {
-        insieme->eseguiComando(Comando::NuovoGrafico, insieme);
-        auto* g = ultimoMembro<grafico>(insieme);
-        ciclo(pagina);
-        const Rettangolo& r = g->nomeFunzione()->rettangolo();
-        const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        if (g->trascinaSopra(legge->output(i), centro))
-            g->rilascia(legge->output(i), centro);
+        grafico* g = graficoDi(pagina, legge->output(i));
         // Fine enough to show each law's shape within its eighth of the turn.
         g->diagramma()->setNMinPunti(721);
         g->diagramma()->setWgraf(600);
-        pagina.impostaOggettoPuntato(nullptr);
     }
     ciclo(pagina);
     return legge;
@@ -237,6 +230,18 @@ TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, D
         numeroIn(tabella->cella(r, 3), QString::fromLatin1(alzate[(r - 1) % 4][0]));
         numeroIn(tabella->cella(r, 4), QString::fromLatin1(alzate[(r - 1) % 4][1]));
     }
+    TCamma* camma = cammaSullaLegge(pagina, legge);
+    if (disegno) {
+        // Ap, Rc and F over the turn, each the cam's output dropped on a graph's name.
+        for (const int uscita : { 2, 3, 5 })
+            graficoDi(pagina, camma->output(uscita));
+        *disegno = disegnoDi(pagina, camma);
+    }
+    return camma;
+}
+
+TCamma* cammaSullaLegge(TPannelloEsterno& pagina, TleggeMoto* legge)
+{
     insiemeCalcolato* insieme = primoInsieme(pagina);
     insieme->eseguiComando(Comando::NuovaCamma, insieme);
     auto* camma = qobject_cast<TCamma*>(pagina.controlli().last());
@@ -253,29 +258,34 @@ TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, D
     ciclo(pagina);
     camma->rilascia(legge, QPoint(1, 1));
     ciclo(pagina);
-    if (disegno) {
-        // Ap, Rc and F over the turn, each the cam's output dropped on a graph's name.
-        for (const int uscita : { 2, 3, 5 }) {
-            insieme->eseguiComando(Comando::NuovoGrafico, insieme);
-            auto* g = ultimoMembro<grafico>(insieme);
-            ciclo(pagina);
-            const Rettangolo& r = g->nomeFunzione()->rettangolo();
-            const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-            g->trascinaSopra(camma->output(uscita), sulNome);
-            g->rilascia(camma->output(uscita), sulNome);
-            pagina.impostaOggettoPuntato(nullptr);
-            ciclo(pagina);
-        }
-        auto* d = VeskPanel::creaFiglio<Disegno2D>(&pagina, &pagina, nullptr);
-        ciclo(pagina);
-        const Rettangolo r = d->segnaposto()->rettangolo();
-        const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        d->trascinaSopra(camma, sulNome);
-        d->rilascia(camma, sulNome);
-        ciclo(pagina);
-        *disegno = d;
-    }
     return camma;
+}
+
+grafico* graficoDi(TPannelloEsterno& pagina, VeskPanel* funzione)
+{
+    insiemeCalcolato* insieme = primoInsieme(pagina);
+    insieme->eseguiComando(Comando::NuovoGrafico, insieme);
+    auto* g = ultimoMembro<grafico>(insieme);
+    ciclo(pagina);
+    const Rettangolo& r = g->nomeFunzione()->rettangolo();
+    const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    if (g->trascinaSopra(funzione, sulNome))
+        g->rilascia(funzione, sulNome);
+    pagina.impostaOggettoPuntato(nullptr);
+    ciclo(pagina);
+    return g;
+}
+
+Disegno2D* disegnoDi(TPannelloEsterno& pagina, TCamma* camma)
+{
+    auto* d = VeskPanel::creaFiglio<Disegno2D>(&pagina, &pagina, nullptr);
+    ciclo(pagina);
+    const Rettangolo r = d->segnaposto()->rettangolo();
+    const QPoint sulNome((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    d->trascinaSopra(camma, sulNome);
+    d->rilascia(camma, sulNome);
+    ciclo(pagina);
+    return d;
 }
 
 formula* costruisciDiamante(TPannelloEsterno& pagina, int k)

@@ -2,13 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class Disegno2D;
 class TCamma;
 class TFBlocchi;
 class TPannelloEsterno;
 class TleggeMoto;
+class VeskPanel;
 class formula;
+class grafico;
 class insiemeCalcolato;
 
 // Worksheets built in code for the benchmarks and for vesk-genera, through the same commands
@@ -39,13 +42,21 @@ TleggeMoto* costruisciLegge(TPannelloEsterno& pagina, int righe, formula*& angol
 
 // The laws of the law column side by side: one row per law over its eighth of the turn, rising
 // to 10 and back in turn (the generalised one with fractions 0.05, 0.1, 0.15, 0.3, 0.2, 0.1, 0.1),
-// and graphs of x, v, a and j over the turn.
-TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina);
+// and graphs of x, v, a and j over the turn. leggi: the laws by name, in order; none for every
+// law of the column.
+TleggeMoto* costruisciConfrontoLeggi(TPannelloEsterno& pagina, QStringList leggi = {});
 // angolo = R [0 , 360], a motion law of the given rows driven by it at 60 turns a minute, the
 // rows of equal width rising, dwelling, returning and dwelling in turn (the lever swinging
 // between 30° and 40°), and a cam on it: O = (0, 0), F = (100, 0), L = 80, r = 10, J = 1,
 // roller width 10. With a drawing, the drawing of the mechanism after the cam (none otherwise).
 TCamma* costruisciCamma(TPannelloEsterno& pagina, int righe, formula*& angolo, Disegno2D** disegno = nullptr);
+
+// A cam on the law, made by the set's command, with the inputs costruisciCamma gives it.
+TCamma* cammaSullaLegge(TPannelloEsterno& pagina, TleggeMoto* legge);
+// A new graph of the first set showing funzione, dropped on the graph's name as a user does.
+grafico* graficoDi(TPannelloEsterno& pagina, VeskPanel* funzione);
+// A 2D drawing at the end of the page with the cam dropped on it.
+Disegno2D* disegnoDi(TPannelloEsterno& pagina, TCamma* camma);
 
 // A function block of the given rows: row i applies on [i, i + 2] with the function 1, and
 // its X lies halfway, so an X is covered by two rows.

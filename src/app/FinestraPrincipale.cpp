@@ -3,6 +3,7 @@
 #include "app/AzioniStandard.h"
 #include "app/DialoghiUtente.h"
 #include "app/DocumentiRecenti.h"
+#include "app/Esempi.h"
 #include "app/FileDocumento.h"
 #include "app/Programma.h"
 #include "model/CatalogoPannelli.h"
@@ -134,6 +135,7 @@ void FinestraPrincipale::creaMenu()
             8000);
     });
     connect(m_servizio, &TServizioFile::documentoUsato, m_recenti, &DocumentiRecenti::usato);
+    creaMenuEsempi(file);
     file->addSeparator();
     file->addAction(m_azioni->ChiudiProgramma1);
 
@@ -160,6 +162,23 @@ void FinestraPrincipale::creaMenu()
     connect(m_voceDebug, &QAction::toggled, this, [this](bool acceso) { m_debug->impostaAttivo(acceso); });
     connect(m_azioni->About1, &QAction::triggered, this, &FinestraPrincipale::mostraAbout);
     connect(m_azioni->ChiudiProgramma1, &QAction::triggered, this, &QWidget::close);
+}
+
+void FinestraPrincipale::creaMenuEsempi(QMenu* file)
+{
+    m_menuEsempi = file->addMenu(QStringLiteral("&Esempi"));
+    m_menuEsempi->setObjectName(QStringLiteral("MenuEsempi"));
+    for (const Esempi::Esempio& esempio : Esempi::elenco()) {
+        QAction* voce = m_menuEsempi->addAction(esempio.titolo);
+        voce->setStatusTip(QStringLiteral("apre una copia di sola lettura di %1").arg(QDir::toNativeSeparators(esempio.file)));
+        connect(voce, &QAction::triggered, this, [this, percorso = esempio.file] { m_servizio->richiamaCopia(percorso); });
+    }
+    m_menuEsempi->setEnabled(!m_menuEsempi->isEmpty());
+}
+
+bool FinestraPrincipale::apriEsempio(const QString& percorso)
+{
+    return m_servizio->richiamaCopia(percorso);
 }
 
 void FinestraPrincipale::creaMenuModifica(QMenuBar* barra)
@@ -289,8 +308,15 @@ QWidget* FinestraPrincipale::creaAreaCentrale()
 void FinestraPrincipale::collegaServizio()
 {
     TPannelloEsterno* pagina = m_pagina.get();
-    m_servizio->OnNewFile = [pagina](const QString&) { nuovoDocumento(pagina); };
-    m_servizio->OnLoad = [pagina](const QString& nomeFile) { leggiFileDocumento(pagina, nomeFile); };
+    // A new page says where to start until its first edit; an opened document has no need of it.
+    m_servizio->OnNewFile = [this, pagina](const QString&) {
+        nuovoDocumento(pagina);
+        m_vista->impostaSuggerimento(suggerimentoPaginaVuota());
+    };
+    m_servizio->OnLoad = [this, pagina](const QString& nomeFile) {
+        m_vista->impostaSuggerimento({});
+        leggiFileDocumento(pagina, nomeFile);
+    };
     m_servizio->OnSave = [pagina](const QString& nomeFile) { scriviFileDocumento(pagina, nomeFile); };
     m_servizio->OnPrint = [this](const QString&) {
         stampaPagina(m_pagina.get(), m_servizio->stampante(), m_servizio->nomeDocumento());
@@ -298,11 +324,19 @@ void FinestraPrincipale::collegaServizio()
     // The view takes the size the laid-out page needs at its next paint.
     m_servizio->OnSetZoomPerc = [pagina](int percentuale) { applicaScala(pagina, percentuale, percentuale); };
 
-    connect(pagina, &TPannelloEsterno::modificataDallUtente, m_servizio,
-            [this] { m_servizio->impostaModificato(true); });
+    connect(pagina, &TPannelloEsterno::modificataDallUtente, m_servizio, [this] {
+        m_servizio->impostaModificato(true);
+        m_vista->impostaSuggerimento({});
+    });
     connect(pagina, &TPannelloEsterno::erroreCalcolo, statusBar(),
             [this](const QString& messaggio) { statusBar()->showMessage(messaggio); });
     connect(pagina, &TPannelloEsterno::letturaRifiutata, m_servizio, &TServizioFile::mostraErrore);
+}
+
+QStringList FinestraPrincipale::suggerimentoPaginaVuota()
+{
+    return { QStringLiteral("Per una nuova formula: clic su «elenco dei simboli utilizzati», poi sul primo pulsante della barra."),
+             QStringLiteral("Esempi pronti da aprire e modificare: menu File → Esempi.") };
 }
 
 void FinestraPrincipale::mostraAbout()

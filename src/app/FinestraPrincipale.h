@@ -41,6 +41,7 @@ public:
     StoriaDocumento* storia() const { return m_storia; }
     DocumentiRecenti* documentiRecenti() const { return m_recenti; }
     QMenu* menuModifica() const { return m_menuModifica; }
+    QMenu* menuEsempi() const { return m_menuEsempi; }
     QAction* azioneAnnulla() const { return m_annulla; }
     QAction* azioneRipeti() const { return m_ripeti; }
     QAction* azioneTaglia() const { return m_taglia; }
@@ -54,6 +55,11 @@ public:
     // Opens a document named from outside the program (the command line): a file that
     // cannot be read gives the usual message and leaves the empty document.
     bool apriFile(const QString& file);
+    // Opens a worked example as a read-only copy: saving it asks for a new name.
+    bool apriEsempio(const QString& percorso);
+
+    // The two lines an empty new page shows until its first edit.
+    static QStringList suggerimentoPaginaVuota();
 
     // Large enough for the sheet's width at 100 % with its margins, within the screen.
     QSize dimensioneIniziale() const;
@@ -73,6 +79,7 @@ protected:
 private:
     void creaMenu();
     void creaMenuModifica(QMenuBar* barra);
+    void creaMenuEsempi(QMenu* file);
     void aggiornaAzioniStoria();
     void eliminaSelezione();
     void ripristinaGeometria();
@@ -96,6 +103,7 @@ private:
     StoriaDocumento* m_storia = nullptr;
     DocumentiRecenti* m_recenti = nullptr;
     QMenu* m_menuModifica = nullptr;
+    QMenu* m_menuEsempi = nullptr;
     QAction* m_annulla = nullptr;
     QAction* m_ripeti = nullptr;
     QAction* m_taglia = nullptr;

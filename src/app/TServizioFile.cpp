@@ -82,6 +82,7 @@ bool TServizioFile::nuovo()
 {
     if (!chiediSalvataggio())
         return false;
+    m_copiaSolaLettura = false;
     impostaNomeFile(senzaNome);
     const bool fatto = esegui(OnNewFile, m_nomeCompleto);
     Q_EMIT documentoSostituito();
@@ -98,14 +99,39 @@ bool TServizioFile::richiama()
     const QString scelto = m_dialoghi->scegliFileDaAprire(filtro());
     if (scelto.isEmpty())
         return false;
-    return leggiFile(scelto);
+    return leggiFileProprio(scelto);
 }
 
 bool TServizioFile::richiamaFile(const QString& file)
 {
     if (!chiediSalvataggio())
         return false;
-    return leggiFile(file);
+    return leggiFileProprio(file);
+}
+
+bool TServizioFile::leggiFileProprio(const QString& file)
+{
+    const bool copiaPrima = m_copiaSolaLettura;
+    m_copiaSolaLettura = false;
+    if (leggiFile(file))
+        return true;
+    m_copiaSolaLettura = copiaPrima;
+    return false;
+}
+
+bool TServizioFile::richiamaCopia(const QString& file)
+{
+    if (!chiediSalvataggio())
+        return false;
+    const bool copiaPrima = m_copiaSolaLettura;
+    m_copiaSolaLettura = true;
+    if (leggiFile(file)) {
+        if (m_finestra)
+            m_finestra->setWindowTitle(m_finestra->windowTitle() + QStringLiteral("(sola lettura) "));
+        return true;
+    }
+    m_copiaSolaLettura = copiaPrima;
+    return false;
 }
 
 bool TServizioFile::leggiFile(const QString& scelto)
@@ -126,7 +152,9 @@ bool TServizioFile::leggiFile(const QString& scelto)
     }
     // Changes of the document before, if any, were given up at the save question.
     impostaModificato(false);
-    Q_EMIT documentoUsato(QFileInfo(m_nomeCompleto).absoluteFilePath());
+    // A read-only copy is reached again through its own menu, not the recent documents.
+    if (!m_copiaSolaLettura)
+        Q_EMIT documentoUsato(QFileInfo(m_nomeCompleto).absoluteFilePath());
     return true;
 }
 
@@ -144,6 +172,7 @@ bool TServizioFile::salva()
 
 void TServizioFile::salvato()
 {
+    m_copiaSolaLettura = false;
     impostaModificato(false);
     Q_EMIT documentoSalvato();
     Q_EMIT documentoUsato(QFileInfo(m_nomeCompleto).absoluteFilePath());
@@ -248,7 +277,7 @@ int TServizioFile::passoZoomMeno(int percentuale)
 
 bool TServizioFile::haNome() const
 {
-    return !m_nomeDocumento.isEmpty() && m_nomeDocumento != senzaNome;
+    return !m_copiaSolaLettura && !m_nomeDocumento.isEmpty() && m_nomeDocumento != senzaNome;
 }
 
 bool TServizioFile::esegui(const std::function<void(const QString&)>& evento, const QString& nomeFile)

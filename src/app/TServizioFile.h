@@ -62,6 +62,11 @@ public:
     // Opens a named file without the dialog (recent documents, the command line), after the
     // unsaved-changes question.
     bool richiamaFile(const QString& file);
+    // Opens a document as a read-only copy (a worked example): it is named as usual, but
+    // saving asks for a new name, so the original file is never written by a plain save.
+    bool richiamaCopia(const QString& file);
+    // The document came from richiamaCopia and has not been saved under a name of its own.
+    bool copiaSolaLettura() const { return m_copiaSolaLettura; }
     // True when the document has no unsaved changes afterwards.
     bool salva();
     bool salvaConNome();
@@ -99,6 +104,8 @@ Q_SIGNALS:
 private:
     bool haNome() const;
     bool leggiFile(const QString& file);
+    // Reads a file of the user's own: any read-only copy before it ends once it is read.
+    bool leggiFileProprio(const QString& file);
     void salvato();
     // Runs an event; a thrown error is shown and answered as false.
     bool esegui(const std::function<void(const QString&)>& evento, const QString& nomeFile);
@@ -109,6 +116,7 @@ private:
     std::unique_ptr<QPrinter> m_stampante;
 
     bool m_modificato = false;
+    bool m_copiaSolaLettura = false;
     int m_zoom = 100;
     QString m_fileScelto;
     QString m_nomeDocumento = QStringLiteral("NoName");

@@ -1,3 +1,4 @@
+#include "app/Esempi.h"
 #include "app/FinestraPrincipale.h"
 #include "app/IconeStandard.h"
 #include "app/Programma.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -40,7 +42,27 @@ int main(int argc, char** argv)
     argomenti.addHelpOption();
     argomenti.addVersionOption();
     argomenti.addPositionalArgument(QStringLiteral("file"), QStringLiteral("il documento da aprire (.vsk)"));
+    const QCommandLineOption opzioneEsempio(QStringLiteral("example"),
+        QStringLiteral("apre una copia di sola lettura dell'esempio NOME (basta l'inizio del nome)"), QStringLiteral("NOME"));
+    argomenti.addOption(opzioneEsempio);
     argomenti.process(app);
+
+    // Checked before the window opens: a wrong name is a usage error with the names to choose from.
+    QString esempio;
+    if (argomenti.isSet(opzioneEsempio)) {
+        const QList<Esempi::Esempio> esempi = Esempi::elenco();
+        const Esempi::Esempio* scelto = Esempi::trova(esempi, argomenti.value(opzioneEsempio));
+        if (!scelto) {
+            QTextStream errore(stderr);
+            errore << "Nessun esempio " << argomenti.value(opzioneEsempio) << "; gli esempi sono:\n";
+            for (const Esempi::Esempio& e : esempi)
+                errore << "  " << e.nome << '\n';
+            if (esempi.isEmpty())
+                errore << "  (nessuno: cercati in " << Esempi::cartelleCandidate().join(QStringLiteral(", ")) << ")\n";
+            return 2;
+        }
+        esempio = scelto->file;
+    }
 
     FinestraPrincipale finestra;
     if (qEnvironmentVariableIsSet("VESK_ESCI_AL_PRIMO_DISEGNO")) {
@@ -49,7 +71,9 @@ int main(int argc, char** argv)
     }
     finestra.show();
     // Opened once the window is up, so a file that cannot be read shows its message over it.
-    if (const QStringList file = argomenti.positionalArguments(); !file.isEmpty())
+    if (!esempio.isEmpty())
+        QTimer::singleShot(0, &finestra, [&finestra, esempio] { finestra.apriEsempio(esempio); });
+    else if (const QStringList file = argomenti.positionalArguments(); !file.isEmpty())
         QTimer::singleShot(0, &finestra, [&finestra, primo = file.first()] { finestra.apriFile(primo); });
     return app.exec();
 }

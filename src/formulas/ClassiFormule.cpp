@@ -5,12 +5,15 @@
 #include "formulas/OBJInput.h"
 #include "formulas/TRisultato.h"
 #include "formulas/TRisultatoGrafico.h"
+#include "formulas/TRisultatoTabella.h"
+#include "formulas/TabellaValoriCsv.h"
 #include "formulas/TTabInput.h"
 #include "formulas/TveskTab.h"
 #include "formulas/colonna.h"
 #include "formulas/formula.h"
 #include "formulas/listaOBJInput.h"
 #include "formulas/provaComp.h"
+#include "formulas/tabellaValori.h"
 #include "model/CatalogoComandi.h"
 #include "model/CatalogoPannelli.h"
 #include "model/CodiciComando.h"
@@ -29,6 +32,19 @@ void registraNomi()
         { TogliRiga, u"TogliRiga", "togli riga" },
         { Colonna, u"Colonna", "colonna" },
     });
+}
+
+// The table's values for a report or a spreadsheet.
+EsportazionePannello esportazioneTabella()
+{
+    return { QStringLiteral("Esporta &tabella…"),
+             { QStringLiteral("CSV (*.csv)") },
+             [](VeskPanel* pannello, const QString& percorso, int) {
+                 auto* tabella = qobject_cast<tabellaValori*>(pannello);
+                 if (!tabella)
+                     return QStringLiteral("il pannello non è una tabella dei valori");
+                 return esportaTabellaValori(*tabella, percorso);
+             } };
 }
 
 } // namespace
@@ -55,6 +71,15 @@ void registraClassiFormule()
                                             .nomeComando = QStringLiteral("nuova equazione composta di prova"),
                                             .icona = CatalogoComandi::percorsoIcona(u"NuovaProvaComp"),
                                             .postoNellaBarra = 5 });
+
+    RegistroClassi::registra<TRisultatoTabella>();
+    CatalogoPannelli::registra<tabellaValori>({ .comando = tabellaValori::comandoNuova,
+                                                .nomeComando = QStringLiteral("nuova tabella dei valori"),
+                                                .icona = CatalogoComandi::percorsoIcona(u"NuovaTabellaValori"),
+                                                .postoNellaBarra = 6,
+                                                .voceMenu = tabellaValori::voceMenu,
+                                                .didascalia = QStringLiteral("&Tabella dei valori"),
+                                                .esportazioni = { esportazioneTabella() } });
 
     registraNomi();
 }

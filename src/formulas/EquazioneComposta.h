@@ -58,6 +58,9 @@ public:
     // The value output i (from 0) shows: element i of the compound's value. A compound whose
     // later outputs are no part of the value its readers take computes them here.
     virtual void valoreUscita(int i, listaParametri* parametri, Valore& risultato);
+    // Output i's parameters are the compound's less those taken out here: an output that
+    // sweeps a variable over its range depends on it no more.
+    virtual void togliParametriIgnoratiDa(int, listaParametri&) {}
 
     // Inputs and tables are numbered from 1, outputs from 0, each in child order.
     OBJInput* input(int n) const;

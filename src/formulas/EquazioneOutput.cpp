@@ -47,6 +47,12 @@ QList<double> EquazioneOutput::ascisseNotevoli(int k, listaParametri* parametri)
     return c ? c->ascisseNotevoli(k, parametri) : QList<double>();
 }
 
+void EquazioneOutput::togliParametriIgnorati(listaParametri& lista)
+{
+    if (EquazioneComposta* c = composta())
+        c->togliParametriIgnoratiDa(numeroOutput(), lista);
+}
+
 bool EquazioneOutput::trascinaSopra(Componente*, QPoint)
 {
     return false;

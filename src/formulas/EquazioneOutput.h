@@ -23,6 +23,7 @@ public:
     void valore(listaParametri* parametri, Valore& risultato) override;
     // The compound's corners are its outputs'.
     QList<double> ascisseNotevoli(int k, listaParametri* parametri) override;
+    void togliParametriIgnorati(listaParametri& lista) override;
 
     // It belongs to its compound: it joins a set with it, never alone.
     bool entraInInsieme() const override { return false; }

@@ -26,7 +26,9 @@ formula::formula(TPannelloEsterno* owner)
 
 void formula::setTipo(tipoFormula tipo)
 {
-    if (inCaricamento()) {
+    // A formula being read gets its texts after its type, and Loaded applies the type to them;
+    // one made while a document is read (a line a stored panel lacks) has them already.
+    if (inCaricamento() && !m_uguale) {
         m_tipo = tipo;
         return;
     }

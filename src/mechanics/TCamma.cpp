@@ -4,6 +4,7 @@
 #include "calcolo/ProfiloCamma.h"
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
+#include "formulas/TTabInput.h"
 #include "formulas/formula.h"
 #include "mechanics/MotoDaLegge.h"
 #include "mechanics/SchemaCamma.h"
@@ -15,6 +16,7 @@
 #include "model/Testo.h"
 #include "model/numero.h"
 #include "model/simbolo.h"
+#include "operators/ParametriLetti.h"
 #include "values/ErroreCalcolo.h"
 #include "values/FunzioniValore.h"
 
@@ -158,6 +160,29 @@ void TCamma::impostaTipo(int tipo)
     EquazioneComposta::impostaTipo(tipo);
     for (int i = numeroUscitePerAngolo; i < numeroOutput(); ++i)
         output(i)->setTipo(formula::tf_EquazioneControllata);
+}
+
+void TCamma::togliParametriIgnoratiDa(int uscita, listaParametri& lista)
+{
+    TleggeMoto* legge = m_legge.data();
+    OBJInput* angolo = legge ? legge->input(angoloCamma) : nullptr;
+    if (uscita < numeroUscitePerAngolo || !angolo)
+        return;
+    listaParametri dellAngolo;
+    parametriLettiDa(angolo, dellAngolo);
+    // Whatever else the turn reads keeps its variables: the cam's lines, the law's rows and speed.
+    listaParametri altri;
+    for (const EquazioneComposta* pannello : { static_cast<EquazioneComposta*>(this), static_cast<EquazioneComposta*>(legge) }) {
+        for (const Componente* c : pannello->figli()) {
+            if (c != angolo && (qobject_cast<const OBJInput*>(c) || qobject_cast<const TTabInput*>(c)))
+                parametriLettiDa(c, altri);
+        }
+    }
+    for (int i = 0; i < dellAngolo.numero(); ++i) {
+        const VeskPanel* variabile = dellAngolo.voce(i).formula.data();
+        if (altri.indiceDi(variabile) < 0)
+            lista.togli(variabile);
+    }
 }
 
 void TCamma::notificaModifica(Modifiche marchi)

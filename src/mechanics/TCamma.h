@@ -37,6 +37,8 @@ public:
     void caricaSchema(listaParametri* parametri, cadOBJ* oggetto) override;
     // The whole-turn outputs stay equations: they do not depend on the law's angle.
     void impostaTipo(int tipo) override;
+    // Nor on a variable that reaches them only through that angle.
+    void togliParametriIgnoratiDa(int uscita, listaParametri& lista) override;
     // Any change that reaches the cam may change its whole turn.
     void notificaModifica(Modifiche marchi) override;
 

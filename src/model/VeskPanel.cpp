@@ -174,6 +174,7 @@ void VeskPanel::scriviAltre(ScrittoreValori& scrittore)
 void VeskPanel::aggiornaParametri()
 {
     aggiungiParametriDeiPrecedenti(*m_parametri);
+    togliParametriIgnorati(*m_parametri);
     const auto legate = m_lettureLegate;
     for (const LetturaLegata& lettura : legate) {
         for (const QPointer<veskOBJ>& lettore : lettura.lettori) {
@@ -373,7 +374,11 @@ void VeskPanel::raccogliParametri(listaParametri& lista)
     if (m_inRaccolta)
         return;
     QScopedValueRollback<bool> guardia(m_inRaccolta, true);
-    aggiungiParametriDeiPrecedenti(lista);
+    // Gathered apart: what this panel ignores may still reach the reader another way.
+    listaParametri proprie;
+    aggiungiParametriDeiPrecedenti(proprie);
+    togliParametriIgnorati(proprie);
+    lista.aggiungiVociDi(proprie);
 }
 
 void VeskPanel::aggiungiParametriA(listaParametri& lista)

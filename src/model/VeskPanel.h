@@ -89,6 +89,9 @@ public:
     // What raccogliParametri adds for this panel, walked once per relation rebuild: readers
     // of this panel call this instead of raccogliParametri.
     void aggiungiParametriA(listaParametri& lista);
+    // Takes out of what the precedents gave the parameters this panel's value does not
+    // depend on: a line computed over the whole range of a variable is no function of it.
+    virtual void togliParametriIgnorati(listaParametri&) {}
     virtual void testoModificato(veskOBJ* oggetto, const QString& testo);
     // A text typed in place of posto that is no number: none when the panel can build it as
     // an expression, else why not (empty: the panel takes no expressions as text).

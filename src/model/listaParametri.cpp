@@ -50,6 +50,11 @@ int listaParametri::impostaParametro(VeskPanel* formula, const Valore& v)
     return i;
 }
 
+void listaParametri::togli(const VeskPanel* formula)
+{
+    m_voci.removeIf([formula](const parametroAttuale& p) { return p.formula.data() == formula; });
+}
+
 void listaParametri::aggiungiVociDi(const listaParametri& altra)
 {
     for (const parametroAttuale& p : altra.m_voci) {

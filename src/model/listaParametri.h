@@ -26,7 +26,7 @@ public:
     parametroAttuale& voce(int i) { return m_voci[i]; }
     void aggiungi(const parametroAttuale& p) { m_voci.append(p); }
     void svuota() { m_voci.clear(); }
-    void togli(int i) { m_voci.removeAt(i); }
+    void togli(const VeskPanel* formula);
 
     Valore valoreParametro(int i) const { return m_voci.at(i).valore; }
     void impostaValoreParametro(int i, const Valore& v) { m_voci[i].valore = v; }

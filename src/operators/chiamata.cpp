@@ -28,8 +28,7 @@ listaParametri variabiliDi(VeskPanel* funzione)
 {
     listaParametri variabili;
     funzione->aggiungiParametriA(variabili);
-    if (const int se = variabili.indiceDi(funzione); se >= 0)
-        variabili.togli(se);
+    variabili.togli(funzione);
     return variabili;
 }
 
@@ -168,8 +167,7 @@ void chiamata::togliParametriLegati(listaParametri& lista) const
     // lista is what f brings, less its own entry when f is a real variable.
     listaParametri variabili;
     lista.copiaIn(variabili);
-    if (const int se = variabili.indiceDi(f); se >= 0)
-        variabili.togli(se);
+    variabili.togli(f);
     QString motivo;
     const std::optional<QList<int>> legate = variabiliLegate(argomenti(), f, variabili, motivo);
     // A wrong call still stands for a value: its reader shows "err" and why, not a function.
@@ -177,10 +175,8 @@ void chiamata::togliParametriLegati(listaParametri& lista) const
         lista.svuota();
         return;
     }
-    for (int i : *legate) {
-        if (const int k = lista.indiceDi(variabili.voce(i).formula.data()); k >= 0)
-            lista.togli(k);
-    }
+    for (int i : *legate)
+        lista.togli(variabili.voce(i).formula.data());
 }
 
 void chiamata::valore(listaParametri* parametri, Valore& risultato)

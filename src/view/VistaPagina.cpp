@@ -9,6 +9,7 @@
 #include "model/StatoModifica.h"
 #include "model/Testo.h"
 #include "view/CasellaTestoInPosto.h"
+#include "view/SuggerimentoPagina.h"
 #include "view/TastiVirtuali.h"
 #include "view/TendinaInPosto.h"
 
@@ -69,6 +70,15 @@ void VistaPagina::paintEvent(QPaintEvent* evento)
     painter.setClipRegion(evento->region());
     painter.fillRect(evento->rect(), palette().window());
     disegnaPagina(m_pagina, painter);
+    disegnaSuggerimento(painter, m_pagina, m_suggerimento, palette());
+}
+
+void VistaPagina::impostaSuggerimento(const QStringList& righe)
+{
+    if (righe == m_suggerimento)
+        return;
+    m_suggerimento = righe;
+    update();
 }
 
 void VistaPagina::eseguiCicloPagina(const QRegion& areaDipinta)

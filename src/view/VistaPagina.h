@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QRegion>
 #include <QWidget>
 
@@ -34,6 +35,10 @@ public:
     std::unique_ptr<EditorInPosto> apriEditor(const RichiestaEditor& richiesta) override;
 
     QSize sizeHint() const override;
+
+    // Lines shown under the panels until replaced; none shows nothing. Not part of the page.
+    void impostaSuggerimento(const QStringList& righe);
+    QStringList suggerimento() const { return m_suggerimento; }
 
 protected:
     // A tooltip shows what the panel under the pointer says of the object there.
@@ -75,4 +80,5 @@ private:
     bool m_inCiclo = false;
     QRegion m_daRidisegnare;
     QSize m_dimensioneNecessaria;
+    QStringList m_suggerimento;
 };

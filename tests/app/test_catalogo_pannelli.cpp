@@ -9,6 +9,7 @@
 #include "mechanics/TleggeMoto.h"
 #include "model/BarraComandi.h"
 #include "model/CatalogoPannelli.h"
+#include "formulas/tabellaValori.h"
 #include "model/CodiciComando.h"
 #include "model/RegistroClassi.h"
 #include "model/TPannelloEsterno.h"
@@ -36,7 +37,7 @@ public:
 namespace {
 
 constexpr int comandoDiProva = 990;
-constexpr int voceDiProva = 17;
+constexpr int voceDiProva = 990;
 
 // Registers the kind for one test and takes it out again, so that no other test sees it.
 struct TipoDiProva {
@@ -44,7 +45,7 @@ struct TipoDiProva {
     {
         CatalogoPannelli::registra<pannelloDiProva>({ .comando = comandoDiProva,
                                                       .nomeComando = QStringLiteral("nuovo pannello di prova"),
-                                                      .postoNellaBarra = 6,
+                                                      .postoNellaBarra = 990,
                                                       .voceMenu = voceDiProva,
                                                       .didascalia = QStringLiteral("&Pannello di prova") });
     }
@@ -96,9 +97,10 @@ protected:
 };
 
 const QList<int> barraStandard = { Comando::NuovaFormula, Comando::NuovaLeggeMoto, Comando::NuovoGrafico,
-                                   Comando::NuovoBloccoFunzioni, Comando::NuovaProvaComp };
+                                   Comando::NuovoBloccoFunzioni, Comando::NuovaProvaComp,
+                                   tabellaValori::comandoNuova };
 const QStringList oggettiStandard = { "&Insieme calcolato", "&Equazione", "&Grafico", "&Legge di Moto", "&Camma",
-                                      "&Disegno 2D" };
+                                      "&Disegno 2D", "&Tabella dei valori" };
 
 TEST_F(CatalogoPannelliTest, ARegisteredKindIsOfferedEverywhereAndGoneOnceTakenOut)
 {

@@ -108,11 +108,12 @@ TEST_F(FinestraPrincipaleAvvio, MenusHoldTheirItemsInOrder)
 
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&File"))),
               QStringList({ "nuovo file", "richiama da file", "salva", "salva Con nome", "-", "stampa",
-                            "setup stampante", "-", "Documenti &recenti", "-", "esci" }));
+                            "setup stampante", "-", "Documenti &recenti", "&Esempi", "-", "esci" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Modifica"))),
               QStringList({ "&Annulla", "&Ripeti", "-", "&Taglia", "&Copia", "&Incolla", "&Elimina" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("oggetti"))),
-              QStringList({ "&Insieme calcolato", "&Equazione", "&Grafico", "&Legge di Moto", "&Camma", "&Disegno 2D" }));
+              QStringList({ "&Insieme calcolato", "&Equazione", "&Grafico", "&Legge di Moto", "&Camma", "&Disegno 2D",
+                            "&Tabella dei valori" }));
     EXPECT_EQ(testiDelMenu(menuDellaBarra(barra, QStringLiteral("&Help"))),
               QStringList({ "Finestra Debug", "-", "About" }));
     EXPECT_TRUE(menuDellaBarra(barra, QStringLiteral("prova"))->actions().isEmpty());
@@ -132,7 +133,7 @@ TEST_F(FinestraPrincipaleAvvio, TheObjectsMenuMakesWhatTheContextMenuMakesAtTheE
     ASSERT_NE(contestuale, nullptr);
     EXPECT_EQ(testiDelMenu(oggetti), testiDelMenu(contestuale));
 
-    const char* classi[] = { "insiemeCalcolato", "formula", "grafico", "TleggeMoto", "TCamma", "Disegno2D" };
+    const char* classi[] = { "insiemeCalcolato", "formula", "grafico", "TleggeMoto", "TCamma", "Disegno2D", "tabellaValori" };
     const auto voci = oggetti->actions();
     ASSERT_EQ(voci.size(), std::size(classi));
     // A second panel on the page, so that "at the end" is not also "after the first".

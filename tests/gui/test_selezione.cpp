@@ -40,9 +40,9 @@ TEST_F(Selezione, TheObjectBarShowsTheCommandsOfTheSelection)
 
     clicca(insieme(), QPoint(1, 1));
     EXPECT_EQ(pagina()->oggettoAttivo(), insieme());
-    EXPECT_EQ(tagDellaBarra(barra), QList<int>({ 131, 133, 135, 141, 99, 29, 29, 29, 29, 29, 29, 29 }));
+    EXPECT_EQ(tagDellaBarra(barra), QList<int>({ 131, 133, 135, 141, 99, 170, 29, 29, 29, 29, 29, 29 }));
     EXPECT_EQ(barra->pulsante(0)->bersaglio(), insieme());
-    EXPECT_EQ(barra->pulsante(5)->bersaglio(), nullptr);
+    EXPECT_EQ(barra->pulsante(6)->bersaglio(), nullptr);
 }
 
 TEST_F(Selezione, CutAndPasteANumberThroughTheContextMenu)

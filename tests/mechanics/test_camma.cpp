@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <cmath>
@@ -388,6 +389,14 @@ TEST(Camma, TheWholeTurnWhileTheLawSweepsAVariable)
         ASSERT_TRUE(v.isArray()) << i;
         EXPECT_TRUE(v.elemento(0).isNumero() && v.elemento(1).isNumero()) << i;
     }
+    // They do not depend on the law's angle: no parameter, and their lines show the numbers.
+    for (int i = 6; i < 10; ++i) {
+        EXPECT_EQ(foglio.camma->output(i)->parametri().numero(), 0) << i;
+        const QString testo = FoglioDiLavoro::risultato(foglio.camma->output(i));
+        EXPECT_FALSE(testo.contains(QStringLiteral("(t)"))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("[0-9]")))) << testo.toStdString();
+    }
+    EXPECT_EQ(foglio.camma->output(5)->parametri().numero(), 1);
     Valore fMin;
     foglio.camma->output(9)->valore(nullptr, fMin);
     // The force is least while the rise decelerates hardest, past its middle.
@@ -410,6 +419,28 @@ TEST(Camma, TheWholeTurnWhileTheLawSweepsAVariable)
     Valore dopo;
     foglio.camma->output(9)->valore(nullptr, dopo);
     EXPECT_GT(foglio.camma->calcoliDelGiro(), prima);
+}
+
+TEST(Camma, TheWholeTurnKeepsAVariableThatReachesItOtherwise)
+{
+    FoglioConCamma foglio;
+    trapezioModificato(foglio);
+    formula* t = foglio.variabile(QStringLiteral("t"), QStringLiteral("0"), QStringLiteral("360"));
+    formula* u = foglio.variabile(QStringLiteral("u"), QStringLiteral("70"), QStringLiteral("90"));
+    auto lega = [&](EquazioneComposta* pannello, int riga, formula* variabile) {
+        auto* rif = qobject_cast<nomeVar*>(
+            pannello->sostituisciConNomeClasse(pannello->input(riga)->espressione(), QStringLiteral("nomeVar")));
+        rif->collega(pannello, variabile);
+    };
+    lega(foglio.legge, 1, t);
+    foglio.collega();
+    // The lever's length is a variable of its own: the turn is a function of it, not of t.
+    lega(foglio.camma, 3, u);
+    foglio.ciclo();
+    const listaParametri& p = foglio.camma->output(6)->parametri();
+    ASSERT_EQ(p.numero(), 1);
+    EXPECT_EQ(p.voce(0).formula.data(), u);
+    EXPECT_EQ(foglio.camma->output(2)->parametri().numero(), 2);
 }
 
 TEST(Camma, TheStatusLineWarnsOfUndercutAndSeparation)
@@ -453,6 +484,13 @@ TEST(Camma, AStoredCamWithoutTheNewLinesGainsThem)
     EXPECT_EQ(letta->input(7)->etichetta()->s(), QStringLiteral("precarico della molla = "));
     EXPECT_EQ(qobject_cast<numero*>(letta->input(9)->espressione())->s(), QStringLiteral("0"));
     EXPECT_TRUE(letta->output(0)->descrizione().contains(QStringLiteral("polari")));
+    // A line added while the document is read looks like one that was read: no " = 0.0".
+    for (int k = 2; k <= 3; ++k) {
+        const auto* letto = qobject_cast<Testo*>(letta->output(0)->figlio(k));
+        const auto* aggiunto = qobject_cast<Testo*>(letta->output(6)->figlio(k));
+        ASSERT_TRUE(letto && aggiunto) << k;
+        EXPECT_EQ(aggiunto->s(), letto->s()) << k;
+    }
     QImage misura(1, 1, QImage::Format_RGB32);
     Canvas canvas(&misura);
     pagina.cicloPagina(canvas);

@@ -3,6 +3,8 @@
 #include "TestoValore.h"
 
 #include "formulas/TRisultatoGrafico.h"
+#include "formulas/TabellaValoriCsv.h"
+#include "formulas/tabellaValori.h"
 #include "mechanics/EsportaProfilo.h"
 #include "mechanics/TCamma.h"
 #include "model/DisegnoPagina.h"
@@ -400,6 +402,29 @@ int comandoProfile(const QStringList& argomenti, UsciteCli io)
             return e;
     }
     io.out << QString::fromLatin1(*fileProfilo(*esito.profilo, FormatoProfilo::csv, conUtensile, nullptr));
+    io.out.flush();
+    return esitoFatto;
+}
+
+int comandoTable(const QStringList& argomenti, UsciteCli io)
+{
+    if (argomenti.size() != 2)
+        return esitoUso;
+    const auto pagina = caricaECalcola(argomenti.at(0), io);
+    if (!pagina)
+        return esitoFallito;
+    auto* tabella = qobject_cast<tabellaValori*>(trovaPannello(pagina.get(), argomenti.at(1)));
+    if (!tabella) {
+        io.err << QStringLiteral("No table of values named %1").arg(argomenti.at(1)) << Qt::endl;
+        return esitoFallito;
+    }
+    QString errore;
+    const std::optional<QByteArray> csv = tabellaValoriCsv(*tabella, &errore);
+    if (!csv) {
+        io.err << errore << Qt::endl;
+        return esitoFallito;
+    }
+    io.out << QString::fromUtf8(*csv);
     io.out.flush();
     return esitoFatto;
 }

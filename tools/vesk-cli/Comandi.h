@@ -22,3 +22,5 @@ int comandoImport(const QStringList& argomenti, UsciteCli io);
 // Every formula of a document, one a line, in the notation import reads.
 int comandoFormulas(const QStringList& argomenti, UsciteCli io);
 int comandoProfile(const QStringList& argomenti, UsciteCli io);
+// A table of values as CSV: a header of names, then its rows.
+int comandoTable(const QStringList& argomenti, UsciteCli io);

@@ -22,7 +22,8 @@ const char* const uso =
     "  import TEXT OUT.vsk                 a worksheet from lines \"name = expression  # description\"\n"
     "  formulas FILE                       every formula as such a line\n"
     "  profile FILE CAM [--step DEG] [--dxf OUT.dxf] [--cutter RADIUS]\n"
-    "                                      a cam's profile over the whole turn, as CSV (and DXF)\n";
+    "                                      a cam's profile over the whole turn, as CSV (and DXF)\n"
+    "  table FILE PANEL                    a table of values as CSV\n";
 
 // Standard error carries the program's own messages only; the toolkit's chatter about its
 // environment would get in the way of scripts.
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
         { QStringLiteral("text"), comandoText },       { QStringLiteral("binary"), comandoBinary },
         { QStringLiteral("samples"), comandoSamples }, { QStringLiteral("import"), comandoImport },
         { QStringLiteral("formulas"), comandoFormulas }, { QStringLiteral("profile"), comandoProfile },
+        { QStringLiteral("table"), comandoTable },
     };
     const Comando comando = argomenti.isEmpty() ? nullptr : comandi.value(argomenti.first(), nullptr);
     const int esito = comando ? comando(argomenti.mid(1), io) : 2;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/TNome.h"
+#include "model/TPannelloEsterno.h"
+#include "model/VeskPanel.h"
+#include "model/listaParametri.h"
+#include "stream/Documento.h"
+#include "values/Valore.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// A shipped example read from the sources, recalculated as a user's opening does, and its
+// panels evaluated by symbol at a value of the page's one real variable.
+struct EsempioCaricato {
+    TPannelloEsterno pagina;
+
+    explicit EsempioCaricato(const QString& nomeFile)
+    {
+        QFile file(QStringLiteral(VESK_ESEMPI_DIR "/") + nomeFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << nomeFile.toStdString();
+            return;
+        }
+        pagina.setAllineaVerticale(true);
+        caricaDocumento(file.readAll(), &pagina);
+        pagina.ricalcolaInsiemi();
+    }
+
+    VeskPanel* pannello(const QString& simbolo)
+    {
+        for (Componente* c : pagina.componenti()) {
+            auto* p = qobject_cast<VeskPanel*>(c);
+            auto* nome = p ? qobject_cast<TNome*>(p->nome()) : nullptr;
+            if (nome && nome->simbolo() == simbolo)
+                return p;
+        }
+        ADD_FAILURE() << "no panel " << simbolo.toStdString();
+        return nullptr;
+    }
+
+    // The panel's value with every parameter (the page's angle or diameter) at variabile.
+    Valore valore(const QString& simbolo, std::optional<double> variabile = std::nullopt)
+    {
+        VeskPanel* p = pannello(simbolo);
+        if (!p)
+            return {};
+        listaParametri parametri = p->parametri();
+        for (int i = 0; i < parametri.numero(); ++i)
+            parametri.voce(i).valore = Valore(variabile.value_or(0.0));
+        Valore risultato;
+        p->valore(parametri.vuota() ? nullptr : &parametri, risultato);
+        return risultato;
+    }
+
+    double numero(const QString& simbolo, std::optional<double> variabile = std::nullopt)
+    {
+        const Valore v = valore(simbolo, variabile);
+        EXPECT_TRUE(v.isNumero()) << simbolo.toStdString();
+        return v.isNumero() ? v.comeReale() : qQNaN();
+    }
+};
