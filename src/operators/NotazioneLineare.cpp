@@ -444,7 +444,7 @@ private:
                 ++fine;
             const QStringView parola = m_testo.mid(inizio, fine - inizio);
             m_pos = fine;
-            // "==" is no comparison the worksheet has; a lone "=" names the variable.
+            // Only a name right before "=" names the variable; anything else is the value.
             if (prossimo() == u'=') {
                 const std::optional<NomeLineare> diviso = dividiNome(parola);
                 if (!diviso)

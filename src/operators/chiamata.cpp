@@ -6,11 +6,11 @@
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
-#include "platform/HostFinestra.h"
 #include "model/Testo.h"
 #include "model/VeskPanel.h"
 #include "operators/argomentoChiamata.h"
 #include "operators/nomeVar.h"
+#include "platform/HostFinestra.h"
 #include "platform/StileTesto.h"
 
 #include <optional>
