@@ -86,6 +86,19 @@ TEST_F(Funzioni, AFunctionOfOneVariableCalledAtAPointIsItsValueThere)
     EXPECT_EQ(Foglio::risultato(z), QStringLiteral(" = 28"));
 }
 
+TEST_F(Funzioni, APageAtRestCalculatesNothingAgain)
+{
+    formula* k = foglio.scritta(QStringLiteral("k"), QStringLiteral("y(1) + g(t = 2, u = 1)"));
+    formula* h = foglio.scritta(QStringLiteral("h"), QStringLiteral("g(t = y(1))"));
+    foglio.ciclo();
+    const auto calcoli = [&] { return y->numeroCalcoli() + g->numeroCalcoli() + k->numeroCalcoli() + h->numeroCalcoli(); };
+    const quint64 prima = calcoli();
+    const QByteArray scritto = scriviDocumento(&foglio.pagina);
+    foglio.ciclo();
+    EXPECT_EQ(calcoli(), prima);
+    EXPECT_EQ(scriviDocumento(&foglio.pagina), scritto);
+}
+
 TEST_F(Funzioni, AFunctionOfTwoVariablesWithOneBoundIsAFunctionOfTheOther)
 {
     formula* h = foglio.scritta(QStringLiteral("h"), QStringLiteral("g(t = 2)"));
