@@ -98,6 +98,37 @@ void BM_PaintGraficoAdattivo(benchmark::State& stato)
     stato.counters["campioni"] = double(foglio.g->diagramma()->campioni().size());
 }
 
+// A new graph of sin t over ten periods with two more functions sin t dropped on it: one
+// paint of the panel, three curves sampled adaptively, axes and legend.
+void BM_PaintTreCurveAdattive(benchmark::State& stato)
+{
+    SenoInGrafico foglio(TRisultatoGrafico::puntiMinimi, QStringLiteral("62.83"));
+    insiemeCalcolato* insieme = primoInsieme(foglio.pagina);
+    auto* t = qobject_cast<formula*>(insieme->membro(0));
+    for (int i = 0; i < 2; ++i) {
+        insieme->eseguiComando(Comando::NuovaFormula, insieme);
+        auto* f = qobject_cast<formula*>(insieme->membro(insieme->numeroMembri() - 1));
+        f->eseguiComando(Comando::FunzioneTrigonometrica, f->oggettoMat());
+        auto* seno = qobject_cast<funzioneTrigonometrica*>(f->oggettoMat());
+        auto* nome = qobject_cast<nomeVar*>(
+            f->sostituisciConNomeClasse(qobject_cast<veskOBJ*>(seno->figlio(1)), QStringLiteral("nomeVar")));
+        nome->collega(f, t);
+        ciclo(foglio.pagina);
+        foglio.g->aggiungiCurva(f);
+    }
+    ciclo(foglio.pagina);
+    QImage immagine(foglio.g->Width(), foglio.g->Height(), QImage::Format_RGB32);
+    QPainter painter(&immagine);
+    Canvas canvas(&painter);
+    for (auto _ : stato)
+        foglio.g->Paint(canvas);
+    qsizetype campioni = 0;
+    for (const QList<CampioneGrafico>& curva : foglio.g->diagramma()->campioniCurve())
+        campioni += curva.size();
+    stato.counters["curve"] = double(foglio.g->diagramma()->funzioni().size());
+    stato.counters["campioni"] = double(campioni);
+}
+
 // A new graph of the velocity of a law of 12 rows over a full turn: how many times the law
 // is computed for one sampling of the curve.
 void BM_CampionamentoVelocitaLegge(benchmark::State& stato)
@@ -121,6 +152,7 @@ void BM_CampionamentoVelocitaLegge(benchmark::State& stato)
 }
 
 BENCHMARK(BM_PaintGraficoAdattivo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTreCurveAdattive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampionamentoVelocitaLegge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CampionamentoGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_DisegnoCurvaGrafico)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity();

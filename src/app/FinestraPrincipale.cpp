@@ -331,6 +331,14 @@ void FinestraPrincipale::collegaServizio()
     connect(pagina, &TPannelloEsterno::erroreCalcolo, statusBar(),
             [this](const QString& messaggio) { statusBar()->showMessage(messaggio); });
     connect(pagina, &TPannelloEsterno::letturaRifiutata, m_servizio, &TServizioFile::mostraErrore);
+    // A readout leaves with the pointer; a message shown since stays.
+    connect(pagina, &TPannelloEsterno::letturaSottoIlPuntatore, statusBar(), [this](const QString& testo) {
+        if (!testo.isEmpty())
+            statusBar()->showMessage(testo);
+        else if (statusBar()->currentMessage() == m_ultimaLettura)
+            statusBar()->clearMessage();
+        m_ultimaLettura = testo;
+    });
 }
 
 QStringList FinestraPrincipale::suggerimentoPaginaVuota()

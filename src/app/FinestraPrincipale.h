@@ -102,6 +102,8 @@ private:
     TInputForm* m_dialogoProprieta = nullptr;
     StoriaDocumento* m_storia = nullptr;
     DocumentiRecenti* m_recenti = nullptr;
+    // The plot readout the status line shows, to tell it from a message shown since.
+    QString m_ultimaLettura;
     QMenu* m_menuModifica = nullptr;
     QMenu* m_menuEsempi = nullptr;
     QAction* m_annulla = nullptr;

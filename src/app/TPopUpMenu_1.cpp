@@ -3,6 +3,7 @@
 #include "app/DialoghiUtente.h"
 #include "app/TInputForm.h"
 #include "model/AlberoOperazioni.h"
+#include "model/BarraComandi.h"
 #include "model/CatalogoPannelli.h"
 #include "model/IncollaPannello.h"
 #include "model/PassoModifica.h"
@@ -18,6 +19,8 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,16 @@ std::pair<VeskPanel*, const TipoPannello*> pannelloConVoci(VeskPanel* pannello)
     return { nullptr, nullptr };
 }
 
+// The menu offers typing its target as text where the object bar offers it.
+bool offreScritturaComeTesto(TPannelloEsterno* pagina)
+{
+    const Componente* bersaglio = pagina->menuContestuale().bersaglio.data();
+    const QList<RComando>& comandi = pagina->barraOggetti().comandi();
+    return bersaglio && std::any_of(comandi.begin(), comandi.end(), [bersaglio](const RComando& c) {
+        return c.codice == Comando::ScriviComeTesto && c.oggetto == bersaglio;
+    });
+}
+
 } // namespace
 
 TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
@@ -69,6 +82,7 @@ TPopUpMenu_1::TPopUpMenu_1(TPannelloEsterno* pagina, QWidget* finestra)
     aggiungiVoce(m_menu, QStringLiteral("&Copy"), Copia);
     aggiungiVoce(m_menu, QStringLiteral("&Paste"), Incolla);
     aggiungiVoce(m_menu, QStringLiteral("&Cancella"), Cancella);
+    aggiungiVoce(m_menu, QStringLiteral("Scrivi come &testo…"), ScriviComeTesto);
     aggiungiVoce(m_menu, QStringLiteral("Elimina &pannello"), EliminaPannello);
     m_menu->addSeparator();
     QMenu* oggetti = m_menu->addMenu(QStringLiteral("&Oggetti"));
@@ -115,6 +129,8 @@ void TPopUpMenu_1::apri(const QPoint& posizioneGlobale)
         return;
     if (QAction* elimina = voce(EliminaPannello))
         elimina->setEnabled(pannelloEliminabile(m_pagina->menuContestuale().pannello));
+    if (QAction* comeTesto = voce(ScriviComeTesto))
+        comeTesto->setEnabled(offreScritturaComeTesto(m_pagina));
     aggiornaVociDelTipo(m_pagina->menuContestuale().pannello);
     m_menu->popup(posizioneGlobale);
 }
@@ -223,6 +239,11 @@ void TPopUpMenu_1::eseguiComePasso(int tag, VeskPanel* pannello, Componente* ber
     }
     if (tag == Opzioni) {
         modificaSimbolo(pannello);
+        return;
+    }
+    // Opening the box changes nothing; Return makes the step.
+    if (tag == ScriviComeTesto) {
+        pannello->eseguiComando(Comando::ScriviComeTesto, bersaglio);
         return;
     }
     QAction* azione = voce(tag);

@@ -25,7 +25,7 @@ class TPopUpMenu_1 : public QObject {
 public:
     // The entries' tags.
     enum Voce {
-        Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4, EliminaPannello = 5,
+        Taglia = 1, Copia = 2, Incolla = 3, Cancella = 4, EliminaPannello = 5, ScriviComeTesto = 6,
         NuovoInsieme = VoceMenuOggetti::NuovoInsieme, NuovaEquazione = VoceMenuOggetti::NuovaEquazione,
         NuovoGrafico = VoceMenuOggetti::NuovoGrafico, NuovaLeggeDiMoto = VoceMenuOggetti::NuovaLeggeDiMoto,
         NuovaCamma = VoceMenuOggetti::NuovaCamma, NuovoDisegno = VoceMenuOggetti::NuovoDisegno,

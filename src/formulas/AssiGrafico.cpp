@@ -65,28 +65,49 @@ void AssiGrafico::disponi(Canvas& canvas, const Rettangolo& box, const RiquadroC
 QList<AssiGrafico::Tacca> AssiGrafico::taccheAsse(Canvas& canvas, double da, double a, int inizio, int fine,
                                                   int distanzaMinima, bool orizzontale) const
 {
-    QList<Tacca> risultato;
     const int pixel = std::abs(fine - inizio);
     if (pixel <= 0 || !(a > da))
-        return risultato;
+        return {};
     const double perPixel = (a - da) / pixel;
-    double passo = passoTondo(perPixel * qMax(1, distanzaMinima));
-    for (int tentativo = 0; tentativo < tentativiPasso && passo > 0; ++tentativo) {
-        risultato.clear();
-        bool stanno = true;
+    // The ticks of one step, and whether their numbers keep clear of each other: side by
+    // side each keeps a gap to the next, one above the other a line and a gap.
+    const auto conPasso = [&](double passo, bool& stanno) {
+        QList<Tacca> risultato;
+        stanno = true;
         for (double v : tacche(da, a, passo, taccheMassime)) {
             Tacca t;
             t.valore = v;
             t.pixel = int(std::lround(inizio + (fine - inizio) * ((v - da) / (a - da))));
             t.testo = testoTacca(v, passo);
-            // Side by side, each number keeps a gap to the next.
-            if (orizzontale && m_conNumeri && canvas.estensioneTesto(t.testo).width() + 2 * m_distacco > passo / perPixel)
+            const int ingombro = orizzontale ? canvas.estensioneTesto(t.testo).width() + 2 * m_distacco
+                                             : m_riga + m_distacco;
+            if (m_conNumeri && ingombro > passo / perPixel)
                 stanno = false;
             risultato.append(t);
         }
+        return risultato;
+    };
+
+    double passo = passoTondo(perPixel * qMax(1, distanzaMinima));
+    QList<Tacca> risultato;
+    bool stanno = false;
+    for (int tentativo = 0; tentativo < tentativiPasso && passo > 0; ++tentativo) {
+        risultato = conPasso(passo, stanno);
         if (stanno)
-            return risultato;
+            break;
         passo = passoTondo(passo * 1.5);
+    }
+    // The roomy spacing asked for may leave a single number, on zero, when the range ends
+    // just short of a step on both sides: a finer step whose numbers still fit shows the
+    // scale. The round step below 1, 2 or 5 is 0.5, 1 or 2 of the same power.
+    for (int tentativo = 0; stanno && risultato.size() < 2 && tentativo < tentativiPasso; ++tentativo) {
+        const double piuFine = passoTondo(passo / 2.5);
+        bool finiStanno = false;
+        QList<Tacca> fini = conPasso(piuFine, finiStanno);
+        if (!finiStanno || fini.isEmpty())
+            break;
+        passo = piuFine;
+        risultato = std::move(fini);
     }
     return risultato;
 }

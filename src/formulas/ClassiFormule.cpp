@@ -31,6 +31,7 @@ void registraNomi()
         { AggiungiRiga, u"AggiungiRiga", "aggiungi riga" },
         { TogliRiga, u"TogliRiga", "togli riga" },
         { Colonna, u"Colonna", "colonna" },
+        { ScriviComeTesto, u"ScriviComeTesto", "scrivi come testo" },
     });
 }
 

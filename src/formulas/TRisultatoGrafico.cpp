@@ -2,6 +2,7 @@
 
 #include "formulas/AssiGrafico.h"
 #include "formulas/CampionamentoAdattivo.h"
+#include "formulas/LegendaGrafico.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
@@ -101,6 +102,38 @@ QSize TRisultatoGrafico::misura(Canvas&)
     return QSize(larghezza(), altezza());
 }
 
+void TRisultatoGrafico::impostaCurveAggiunte(const QList<VeskPanel*>& funzioni)
+{
+    QList<QPointer<VeskPanel>> nuove(funzioni.begin(), funzioni.end());
+    if (nuove == m_curveAggiunte)
+        return;
+    m_curveAggiunte = std::move(nuove);
+    segnaModifica(this, daRidisegnare);
+}
+
+bool TRisultatoGrafico::stessoParametro(const VeskPanel* funzione, const VeskPanel* altra)
+{
+    if (!funzione || !altra || funzione->parametri().numero() != 1 || altra->parametri().numero() != 1)
+        return false;
+    const VeskPanel* variabile = funzione->parametri().voce(0).formula.data();
+    return variabile && variabile == altra->parametri().voce(0).formula.data();
+}
+
+QList<VeskPanel*> TRisultatoGrafico::funzioni() const
+{
+    VeskPanel* prima = m_funzione.data();
+    if (!prima || prima->parametri().numero() != 1)
+        return {};
+    QList<VeskPanel*> tutte { prima };
+    // A function whose variable changed since it was added stays named in the graph but
+    // is not drawn against an axis that is not its own.
+    for (const QPointer<VeskPanel>& f : m_curveAggiunte) {
+        if (stessoParametro(prima, f.data()))
+            tutte.append(f.data());
+    }
+    return tutte;
+}
+
 QList<CampioneGrafico> TRisultatoGrafico::campioni() const
 {
     return campioniDi(m_funzione.data());
@@ -110,11 +143,35 @@ QList<CampioneGrafico> TRisultatoGrafico::campioniDi(VeskPanel* funzione) const
 {
     if (!funzione || funzione->parametri().numero() != 1)
         return {};
+    const listaParametri& parametri = funzione->parametri();
+    return campioniTra(funzione, parametri.minimo(0), parametri.massimo(0));
+}
+
+QList<QList<CampioneGrafico>> TRisultatoGrafico::campioniCurve() const
+{
+    const QList<VeskPanel*> tutte = funzioni();
+    if (tutte.isEmpty())
+        return {};
+    const listaParametri& parametri = tutte.first()->parametri();
+    const double xmin = parametri.minimo(0);
+    const double xmax = parametri.massimo(0);
+    QList<QList<CampioneGrafico>> curve;
+    for (VeskPanel* f : tutte)
+        curve.append(campioniTra(f, xmin, xmax));
+    return curve;
+}
+
+QList<CampioneGrafico> TRisultatoGrafico::campioniTra(VeskPanel* funzione, double xmin, double xmax) const
+{
+    if (!funzione || funzione->parametri().numero() != 1)
+        return {};
     // The function's own list stays as the recalculation left it.
     listaParametri copia = funzione->parametri();
+    copia.impostaMinimo(0, xmin);
+    copia.impostaMassimo(0, xmax);
     RichiestaCampionamento richiesta;
-    richiesta.xmin = copia.minimo(0);
-    richiesta.xmax = copia.massimo(0);
+    richiesta.xmin = xmin;
+    richiesta.xmax = xmax;
     richiesta.puntiMinimi = m_punti;
     richiesta.puntiMassimi = qMax(puntiAdattiviMassimi, m_punti);
     // Fine enough for the whole box, the numbers' margins included: the same samples on
@@ -143,40 +200,118 @@ QList<CampioneGrafico> TRisultatoGrafico::campioniDi(VeskPanel* funzione) const
 
 void TRisultatoGrafico::disegna(Canvas& canvas)
 {
-    const QList<CampioneGrafico> punti = campioni();
+    const QList<QList<CampioneGrafico>> curve = campioniCurve();
     // Without a function of one variable there is nothing to show, not even the frame.
-    if (punti.isEmpty())
+    if (curve.isEmpty() || curve.first().isEmpty())
         return;
-    disegnaCampioni(canvas, punti);
+    disegnaCurve(canvas, curve);
 }
 
 void TRisultatoGrafico::disegnaCampioni(Canvas& canvas, const QList<CampioneGrafico>& punti) const
 {
-    if (punti.isEmpty())
+    disegnaCurve(canvas, { punti });
+}
+
+void TRisultatoGrafico::disegnaCurve(Canvas& canvas, const QList<QList<CampioneGrafico>>& curve) const
+{
+    if (curve.isEmpty() || curve.first().isEmpty())
         return;
-    std::optional<RiquadroCampioni> riquadro = riquadroDi(punti);
+    const QList<CampioneGrafico>& prima = curve.first();
+    std::optional<RiquadroCampioni> riquadro;
+    for (const QList<CampioneGrafico>& punti : curve) {
+        const std::optional<RiquadroCampioni> r = riquadroDi(punti);
+        if (!r)
+            continue;
+        if (!riquadro) {
+            riquadro = r;
+            continue;
+        }
+        riquadro->ymin = qMin(riquadro->ymin, r->ymin);
+        riquadro->ymax = qMax(riquadro->ymax, r->ymax);
+    }
     const int scala = owner() ? owner()->scalaY() : 100;
+    const int spessore = spessoreInMillimetri(spessoreCurvaMm, scala);
     PennaSalvata penna(canvas);
+    m_ultimaArea.reset();
     // No box means no sample has a value: the frame stands alone.
     if (!riquadro) {
-        canvas.impostaSpessorePenna(spessoreInMillimetri(spessoreCurvaMm, scala));
+        canvas.impostaSpessorePenna(spessore);
         disegnaCornice(canvas);
         return;
     }
     // The x axis spans the whole interval, also where the curve has gaps at its ends.
-    riquadro->xmin = qMin(punti.first().x, punti.last().x);
-    riquadro->xmax = qMax(punti.first().x, punti.last().x);
+    riquadro->xmin = qMin(prima.first().x, prima.last().x);
+    riquadro->xmax = qMax(prima.first().x, prima.last().x);
 
     const AssiGrafico assi(canvas, rettangolo(), *riquadro, scala);
     assi.disegnaGriglia(canvas);
-    penna.ripristina();
-    // Curve and axes take the colour of the pen the canvas holds, at a width in millimetres
-    // so that print shows them as on screen.
-    canvas.impostaSpessorePenna(spessoreInMillimetri(spessoreCurvaMm, scala));
-    for (const QPolygon& tratto : tracciatoInPixel(punti, *riquadro, assi.areaTracciato())) {
-        canvas.muoviA(tratto.first().x(), tratto.first().y());
-        for (qsizetype i = 1; i < tratto.size(); ++i)
-            canvas.lineaA(tratto.at(i).x(), tratto.at(i).y());
+    const RiquadroCampioni visibile = riquadroVisibile(*riquadro);
+    m_ultimaArea = AreaDisegnata { assi.areaTracciato(), visibile.xmin, visibile.xmax, scala };
+
+    // The first curve and the axes take the colour of the pen the canvas holds, every line
+    // at a width in millimetres so that print shows them as on screen. One polyline per
+    // stretch keeps a dash running along the curve instead of starting again at every sample.
+    QList<VoceLegenda> legenda;
+    const QList<VeskPanel*> nomi = curve.size() > 1 ? funzioni() : QList<VeskPanel*>();
+    for (qsizetype i = 0; i < curve.size(); ++i) {
+        const PennaCurva stile = pennaCurva(int(i));
+        penna.ripristina();
+        if (stile.colore.isValid()) {
+            canvas.impostaColorePenna(stile.colore);
+            canvas.impostaStilePenna(stile.tratteggio);
+        }
+        canvas.impostaSpessorePenna(spessore);
+        for (const QPolygon& tratto : tracciatoInPixel(curve.at(i), *riquadro, assi.areaTracciato()))
+            canvas.polilinea(tratto);
+        if (i < nomi.size())
+            legenda.append({ nomeCurva(nomi.at(i)), stile });
     }
+    penna.ripristina();
+    canvas.impostaSpessorePenna(spessore);
     assi.disegnaAssi(canvas);
+    disegnaLegenda(canvas, assi.areaTracciato(), legenda, spessore, scala);
+    penna.ripristina();
+}
+
+Valore TRisultatoGrafico::valoreIn(VeskPanel* funzione, double x)
+{
+    if (!funzione || funzione->parametri().numero() != 1)
+        return Valore::null();
+    listaParametri copia = funzione->parametri();
+    Valore v;
+    try {
+        // A window of no width is never answered from a table: the function computes at x.
+        funzione->valorePerIntervallo(x, &copia, v, 0, x, x);
+    } catch (const std::exception&) {
+        v = Valore::null();
+    }
+    return v;
+}
+
+QString TRisultatoGrafico::lettura(int x, int y) const
+{
+    const QList<VeskPanel*> tutte = funzioni();
+    const int scala = owner() ? owner()->scalaY() : 100;
+    if (tutte.isEmpty() || !m_ultimaArea || m_ultimaArea->scala != scala)
+        return {};
+    const Rettangolo& area = m_ultimaArea->area;
+    if (!area.contiene(x, y) || area.larghezza() <= 0)
+        return {};
+    const double frazione = double(x - area.Left) / area.larghezza();
+    const double ascissa = m_ultimaArea->xmin + frazione * (m_ultimaArea->xmax - m_ultimaArea->xmin);
+    const auto numero = [](const Valore& v) {
+        const CampioneGrafico c = campione(0, v);
+        return c.disegnato ? QString::number(c.y, 'g', 6) : QStringLiteral("err");
+    };
+    const VeskPanel* variabile = tutte.first()->parametri().voce(0).formula.data();
+    QStringList parti { QStringLiteral("%1 = %2").arg(nomeCurva(variabile), QString::number(ascissa, 'g', 6)) };
+    for (VeskPanel* f : tutte)
+        parti << QStringLiteral("%1 = %2").arg(nomeCurva(f), numero(valoreIn(f, ascissa)));
+    return parti.join(QStringLiteral("    "));
+}
+
+void TRisultatoGrafico::mouseSopra(int x, int y)
+{
+    if (owner())
+        owner()->segnalaLettura(lettura(x, y));
 }

@@ -6,11 +6,14 @@
 
 #include <QPointer>
 
+#include <optional>
+
 // The plot of a function of one real variable, drawn in a box of fixed size instead of a
 // result text: the function is sampled over the variable's interval, finer where it bends,
 // the curve fitted into the plot area with a margin and framed, with round ticks, a light
 // grid and the ticks' numbers outside the area. Where the function has no value the curve
-// breaks.
+// breaks. Further functions of the same variable may be drawn over the first one's interval,
+// each in a pen of its own, with a legend.
 class TRisultatoGrafico : public TRisultato {
     Q_OBJECT
     Q_PROPERTY(VeskPanel* rifFunzione READ rifFunzione WRITE setRifFunzione)
@@ -41,6 +44,16 @@ public:
     int HGraf() const { return m_altezza; }
     void setHGraf(int h);
 
+    // The functions drawn after rifFunzione. The plot does not store them: whoever shows
+    // their names (the graph panel) keeps them and hands them over after every change.
+    void impostaCurveAggiunte(const QList<VeskPanel*>& funzioni);
+    // rifFunzione and then every further function that shares its one parameter; empty
+    // without a function of one variable.
+    QList<VeskPanel*> funzioni() const;
+    // Whether altra can be drawn on a plot of funzione: both are functions of one variable,
+    // the same one.
+    static bool stessoParametro(const VeskPanel* funzione, const VeskPanel* altra);
+
     // The box at the page's scale.
     QSize misura(Canvas& canvas) override;
     void disegna(Canvas& canvas) override;
@@ -54,13 +67,39 @@ public:
     // Empty unless the function has exactly one parameter.
     QList<CampioneGrafico> campioni() const;
     QList<CampioneGrafico> campioniDi(VeskPanel* funzione) const;
+    // The samples of every function of funzioni(), in that order, each over the interval of
+    // the first.
+    QList<QList<CampioneGrafico>> campioniCurve() const;
     // Grid, curve, frame and axes of given samples in the box.
     void disegnaCampioni(Canvas& canvas, const QList<CampioneGrafico>& punti) const;
+    // The same for several curves, in the order of funzioni(): the first one's x range, each
+    // curve in its own pen, and a legend when there is more than one.
+    void disegnaCurve(Canvas& canvas, const QList<QList<CampioneGrafico>>& curve) const;
+
+    // The value of funzione at exactly x (no table look-up), with its other inputs as the
+    // last recalculation left them; Null where it has none.
+    static Valore valoreIn(VeskPanel* funzione, double x);
+    // What the pointer at (x, y) of the panel reads off the plot as last painted: the
+    // variable and each function's value there; empty outside the plot area.
+    QString lettura(int x, int y) const;
+    void mouseSopra(int x, int y) override;
 
 private:
     void adattaDimensioni();
+    QList<CampioneGrafico> campioniTra(VeskPanel* funzione, double xmin, double xmax) const;
+
+    // Where the last paint put the plot area and which x range it spans: the pointer's
+    // readout maps a pixel back to x through it. Not part of the document.
+    struct AreaDisegnata {
+        Rettangolo area;
+        double xmin = 0;
+        double xmax = 0;
+        int scala = 0;
+    };
+    mutable std::optional<AreaDisegnata> m_ultimaArea;
 
     QPointer<VeskPanel> m_funzione;
+    QList<QPointer<VeskPanel>> m_curveAggiunte;
     int m_punti = puntiMinimi;
     int m_larghezza = 300;
     int m_altezza = 150;

@@ -2,6 +2,7 @@
 
 #include "formulas/FormulaDaTesto.h"
 #include "formulas/RiferimentoPerTrascinamento.h"
+#include "formulas/ScritturaInFormula.h"
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
 #include "model/SegnaModifica.h"
@@ -170,6 +171,8 @@ bool formula::eseguiComando(int comando, Componente* oggetto)
         setTipo(comando == comandoVariabileReale ? tf_variabileReale : tf_equazione);
         return true;
     }
+    if (comando == Comando::ScriviComeTesto)
+        return apriScritturaInFormula(this, qobject_cast<veskOBJ*>(oggetto));
     return VeskPanel::eseguiComando(comando, oggetto);
 }
 
@@ -234,6 +237,12 @@ std::optional<QString> formula::rifiutoEspressione(veskOBJ* posto, const QString
     if (dividiNome(testo.trimmed()))
         return QString();
     return errore->messaggio();
+}
+
+void formula::inserisciComandiSuOggetto(veskOBJ* oggetto)
+{
+    if (owner() && scrivibileComeTesto(this, oggetto))
+        owner()->barraOggetti().aggiungiComando(Comando::ScriviComeTesto, oggetto);
 }
 
 void formula::scriviEspressione(veskOBJ* posto, const QString& testo)

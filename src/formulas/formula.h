@@ -58,6 +58,8 @@ public:
     // A typed expression (the linear notation of FormulaDaTesto.h) in place of a number.
     std::optional<QString> rifiutoEspressione(veskOBJ* posto, const QString& testo) override;
     void scriviEspressione(veskOBJ* posto, const QString& testo) override;
+    // An operand of the expression offers to be typed as text (see ScritturaInFormula.h).
+    void inserisciComandiSuOggetto(veskOBJ* oggetto) override;
 
     // Another formula of the same computed set may be dropped on a number or operation of
     // this one, which then refers to it.

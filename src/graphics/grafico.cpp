@@ -1,10 +1,12 @@
 #include "graphics/grafico.h"
 
+#include "formulas/LegendaGrafico.h"
 #include "formulas/formula.h"
 #include "model/AlberoOperazioni.h"
 #include "model/CodiciComando.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
+#include "model/Testo.h"
 #include "model/insiemeCalcolato.h"
 #include "platform/StileTesto.h"
 
@@ -47,9 +49,75 @@ void grafico::inserisciFigliStd()
     adattaFondo();
 }
 
+veskOBJ* grafico::intestazione() const
+{
+    return m_nomeFunzione ? qobject_cast<veskOBJ*>(m_nomeFunzione->padre()) : nullptr;
+}
+
+QList<nomeVar*> grafico::nomiCurve() const
+{
+    QList<nomeVar*> nomi;
+    veskOBJ* riga = intestazione();
+    if (!riga)
+        return nomi;
+    nomi.append(m_nomeFunzione.data());
+    for (Componente* figlio : riga->figli()) {
+        if (auto* nome = qobject_cast<nomeVar*>(figlio); nome && nome != m_nomeFunzione)
+            nomi.append(nome);
+    }
+    return nomi;
+}
+
+void grafico::aggiornaCurve()
+{
+    TRisultatoGrafico* plot = diagramma();
+    if (!plot)
+        return;
+    QList<VeskPanel*> aggiunte;
+    const QList<nomeVar*> nomi = nomiCurve();
+    for (qsizetype i = 1; i < nomi.size(); ++i) {
+        if (VeskPanel* f = nomi.at(i)->PTFormula())
+            aggiunte.append(f);
+    }
+    plot->impostaCurveAggiunte(aggiunte);
+}
+
+QString grafico::aggiungiCurva(formula* funzione)
+{
+    VeskPanel* prima = m_nomeFunzione ? m_nomeFunzione->PTFormula() : nullptr;
+    veskOBJ* riga = intestazione();
+    if (!funzione || !prima || !riga)
+        return QStringLiteral("il grafico non ha ancora una funzione: trascinala sul nome");
+    for (nomeVar* nome : nomiCurve()) {
+        if (nome->PTFormula() == funzione)
+            return QStringLiteral("%1 è già nel grafico").arg(nomeCurva(funzione));
+    }
+    if (!TRisultatoGrafico::stessoParametro(prima, funzione)) {
+        const VeskPanel* variabile = prima->parametri().numero() == 1 ? prima->parametri().voce(0).formula.data() : nullptr;
+        return QStringLiteral("%1 non è una funzione della sola variabile %2 del grafico")
+            .arg(nomeCurva(funzione), variabile ? nomeCurva(variabile) : QStringLiteral("?"));
+    }
+    if (owner())
+        owner()->segnalaModificaUtente();
+    // After the last name and a comma, before the parameters: f , q ( t ).
+    QList<Componente*>& figli = riga->figliModificabili();
+    const qsizetype posto = figli.indexOf(nomiCurve().last()) + 1;
+    Componente* virgola = Testo::creaTesto(owner(), QStringLiteral(","), riga);
+    auto* nome = veskOBJ::creaFiglio<nomeVar>(owner(), riga);
+    figli.removeOne(virgola);
+    figli.removeOne(nome);
+    figli.insert(posto, virgola);
+    figli.insert(posto + 1, nome);
+    nome->collega(this, funzione);
+    aggiornaCurve();
+    segnaModifica(this, tutteLeModifiche);
+    return {};
+}
+
 void grafico::Loaded()
 {
     VeskPanel::Loaded();
+    aggiornaCurve();
     // A graph saved before any function was dropped on it asks for one again.
     if (m_nomeFunzione && !m_nomeFunzione->PTFormula() && m_nomeFunzione->nomeVuoto())
         m_nomeFunzione->impostaSegnaposto(segnaposto);
@@ -74,8 +142,10 @@ void grafico::notificaModifica(Modifiche marchi)
 
 void grafico::aggiornaRelazioni()
 {
-    if (m_nomeFunzione)
-        m_nomeFunzione->aggiornaRelazioni();
+    // The graph reads every function it plots: a change of any one repaints it.
+    for (nomeVar* nome : nomiCurve())
+        nome->aggiornaRelazioni();
+    aggiornaCurve();
 }
 
 void grafico::aggiornaParametri()
@@ -103,6 +173,17 @@ formula* grafico::funzioneAccettata(Componente* sorgente)
     return f && f->haParametri() ? f : nullptr;
 }
 
+void grafico::mouseMosso(QPoint punto)
+{
+    VeskPanel::mouseMosso(punto);
+    // The plot is no object a click selects, so the pointer finds it here.
+    TRisultatoGrafico* plot = diagramma();
+    if (plot && plot->contiene(punto.x(), punto.y()))
+        plot->mouseSopra(punto.x(), punto.y());
+    else if (owner())
+        owner()->segnalaLettura(QString());
+}
+
 bool grafico::trascinaSopra(Componente* sorgente, QPoint punto)
 {
     if (TPannelloEsterno* pagina = owner())
@@ -114,7 +195,16 @@ void grafico::rilascia(Componente* sorgente, QPoint punto)
 {
     formula* funzione = funzioneAccettata(sorgente);
     auto* nome = qobject_cast<nomeVar*>(oggettoInPunto(punto));
-    if (!funzione || !nome)
+    if (!funzione)
+        return;
+    // Off the first name, a graph that plots a function takes another one beside it.
+    if (nome != m_nomeFunzione && m_nomeFunzione && m_nomeFunzione->PTFormula()) {
+        const QString rifiuto = aggiungiCurva(funzione);
+        if (!rifiuto.isEmpty() && owner())
+            owner()->segnalaErroreCalcolo(rifiuto);
+        return;
+    }
+    if (!nome)
         return;
     if (owner())
         owner()->segnalaModificaUtente();

@@ -11,7 +11,10 @@ class formula;
 // A panel that plots one function of the worksheet: a first line with the function's name
 // and its parameters, f ( t ), the plot below it and a blank spacer. The user picks the
 // function by dropping a formula with parameters on the name; the graph then joins that
-// formula's computed set and is recalculated and repainted with it.
+// formula's computed set and is recalculated and repainted with it. Once it plots a
+// function, a further function of the same variable dropped anywhere else on the graph is
+// drawn with it: its name joins the first line, after the first one's, and is stored as such,
+// so a graph of one function is stored as it always was.
 class grafico : public VeskPanel {
     Q_OBJECT
     Q_PROPERTY(nomeVar* nomeFunzione READ nomeFunzione WRITE setNomeFunzione)
@@ -31,6 +34,12 @@ public:
     veskOBJ* Fondo() const { return m_fondo.data(); }
     void setFondo(veskOBJ* f) { m_fondo = f; }
     TRisultatoGrafico* diagramma() const { return qobject_cast<TRisultatoGrafico*>(m_risultato.data()); }
+    // The names on the first line, nomeFunzione first, one per function plotted.
+    QList<nomeVar*> nomiCurve() const;
+    // Adds funzione as a further curve. Refused, with the reason, when the graph plots no
+    // function yet, when funzione is already plotted, or when it is not a function of the
+    // one variable the graph plots against.
+    QString aggiungiCurva(formula* funzione);
 
     void inserisciComandi() override;
     void inserisciFigliStd() override;
@@ -45,11 +54,16 @@ public:
     // Any formula with parameters may be dragged over the graph; only a drop on the name
     // placeholder picks it.
     bool trascinaSopra(Componente* sorgente, QPoint punto) override;
+    // Over the plot, the status line reads the functions at the pointer.
+    void mouseMosso(QPoint punto) override;
     void rilascia(Componente* sorgente, QPoint punto) override;
 
 private:
     static formula* funzioneAccettata(Componente* sorgente);
     void adattaFondo();
+    veskOBJ* intestazione() const;
+    // Hands the plot the functions named after the first.
+    void aggiornaCurve();
 
     QPointer<nomeVar> m_nomeFunzione;
     QPointer<veskOBJ> m_seguito;

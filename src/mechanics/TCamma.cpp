@@ -187,8 +187,11 @@ void TCamma::togliParametriIgnoratiDa(int uscita, listaParametri& lista)
 
 void TCamma::notificaModifica(Modifiche marchi)
 {
-    m_giro.reset();
-    m_profiloDisegnato.reset();
+    // A line that only shows a new text (a whole-turn result) changes nothing the turn reads.
+    if (marchi & (valoreDaRicalcolare | relazioniDaAggiornare)) {
+        m_giro.reset();
+        m_profiloDisegnato.reset();
+    }
     EquazioneComposta::notificaModifica(marchi);
 }
 

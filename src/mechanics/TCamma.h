@@ -39,7 +39,7 @@ public:
     void impostaTipo(int tipo) override;
     // Nor on a variable that reaches them only through that angle.
     void togliParametriIgnoratiDa(int uscita, listaParametri& lista) override;
-    // Any change that reaches the cam may change its whole turn.
+    // Any change of a value or a relation that reaches the cam may change its whole turn.
     void notificaModifica(Modifiche marchi) override;
 
     // The cam over the whole turn, a step of passo degrees: every input as for parametri, the

@@ -28,6 +28,10 @@ QString percorsoIcona(QStringView nomeCostante)
 
 void registra(int codice, const QString& nome, const QString& icona)
 {
+    // Two commands on one code would each run the other's action: a fault of the program,
+    // caught at start-up by every test that registers the classes.
+    if (const auto gia = tabella().constFind(codice); gia != tabella().constEnd() && gia->nome != nome)
+        qFatal("command code %d registered as \"%s\" and as \"%s\"", codice, qPrintable(gia->nome), qPrintable(nome));
     tabella().insert(codice, VoceComando { nome, icona });
 }
 

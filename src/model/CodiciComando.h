@@ -27,6 +27,9 @@ inline constexpr int Quadrato = 148;
 inline constexpr int Cubo = 149;
 inline constexpr int RadiceQuadrata = 150;
 inline constexpr int PiGreco = 151;
+// An operand of an expression (a number, an operation, a reference) rewritten as one line of
+// text in an edit box over it; F2 does the same.
+inline constexpr int ScriviComeTesto = 172;
 
 // Trigonometric function: its kind.
 inline constexpr int Seno = 160;

@@ -1,5 +1,6 @@
 #include "model/StatoModifica.h"
 
+#include "model/ScritturaComeTesto.h"
 #include "model/TPannelloEsterno.h"
 #include "model/Testo.h"
 
@@ -7,6 +8,8 @@ StatoModifica::StatoModifica(QObject* parent)
     : QObject(parent)
 {
 }
+
+StatoModifica::~StatoModifica() = default;
 
 StatoModifica& StatoModifica::di(TPannelloEsterno* pagina)
 {
@@ -25,5 +28,24 @@ void StatoModifica::concludi(const TPannelloEsterno* pagina)
     if (StatoModifica* stato = trova(pagina)) {
         if (Testo* inCorso = stato->oggetto.data())
             inCorso->fineModifica();
+        else if (stato->comeTesto)
+            ScritturaComeTesto::concludi(*stato);
     }
+}
+
+void StatoModifica::abbandona(const TPannelloEsterno* pagina)
+{
+    if (StatoModifica* stato = trova(pagina)) {
+        if (Testo* inCorso = stato->oggetto.data())
+            inCorso->annullaModifica();
+        else if (stato->comeTesto)
+            ScritturaComeTesto::annulla(*stato);
+    }
+}
+
+veskOBJ* StatoModifica::oggettoSottoEditor() const
+{
+    if (oggetto)
+        return oggetto.data();
+    return comeTesto ? comeTesto->operando() : nullptr;
 }

@@ -102,6 +102,15 @@ void TPannelloEsterno::impostaOggettoPuntato(Componente* x)
     invalidaArea(x, false);
     invalidaArea(m_oggettoPuntato.data(), true);
     m_oggettoPuntato = x;
+    segnalaLettura(QString());
+}
+
+void TPannelloEsterno::segnalaLettura(const QString& testo)
+{
+    if (testo.isEmpty() && !m_letturaMostrata)
+        return;
+    m_letturaMostrata = !testo.isEmpty();
+    Q_EMIT letturaSottoIlPuntatore(testo);
 }
 
 void TPannelloEsterno::dimenticaSelezione(Componente* x)

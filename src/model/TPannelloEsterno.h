@@ -107,6 +107,9 @@ public:
     void segnalaErroreCalcolo(const QString& messaggio);
     // Bytes from outside the document (a paste) were refused; the message is for the user.
     void segnalaLetturaRifiutata(const QString& messaggio) { Q_EMIT letturaRifiutata(messaggio); }
+    // What the object under the pointer reads off itself (a plot's values at the pointer), for
+    // the status line; empty when there is nothing to read. Pointing at another object clears it.
+    void segnalaLettura(const QString& testo);
 
     // Recalculates every computed set of the page that carries a mark: the relations of its
     // members, their values and the texts of their results. It needs no canvas and lays
@@ -140,6 +143,7 @@ Q_SIGNALS:
     void modificataDallUtente();
     void erroreCalcolo(const QString& messaggio);
     void letturaRifiutata(const QString& messaggio);
+    void letturaSottoIlPuntatore(const QString& testo);
 
 private:
     void riportaErroreDelCiclo();
@@ -152,6 +156,7 @@ private:
 
     QPointer<Componente> m_oggettoAttivo;
     QPointer<Componente> m_oggettoPuntato;
+    bool m_letturaMostrata = false;
     bool m_caricamento = false;
     bool m_stampa = false;
     int m_scalaX = 100;

@@ -128,6 +128,11 @@ void Testo::valore(listaParametri*, Valore& risultato)
     risultato = Valore(m_s);
 }
 
+QFont Testo::fontCasella() const
+{
+    return fontDelloStile(*stile(), rettangolo().altezza());
+}
+
 bool Testo::inModificaInPosto() const
 {
     const StatoModifica* stato = statoModifica();
@@ -186,7 +191,7 @@ void Testo::iniziaModifica(const QString& iniziale)
     richiesta.pannello = pannello;
     const Rettangolo& r = rettangolo();
     richiesta.area = QRect(r.Left, r.Top, r.larghezza(), r.altezza() - 2);
-    richiesta.font = fontDelloStile(*stile(), r.altezza());
+    richiesta.font = fontCasella();
     richiesta.colore = pannello->colore();
     richiesta.testo = iniziale;
     std::unique_ptr<EditorInPosto> casella = owner()->host().apriEditor(richiesta);

@@ -3,6 +3,8 @@
 #include "model/PassoModifica.h"
 #include "model/veskOBJ.h"
 
+#include <QFont>
+
 class EditorInPosto;
 class StatoModifica;
 
@@ -47,6 +49,8 @@ public:
     void annullaModifica();
 
     bool inModificaInPosto() const;
+    // The edit box's font: the style's family and style, as high as the text's box.
+    QFont fontCasella() const;
 
 protected:
     void impostaTestoGrezzo(const QString& testo) { m_s = testo; }

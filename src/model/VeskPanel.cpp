@@ -34,6 +34,7 @@ namespace {
 const QString tokenPagina = QStringLiteral("ywpFFKwexOJWszg");
 
 constexpr int tastoInvio = 13;
+constexpr int tastoF2 = 113;
 constexpr int tastoF3 = 114;
 
 // The first fresh number among the children of o from index da on: the operand a new
@@ -545,6 +546,11 @@ void VeskPanel::tastoRilasciato(int codiceTasto, const QString& digitato)
     auto* attivo = qobject_cast<veskOBJ*>(pagina->oggettoAttivo());
     if (!attivo || attivo->contenitore() != this)
         return;
+    // Typing the selection as text is the panel's command; on anything else F2 does nothing.
+    if (codiceTasto == tastoF2) {
+        eseguiComando(Comando::ScriviComeTesto, attivo);
+        return;
+    }
     if (codiceTasto == tastoF3) {
         if (auto* sopra = qobject_cast<veskOBJ*>(attivo->padre())) {
             pagina->impostaOggettoAttivoDiretto(sopra);

@@ -107,7 +107,8 @@ public:
 
     // --- input from the window system ---
     void mouseGiu(Qt::MouseButton pulsante, QPoint punto);
-    void mouseMosso(QPoint punto);
+    // A panel that reads something off a part under the pointer (a plot) adds to this.
+    virtual void mouseMosso(QPoint punto);
     void mouseSu(Qt::MouseButton pulsante, QPoint punto);
     void doppioClickPannello();
     // digitato: the text the key typed, when the window system tells it; a letter keeps

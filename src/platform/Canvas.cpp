@@ -169,6 +169,15 @@ void Canvas::lineaA(int x, int y)
     m_posizione = arrivo;
 }
 
+void Canvas::polilinea(const QPolygon& punti)
+{
+    if (punti.isEmpty())
+        return;
+    if (m_painter && punti.size() > 1)
+        m_painter->drawPolyline(punti);
+    m_posizione = punti.last();
+}
+
 void Canvas::rettangolo(int left, int top, int right, int bottom)
 {
     if (m_painter)

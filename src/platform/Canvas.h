@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 #include <QSize>
 #include <QString>
 
@@ -44,6 +45,9 @@ public:
     void muoviA(int x, int y);
     // From the current position, which then becomes (x, y).
     void lineaA(int x, int y);
+    // Lines through the points in one stroke, so a dash runs on across them; the current
+    // position ends at the last point.
+    void polilinea(const QPolygon& punti);
     void rettangolo(int left, int top, int right, int bottom);
     void ellisse(int left, int top, int right, int bottom);
     // Counter-clockwise from where the ray from the centre through (x3, y3) meets the ellipse

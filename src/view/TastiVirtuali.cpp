@@ -26,6 +26,8 @@ int codiceTastoVirtuale(int tastoQt, Qt::KeyboardModifiers modificatori)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
+    case Qt::Key_F2:
+        return 113;
     case Qt::Key_F3:
         return 114;
     case Qt::Key_Space:

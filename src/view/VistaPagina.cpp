@@ -57,9 +57,8 @@ VistaPagina::~VistaPagina()
 {
     // An editor still open belongs to this widget: close it before the page loses its host.
     StatoModifica::concludi(m_pagina);
-    // A text the leaf refused keeps its box open; with the widget going, the old text stays.
-    if (StatoModifica* stato = StatoModifica::trova(m_pagina); stato && stato->oggetto)
-        stato->oggetto->annullaModifica();
+    // A text refused keeps its box open; with the widget going, the document stays as it was.
+    StatoModifica::abbandona(m_pagina);
     m_pagina->impostaHost(nullptr);
 }
 
@@ -120,13 +119,14 @@ QSize VistaPagina::sizeHint() const
 void VistaPagina::posizionaEditor()
 {
     StatoModifica* stato = StatoModifica::trova(m_pagina);
-    if (!stato || !stato->oggetto)
+    veskOBJ* sotto = stato ? stato->oggettoSottoEditor() : nullptr;
+    if (!sotto)
         return;
     auto* editor = dynamic_cast<EditorSuVista*>(stato->editorAperto());
-    VeskPanel* pannello = stato->oggetto->contenitore();
+    VeskPanel* pannello = sotto->contenitore();
     if (!editor || !pannello)
         return;
-    const Rettangolo& r = stato->oggetto->rettangolo();
+    const Rettangolo& r = sotto->rettangolo();
     editor->posiziona(pannello->origineNellaPagina() + QPoint(r.Left, r.Top));
 }
 

@@ -106,8 +106,21 @@ public:
         for (int i = 0; i < n; ++i)
             m_tracce->rettangoli.append(nelDispositivo ? m_trasformazione.mapRect(r[i].toRect()) : r[i].toRect());
     }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    // A polyline is kept as its lines, as if drawn one by one.
+    void drawPolygon(const QPointF* p, int n, PolygonDrawMode modo) override
+    {
+        for (int i = 1; modo == PolylineMode && i < n; ++i) {
+            m_tracce->linee.append(inUscita(QLineF(p[i - 1], p[i]).toLine()));
+            m_tracce->penneLinee.append(state ? state->pen() : QPen());
+        }
+    }
+    void drawPolygon(const QPoint* p, int n, PolygonDrawMode modo) override
+    {
+        for (int i = 1; modo == PolylineMode && i < n; ++i) {
+            m_tracce->linee.append(inUscita(QLine(p[i - 1], p[i])));
+            m_tracce->penneLinee.append(state ? state->pen() : QPen());
+        }
+    }
     void drawPath(const QPainterPath&) override {}
     void drawTextItem(const QPointF& p, const QTextItem& testo) override
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DisegnoRegistrato.h"
 #include "FoglioDiLavoro.h"
 
 #include "graphics/grafico.h"
@@ -41,16 +42,33 @@ struct GraficoDiProva : FoglioDiLavoro {
     }
 
     // Drags the formula over the graph's name placeholder and drops it there.
-    void trascinaSulNome(grafico* g, formula* f)
+    void trascinaSulNome(grafico* g, formula* f) { trascinaAlCentro(g, f, g->nomeFunzione()); }
+
+    // Drags the formula over the middle of the plot and drops it there: a further curve.
+    void trascinaSulDiagramma(grafico* g, formula* f) { trascinaAlCentro(g, f, g->diagramma()); }
+
+    void trascinaAlCentro(grafico* g, formula* f, const veskOBJ* bersaglio)
     {
         ciclo();
-        const Rettangolo& r = g->nomeFunzione()->rettangolo();
+        const Rettangolo& r = bersaglio->rettangolo();
         const QPoint centro((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         g->trascinaSopra(f, centro);
         g->rilascia(f, centro);
         // As the page view does after a drop: the outline of the target goes.
         pagina.impostaOggettoPuntato(nullptr);
         ciclo();
+    }
+
+    // The whole panel painted on a recording device, in its own coordinates.
+    static TracceDisegno dipingi(grafico* g)
+    {
+        DisegnoRegistrato registro;
+        {
+            QPainter painter(&registro);
+            Canvas canvas(&painter);
+            g->Paint(canvas);
+        }
+        return registro.tracce;
     }
 
     static veskOBJ* primoNumero(Componente* c)

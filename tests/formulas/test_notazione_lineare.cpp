@@ -1,7 +1,9 @@
 #include "FoglioDiLavoro.h"
+#include "FormaSenzaNomi.h"
 
 #include "formulas/FormulaDaTesto.h"
 #include "formulas/RiferimentoPerTrascinamento.h"
+#include "formulas/ScritturaInFormula.h"
 #include "model/CodiciComando.h"
 #include "operators/NotazioneLineare.h"
 #include "operators/ScritturaLineare.h"
@@ -26,27 +28,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-// The document's text form with the automatic component names numbered by first appearance:
-// two pages built in a different order but holding the same trees read the same.
-QString formaSenzaNomi(TPannelloEsterno& pagina)
-{
-    const QString testo = documentoInTesto(scriviDocumento(&pagina));
-    static const QRegularExpression nome(QStringLiteral("\\bx\\d+\\b"));
-    QHash<QString, QString> rinomina;
-    QString esito;
-    qsizetype da = 0;
-    for (auto it = nome.globalMatch(testo); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        esito += testo.mid(da, m.capturedStart() - da);
-        QString& nuovo = rinomina[m.captured()];
-        if (nuovo.isEmpty())
-            nuovo = QStringLiteral("n%1").arg(rinomina.size());
-        esito += nuovo;
-        da = m.capturedEnd();
-    }
-    return esito + testo.mid(da);
-}
 
 double valoreDi(formula* f)
 {
@@ -424,6 +405,74 @@ TEST(ScrittoNellaCasella, AWrongExpressionKeepsTheBoxOpenWithItsPositionAndChang
     auto* n = qobject_cast<numero*>(y->oggettoMat());
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->s(), QStringLiteral("2.5"));
+}
+
+} // namespace
+
+namespace {
+
+// The operands F2 and the bar's command offer to type as text, and those they do not.
+TEST(ScrittoComeTesto, OnlyOperandsOfAnExpressionTheUserBuildsAreOffered)
+{
+    Foglio foglio;
+    formula* y = foglio.scritta(QStringLiteral("y"), QStringLiteral("(2 + 3) * 4"));
+    formula* t = foglio.scritta(QStringLiteral("t"), QStringLiteral("R[0, 2]"));
+    auto* prodotto = qobject_cast<operazioneBase*>(y->oggettoMat());
+    ASSERT_NE(prodotto, nullptr);
+    auto* intervallo = qobject_cast<dominio*>(t->oggettoMat());
+    ASSERT_NE(intervallo, nullptr);
+    veskOBJ* segno = nullptr;
+    for (Componente* c : prodotto->figli()) {
+        if (auto* testo = qobject_cast<Testo*>(c); testo && !testo->eNumero())
+            segno = testo;
+    }
+    ASSERT_NE(segno, nullptr);
+
+    const struct {
+        const char* caso;
+        formula* f;
+        veskOBJ* oggetto;
+        bool offerto;
+    } casi[] = {
+        { "the whole expression", y, prodotto, true },
+        { "an operation inside", y, prodotto->operandoSinistro(), true },
+        { "a number", y, prodotto->operandoDestro(), true },
+        { "a real variable's interval", t, intervallo, true },
+        { "its bound", t, intervallo->estremoSuperiore(), true },
+        { "an operator's sign", y, segno, false },
+        { "the formula's name", y, y->nome(), false },
+        { "another formula's operand", t, prodotto->operandoDestro(), false },
+        { "nothing", y, nullptr, false },
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        EXPECT_EQ(scrivibileComeTesto(caso.f, caso.oggetto), caso.offerto);
+    }
+}
+
+TEST(ScrittoComeTesto, AnOperandTakenAwayWhileTypedTakesItsBoxWithIt)
+{
+    FoglioConCasella foglio;
+    formula* y = foglio.scritta(QStringLiteral("y"), QStringLiteral("(2 + 3) * 4"));
+    auto* prodotto = qobject_cast<operazioneBase*>(y->oggettoMat());
+    ASSERT_NE(prodotto, nullptr);
+    veskOBJ* somma = prodotto->operandoSinistro();
+    ASSERT_TRUE(apriScritturaInFormula(y, somma));
+    ASSERT_NE(foglio.editor(), nullptr);
+    EXPECT_EQ(foglio.editor()->testo(), QStringLiteral("2 + 3"));
+    foglio.editor()->scrivi(QStringLiteral("7"));
+
+    y->cancella(somma);
+    EXPECT_EQ(foglio.editor(), nullptr);
+    EXPECT_EQ(scriviLineare(y->oggettoMat()), QStringLiteral("0.0 * 4"));
+    // Nothing is left open to store later.
+    StatoModifica::concludi(&foglio.pagina);
+    EXPECT_EQ(scriviLineare(y->oggettoMat()), QStringLiteral("0.0 * 4"));
+
+    // A box open when the document is emptied goes with it.
+    ASSERT_TRUE(apriScritturaInFormula(y, y->oggettoMat()));
+    foglio.pagina.svuota();
+    EXPECT_EQ(foglio.editor(), nullptr);
 }
 
 } // namespace

@@ -30,18 +30,6 @@ struct Grafici : ::testing::Test, GraficoDiProva {
         const Rettangolo& r = o->rettangolo();
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
-
-    // The whole panel painted on a recording device, in its own coordinates.
-    static TracceDisegno dipingi(grafico* g)
-    {
-        DisegnoRegistrato registro;
-        {
-            QPainter painter(&registro);
-            Canvas canvas(&painter);
-            g->Paint(canvas);
-        }
-        return registro.tracce;
-    }
 };
 
 TEST_F(Grafici, TheSetsCommandMakesAnEmptyGraphWithItsStandardChildren)

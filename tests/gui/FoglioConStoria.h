@@ -92,6 +92,15 @@ struct FoglioConStoria {
         mouse::trascina(vista, da, a);
         dipingi();
     }
+    // The in-place edit box in sight; none when no edit is open.
+    QLineEdit* casellaAperta() const
+    {
+        for (QLineEdit* e : vista->findChildren<QLineEdit*>()) {
+            if (e->isVisible())
+                return e;
+        }
+        return nullptr;
+    }
     // Types over the selected text and presses Enter.
     void scrivi(const QString& testo)
     {

@@ -11,14 +11,6 @@
 namespace {
 
 struct Costruzione : ::testing::Test, FoglioConStoria {
-    QLineEdit* casellaAperta() const
-    {
-        for (QLineEdit* e : vista->findChildren<QLineEdit*>()) {
-            if (e->isVisible())
-                return e;
-        }
-        return nullptr;
-    }
     // Selects an operation by a click on its middle, where its sign stands.
     void selezionaOperazione(veskOBJ* operazione)
     {
@@ -84,8 +76,9 @@ QList<int> comandiVisibili(const TvskTaskBar* barra)
     return visibili;
 }
 
-// The commands of a number, as its bar shows them.
-const QList<int> comandiDelNumero = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140 };
+// The commands of a number, as its bar shows them: the operators and functions, then typing
+// it as text.
+const QList<int> comandiDelNumero = { 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140, 172 };
 
 TEST_F(Costruzione, AfterACommandOrDeleteTheDigitsGoIntoTheNewEmptyOperand)
 {
@@ -131,7 +124,7 @@ TEST_F(Costruzione, TheObjectBarShowsTheSelectionsCommandsAndNoEmptyButton)
     formula* y = nuovaFormula(QStringLiteral("y"));
     TvskTaskBar* barra = finestra->barraOggetti();
     scriviNumero(numeroDi(y->oggettoMat()), QStringLiteral("2"));
-    EXPECT_EQ(comandiVisibili(barra), QList<int>({ 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140 }));
+    EXPECT_EQ(comandiVisibili(barra), QList<int>({ 109, 113, 114, 115, 121, 123, 148, 149, 150, 151, 139, 140, 172 }));
     premi(109);  // a step of the history, the new operand selected
     EXPECT_EQ(comandiVisibili(barra), comandiDelNumero);
     ASSERT_GE(barra->numeroPulsanti(), comandiDelNumero.size());
