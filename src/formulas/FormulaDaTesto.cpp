@@ -45,9 +45,10 @@ std::optional<ErroreLineare> verifica(const NodoLineare& radice, const RisolviNo
     return std::nullopt;
 }
 
+// How many panels the check hands back for the tree: one per name, per call and per argument.
 std::size_t nomiIn(const NodoLineare& n)
 {
-    std::size_t k = n.genere == Genere::Nome ? 1 : 0;
+    std::size_t k = n.genere == Genere::Nome || n.genere == Genere::Chiamata || n.genere == Genere::Argomento ? 1 : 0;
     for (const auto& o : n.operandi)
         k += nomiIn(*o);
     return k;

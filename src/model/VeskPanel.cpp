@@ -174,12 +174,41 @@ void VeskPanel::scriviAltre(ScrittoreValori& scrittore)
 
 void VeskPanel::aggiornaParametri()
 {
-    const auto lettori = m_precedenti;
-    for (const QPointer<VeskPanel>& p : lettori) {
-        if (p)
-            p->aggiungiParametriA(*m_parametri);
-    }
+    aggiungiParametriDeiPrecedenti(*m_parametri);
     togliParametriIgnorati(*m_parametri);
+    const auto legate = m_lettureLegate;
+    for (const LetturaLegata& lettura : legate) {
+        for (const QPointer<veskOBJ>& lettore : lettura.lettori) {
+            if (lettore)
+                lettore->aggiornaNomi();
+        }
+    }
+}
+
+void VeskPanel::aggiungiParametriDeiPrecedenti(listaParametri& lista)
+{
+    const auto letti = m_precedenti;
+    for (const QPointer<VeskPanel>& p : letti) {
+        if (!p)
+            continue;
+        const LetturaLegata* legata = m_lettureLegate.isEmpty() ? nullptr : letturaLegataDi(p);
+        if (!legata) {
+            p->aggiungiParametriA(lista);
+            continue;
+        }
+        listaParametri delLetto;
+        p->aggiungiParametriA(delLetto);
+        // Each reading leaves its own variables free; together they leave all of those.
+        const auto lettori = legata->lettori;
+        for (const QPointer<veskOBJ>& lettore : lettori) {
+            if (!lettore)
+                continue;
+            listaParametri liberi;
+            delLetto.copiaIn(liberi);
+            lettore->togliParametriLegati(liberi);
+            lista.aggiungiVociDi(liberi);
+        }
+    }
 }
 
 void VeskPanel::valore(listaParametri* parametri, Valore& risultato)
@@ -348,11 +377,7 @@ void VeskPanel::raccogliParametri(listaParametri& lista)
     QScopedValueRollback<bool> guardia(m_inRaccolta, true);
     // Gathered apart: what this panel ignores may still reach the reader another way.
     listaParametri proprie;
-    const auto lettori = m_precedenti;
-    for (const QPointer<VeskPanel>& p : lettori) {
-        if (p)
-            p->aggiungiParametriA(proprie);
-    }
+    aggiungiParametriDeiPrecedenti(proprie);
     togliParametriIgnorati(proprie);
     lista.aggiungiVociDi(proprie);
 }
@@ -656,12 +681,40 @@ void VeskPanel::registraLettura(VeskPanel* letto)
         m_precedenti.append(letto);
     if (!letto->m_dipendenti.contains(this))
         letto->m_dipendenti.append(this);
+    // Read as it is, letto brings all its parameters, whatever other readings set.
+    if (!m_lettureLegate.isEmpty()) {
+        m_lettureLegate.removeIf([letto](const LetturaLegata& l) { return l.letto.data() == letto; });
+    }
+}
+
+void VeskPanel::registraLetturaLegata(VeskPanel* letto, veskOBJ* lettore)
+{
+    if (LetturaLegata* legata = letturaLegataDi(letto)) {
+        if (!legata->lettori.contains(lettore))
+            legata->lettori.append(lettore);
+        return;
+    }
+    // Already read as it is: nothing it brings is left out.
+    if (m_precedenti.contains(letto))
+        return;
+    registraLettura(letto);
+    m_lettureLegate.append(LetturaLegata { letto, { lettore } });
+}
+
+VeskPanel::LetturaLegata* VeskPanel::letturaLegataDi(const VeskPanel* letto)
+{
+    for (LetturaLegata& l : m_lettureLegate) {
+        if (l.letto.data() == letto)
+            return &l;
+    }
+    return nullptr;
 }
 
 void VeskPanel::svuotaRelazioni()
 {
     m_precedenti.clear();
     m_dipendenti.clear();
+    m_lettureLegate.clear();
     m_parametri->svuota();
     EpocaCalcolo::avanza();
 }

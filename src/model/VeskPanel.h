@@ -145,6 +145,11 @@ public:
     void aggiungiDipendente(VeskPanel* p);
     // This panel reads letto: letto becomes a precedent of it and it a dependant of letto, once.
     void registraLettura(VeskPanel* letto);
+    // The same, where lettore, an object of this panel, reads letto with some of letto's
+    // variables set (togliParametriLegati says which): those are no parameters of this panel,
+    // unless another object reads letto as it is. The objects also show their names again
+    // once the parameters are collected (aggiornaNomi), as what they show may follow them.
+    void registraLetturaLegata(VeskPanel* letto, veskOBJ* lettore);
     void svuotaRelazioni();
 
     listaParametri& parametri() { return *m_parametri; }
@@ -190,6 +195,16 @@ public:
 
 private:
     void selezionaDopoComando(veskOBJ* nuovo, veskOBJ* operando);
+    // What the precedents add to this panel's parameters, less what readings that set
+    // variables leave out.
+    void aggiungiParametriDeiPrecedenti(listaParametri& lista);
+
+    // A precedent read only by objects that set some of its variables, and those objects.
+    struct LetturaLegata {
+        QPointer<VeskPanel> letto;
+        QList<QPointer<veskOBJ>> lettori;
+    };
+    LetturaLegata* letturaLegataDi(const VeskPanel* letto);
 
     int m_posizione = -1;
     QPointer<VeskPanel> m_gruppo;  // always an insiemeCalcolato
@@ -202,6 +217,7 @@ private:
     bool m_inCalcolo = false;   // guards against formulas that read each other in a loop
     bool m_inRaccolta = false;
     std::unique_ptr<listaParametri> m_parametri;
+    QList<LetturaLegata> m_lettureLegate;
     MemoriaValore m_memoria;
     ParametriRaccolti m_raccolti;
     quint64 m_numeroCalcoli = 0;

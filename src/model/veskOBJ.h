@@ -66,6 +66,9 @@ public:
     virtual int priorita() const { return 0; }
     virtual int validaTesto(QString&) { return 0; }
     virtual void collega(Componente*, VeskPanel*) {}
+    // An object that reads a panel with some of its variables set (registraLetturaLegata)
+    // takes those out of lista, the panel's parameters as its reader collects them.
+    virtual void togliParametriLegati(listaParametri&) const {}
     // What a computed set refreshes after recalculating, when this object shows a result.
     virtual RisultatoAggiornabile* risultatoAggiornabile() { return nullptr; }
     // While true the object is measured and drawn as one leaf, by its own misura and

@@ -6,6 +6,8 @@
 #include "model/RegistroClassi.h"
 #include "model/VeskPanel.h"  // nomeVar.h holds a QPointer to a panel
 #include "operators/Pxy.h"
+#include "operators/argomentoChiamata.h"
+#include "operators/chiamata.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
 #include "operators/funzioneTrigonometrica.h"
@@ -40,6 +42,7 @@ void registraNomi()
         { Arcocoseno, u"Arcocoseno", "arcocoseno" },
         { Arcotangente, u"Arcotangente", "arcotangente" },
         { Contenitore, u"Contenitore", "contenitore" },
+        { comandoValutaInUnPunto, u"ValutaInUnPunto", "valuta in un punto" },
     });
 }
 
@@ -50,6 +53,8 @@ void registraClassiOperatori()
     RegistroClassi::registra<operazione>();
     RegistroClassi::registra<nomeVar>();
     RegistroClassi::registra<dominio>();
+    RegistroClassi::registra<chiamata>();
+    RegistroClassi::registra<argomentoChiamata>();
 
     using namespace Comando;
     CatalogoOperatori::registra<operazioneBase>({ .primo = Somma, .ultimo = Somma, .conTipo = true, .conOperando = true });

@@ -6,6 +6,8 @@
 #include "model/VeskPanel.h"
 #include "model/numero.h"
 #include "operators/Pxy.h"
+#include "operators/argomentoChiamata.h"
+#include "operators/chiamata.h"
 #include "operators/nomeVar.h"
 #include "operators/operazioneBase.h"
 
@@ -18,11 +20,14 @@ std::optional<ErroreLineare> verificaNodo(const NodoLineare& n, const RisolviNom
 {
     if (n.genere == Genere::Intervallo)
         return ErroreLineare { n.carattere, QStringLiteral("un intervallo R[a, b] sta solo, come valore di una variabile reale") };
-    if (n.genere == Genere::Nome) {
-        VeskPanel* trovato = risolvi(n.nome, n.indice);
+    if (n.genere == Genere::Nome || n.genere == Genere::Chiamata || n.genere == Genere::Argomento) {
+        // An argument without a name sets the function's only variable: its panel is none.
+        VeskPanel* trovato = n.nome.isEmpty() ? nullptr : risolvi(n.nome, n.indice);
         if (const QString greco = nomeGrecoAlternativo(n.nome); !trovato && !greco.isEmpty())
             trovato = risolvi(greco, n.indice);
-        if (!trovato)
+        if (!trovato && n.genere == Genere::Chiamata)
+            return ErroreLineare { n.carattere, QStringLiteral("funzione sconosciuta '%1'").arg(n.testo) };
+        if (!trovato && !n.nome.isEmpty())
             return ErroreLineare { n.carattere, QStringLiteral("nome sconosciuto '%1'").arg(n.testo) };
         pannelli.push_back(trovato);
     }
@@ -56,7 +61,10 @@ public:
             return binaria(posto, n);
         case Genere::Funzione:
             return funzione(posto, n);
+        case Genere::Chiamata:
+            return chiamataDi(posto, n);
         case Genere::Intervallo:
+        case Genere::Argomento:
             break;
         }
         return nullptr;
@@ -123,6 +131,24 @@ private:
         if (trigonometrica && n.comando != Comando::Seno)
             nuovo->eseguiComando(n.comando);
         return costruisci(posto, *n.operandi.at(0)) ? nuovo : nullptr;
+    }
+
+    // The panels come as the check met them: the function, then each argument's variable
+    // followed by the names of its value.
+    veskOBJ* chiamataDi(veskOBJ* posto, const NodoLineare& n)
+    {
+        VeskPanel* funzione = m_pannelli.at(m_prossimoPannello++);
+        auto* nuova = qobject_cast<chiamata*>(m_pannello->sostituisciConClasse(posto, &chiamata::staticMetaObject));
+        if (!nuova)
+            return nullptr;
+        nuova->setFunzione(funzione);
+        for (const auto& argomento : n.operandi) {
+            VeskPanel* variabile = m_pannelli.at(m_prossimoPannello++);
+            veskOBJ* valore = nuova->aggiungiArgomento(variabile)->espressione();
+            if (!valore || !costruisci(valore, *argomento->operandi.at(0)))
+                return nullptr;
+        }
+        return nuova;
     }
 
     VeskPanel* m_pannello;

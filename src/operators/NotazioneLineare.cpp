@@ -415,16 +415,60 @@ private:
             if (chiamata && parola == QStringView(assente))
                 return sbaglia(inizio, QStringLiteral("%1 non è tra le funzioni del foglio").arg(parola));
         }
-        if (chiamata)
-            return sbaglia(inizio, QStringLiteral("funzione sconosciuta '%1'").arg(parola));
         const std::optional<NomeLineare> diviso = dividiNome(parola);
         if (!diviso)
             return sbaglia(inizio, QStringLiteral("nome non valido '%1'").arg(parola));
-        Nodo n = nodo(NodoLineare::Genere::Nome, inizio);
+        Nodo n = nodo(chiamata ? NodoLineare::Genere::Chiamata : NodoLineare::Genere::Nome, inizio);
         n->testo = parola.toString();
         n->nome = diviso->nome;
         n->indice = diviso->indice;
-        return n;
+        return chiamata ? argomenti(std::move(n)) : std::move(n);
+    }
+
+    // ( a , b ... ) after a function's name, from the "(" on.
+    Nodo argomenti(Nodo n)
+    {
+        ++m_pos;
+        do {
+            Nodo argomento = argomentoChiamata();
+            if (!argomento)
+                return nullptr;
+            n->operandi.push_back(std::move(argomento));
+        } while (prossimo() == u',' && (++m_pos, true));
+        if (!chiudi(u')'))
+            return nullptr;
+        return conOperandi(std::move(n));
+    }
+
+    // "name = expression", or an expression alone.
+    Nodo argomentoChiamata()
+    {
+        const qsizetype inizio = (saltaSpazi(), m_pos);
+        Nodo n = nodo(NodoLineare::Genere::Argomento, inizio);
+        qsizetype fine = inizio;
+        if (fine < m_testo.size() && inizioNome(m_testo.at(fine))) {
+            while (fine < m_testo.size() && parteDelNome(m_testo.at(fine)))
+                ++fine;
+            const QStringView parola = m_testo.mid(inizio, fine - inizio);
+            m_pos = fine;
+            // Only a name right before "=" names the variable; anything else is the value.
+            if (prossimo() == u'=') {
+                const std::optional<NomeLineare> diviso = dividiNome(parola);
+                if (!diviso)
+                    return sbaglia(inizio, QStringLiteral("nome non valido '%1'").arg(parola));
+                ++m_pos;
+                n->testo = parola.toString();
+                n->nome = diviso->nome;
+                n->indice = diviso->indice;
+            } else {
+                m_pos = inizio;
+            }
+        }
+        Nodo valore = espressione();
+        if (!valore)
+            return nullptr;
+        n->operandi.push_back(std::move(valore));
+        return conOperandi(std::move(n));
     }
 
     // R[a, b], from the "[" on.

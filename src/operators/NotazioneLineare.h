@@ -16,7 +16,8 @@
 // and cube, which stand after their operand and apply left to right, so 2^3^2 is (2³)²;
 // sqrt (or √), sin, cos, tan, asin, acos, atan, max; pi or π; a point (x, y); an interval
 // R[a, b]; names of symbols with their index (x1, x_1, x₁, mu or μ); a unit after a number
-// (80 mm, 30°, 0.002 kg*m^2: UnitaNelTesto.h).
+// (80 mm, 30°, 0.002 kg*m^2: UnitaNelTesto.h); a call of a function of the set, f(60) for its
+// only variable or f(t = 2, u = 3) by the variables' names.
 //
 // A minus binds less tightly than a power: -2^2 is -(2²), built as the product -1 · 2², as the
 // bar would build it. A minus right before a number that no power follows is part of the
@@ -24,19 +25,21 @@
 
 // One node of the text's tree. carattere is where its text starts, 1-based.
 struct NodoLineare {
-    enum class Genere { Numero, Nome, Operazione, Funzione, PiGreco, Punto, Intervallo };
+    enum class Genere { Numero, Nome, Operazione, Funzione, PiGreco, Punto, Intervallo, Chiamata, Argomento };
 
     Genere genere = Genere::Numero;
     int carattere = 0;
-    // Numero: the number's text as a number object holds it; Nome: the name as written.
+    // Numero: the number's text as a number object holds it; Nome, Chiamata: the name as
+    // written; Argomento: the variable's name as written, empty when the argument names none.
     QString testo;
-    // Nome: the symbol's name and index.
+    // Nome, Chiamata (the function), Argomento (the variable): the symbol's name and index.
     QString nome;
     QString indice;
     // Operazione: the operator's command (Somma, Differenza, Prodotto, Quoziente);
     // Funzione: the function's command (Seno..Arcotangente, Quadrato, Cubo, RadiceQuadrata,
     // Massimo).
     int comando = 0;
+    // Chiamata: its arguments; Argomento: its value.
     std::vector<std::unique_ptr<NodoLineare>> operandi;
     // How many levels this node and those under it take: 1 for a number or a name.
     int livelli = 1;

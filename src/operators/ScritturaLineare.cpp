@@ -5,6 +5,8 @@
 #include "model/numero.h"
 #include "operators/NotazioneLineare.h"
 #include "operators/Pxy.h"
+#include "operators/argomentoChiamata.h"
+#include "operators/chiamata.h"
 #include "operators/costante.h"
 #include "operators/dominio.h"
 #include "operators/funzioneTrigonometrica.h"
@@ -12,6 +14,8 @@
 #include "operators/nomeVar.h"
 #include "operators/operazioneBase.h"
 #include "operators/ottimizza.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -30,12 +34,31 @@ QString tra(const Scritto& s, bool parentesi)
     return parentesi ? u'(' + s.testo + u')' : s.testo;
 }
 
+QString simboloDi(const VeskPanel* pannello)
+{
+    auto* simbolo = pannello ? qobject_cast<TNome*>(pannello->nome()) : nullptr;
+    return simbolo ? scriviNome(simbolo->nome(), simbolo->indice()) : QString();
+}
+
+// A call whose function is gone writes a name that reads back as an unknown function.
+Scritto scriviChiamata(const chiamata* c)
+{
+    QStringList argomenti;
+    for (const argomentoChiamata* a : c->argomenti()) {
+        const QString valore = scrivi(a->espressione()).testo;
+        // A variable deleted since writes a name that reads back as an unknown one.
+        const QString variabile = a->perVariabile() && !a->variabile() ? QStringLiteral("?") : simboloDi(a->variabile());
+        argomenti.append(variabile.isEmpty() ? valore : variabile + QStringLiteral(" = ") + valore);
+    }
+    const QString funzione = simboloDi(c->funzione());
+    return { (funzione.isEmpty() ? QStringLiteral("?") : funzione) + u'(' + argomenti.join(QStringLiteral(", ")) + u')',
+             atomi };
+}
+
 QString nomeDi(const nomeVar* n)
 {
-    if (VeskPanel* formula = n->PTFormula()) {
-        if (auto* simbolo = qobject_cast<TNome*>(formula->nome()))
-            return scriviNome(simbolo->nome(), simbolo->indice());
-    }
+    if (const QString simbolo = simboloDi(n->PTFormula()); !simbolo.isEmpty())
+        return simbolo;
     // A name whose panel is gone: what it last showed, which reads back as an unknown name.
     QString mostrato;
     for (Componente* c : n->figli()) {
@@ -108,6 +131,8 @@ Scritto scrivi(const veskOBJ* o)
                  atomi };
     if (auto* n = qobject_cast<const nomeVar*>(o))
         return { nomeDi(n), atomi };
+    if (auto* c = qobject_cast<const chiamata*>(o))
+        return scriviChiamata(c);
     if (qobject_cast<const ottimizza*>(o))
         return { QStringLiteral("max(") + scrivi(comeOggetto(o->figlio(0))).testo + u')', atomi };
     return { QStringLiteral("?"), atomi };

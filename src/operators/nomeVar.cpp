@@ -3,6 +3,7 @@
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
+#include "operators/chiamata.h"
 #include "model/VeskPanel.h"
 #include "platform/StileTesto.h"
 #include "model/Testo.h"
@@ -107,6 +108,19 @@ void nomeVar::Loaded()
 void nomeVar::collega(Componente*, VeskPanel* sorgente)
 {
     setPTFormula(sorgente);
+}
+
+void nomeVar::inserisciComandi()
+{
+    operazione::inserisciComandi();
+    if (m_formula && m_formula->haParametri())
+        offriComandi({ comandoValutaInUnPunto });
+}
+
+bool nomeVar::eseguiComando(int comando)
+{
+    // The call takes this name's place: nothing of it may be touched afterwards.
+    return comando == comandoValutaInUnPunto && valutaInUnPunto(this);
 }
 
 void nomeVar::mostraNome()

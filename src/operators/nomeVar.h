@@ -30,6 +30,9 @@ public:
     void aggiornaNomi() override;
     void valore(listaParametri* parametri, Valore& risultato) override;
     void collega(Componente* mittente, VeskPanel* sorgente) override;
+    // Besides the operators, a name offers to evaluate its function at a point.
+    void inserisciComandi() override;
+    bool eseguiComando(int comando) override;
 
     VeskPanel* PTFormula() const { return m_formula.data(); }
     // Linking a panel ends the placeholder for good.
