@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formulas/tabellaValori.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "model/VeskPanel.h"
@@ -53,6 +54,20 @@ struct EsempioCaricato {
         Valore risultato;
         p->valore(parametri.vuota() ? nullptr : &parametri, risultato);
         return risultato;
+    }
+
+    // The grid of the page's first table of values: rows from 1, column 0 the variable.
+    Valore grigliaTabella()
+    {
+        for (Componente* c : pagina.componenti()) {
+            if (auto* tabella = qobject_cast<tabellaValori*>(c)) {
+                Valore griglia;
+                tabella->valore(nullptr, griglia);
+                return griglia;
+            }
+        }
+        ADD_FAILURE() << "no table of values";
+        return {};
     }
 
     double numero(const QString& simbolo, std::optional<double> variabile = std::nullopt)

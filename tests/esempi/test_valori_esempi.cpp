@@ -52,6 +52,16 @@ namespace {
 constexpr double distanzaOF = 100, leva = 80, rullo = 10, precarico = 5000, rigidezza = 4000;
 const double omega = 2 * M_PI;
 
+// The contact force while the lever stands still at psiGradi: only the spring's torque, taken
+// by the force along OC (O the cam centre, C the roller centre) with the arm |OF × OC| / |OC|.
+double forzaInSosta(double psiGradi)
+{
+    const double psi = radianti(psiGradi);
+    const double cx = distanzaOF - leva * std::cos(psi), cy = leva * std::sin(psi);
+    const double braccio = distanzaOF * cy / std::hypot(cx, cy);
+    return (precarico + rigidezza * psi) / braccio;
+}
+
 } // namespace
 
 TEST(EsempioCamma, WhileTheLeverDwellsTheProfileIsAnArcAboutTheCamCentre)
@@ -69,9 +79,7 @@ TEST(EsempioCamma, WhileTheLeverDwellsTheProfileIsAnArcAboutTheCamCentre)
         // It moves at right angles to the lever; the contact force acts along OC.
         const double vx = leva * std::sin(psi), vy = leva * std::cos(psi);
         const double pressione = qRadiansToDegrees(std::acos((cx * vx + cy * vy) / (oc * leva)));
-        // Moments about F: the force along OC has the arm |OF × OC| / |OC|.
-        const double braccio = distanzaOF * cy / oc;
-        const double forza = (precarico + rigidezza * psi) / braccio;
+        const double forza = forzaInSosta(sosta.psi);
 
         SCOPED_TRACE(sosta.theta);
         EXPECT_NEAR(camma.numero(QStringLiteral("x_0"), sosta.theta), sosta.psi, 1e-9);
@@ -80,6 +88,42 @@ TEST(EsempioCamma, WhileTheLeverDwellsTheProfileIsAnArcAboutTheCamCentre)
         EXPECT_NEAR(std::abs(camma.numero(QStringLiteral("Ap"), sosta.theta)), pressione, 1e-6);
         EXPECT_NEAR(camma.numero(QStringLiteral("F"), sosta.theta), forza, 1e-6 * forza);
     }
+}
+
+TEST(EsempioCamma, ValuesAtChosenAnglesAreTheCamsAndTheTableRowsAgree)
+{
+    EsempioCaricato camma(QStringLiteral("camma-a-bilancere-con-rotella.vsk"));
+    const Valore griglia = camma.grigliaTabella();
+    ASSERT_TRUE(griglia.isArray());
+    ASSERT_EQ(griglia.dimensioni(), 2);
+    // θ from 0° to 360° every 10°, then Ap, Rc and F.
+    ASSERT_EQ(griglia.limiteSuperiore(1) - griglia.limiteInferiore(1) + 1, 37);
+    ASSERT_EQ(griglia.limiteSuperiore(2), 3);
+    for (int r = griglia.limiteInferiore(1); r <= griglia.limiteSuperiore(1); ++r) {
+        const double theta = 10.0 * (r - griglia.limiteInferiore(1));
+        EXPECT_DOUBLE_EQ(griglia.elemento(r, 0).comeReale(), theta);
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_TRUE(griglia.elemento(r, c).isNumero()) << "θ = " << theta << ", column " << c;
+    }
+    const auto riga = [&](double theta) { return griglia.limiteInferiore(1) + int(theta / 10); };
+
+    const struct {
+        const char* chiamata;
+        const char* funzione;
+        double theta;
+        int colonna;
+    } casi[] = {
+        { "Ap_60", "Ap", 60, 1 }, { "Rc_60", "Rc", 60, 2 }, { "F_60", "F", 60, 3 }, { "F_110", "F", 110, 3 },
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.chiamata);
+        const double chiamato = camma.numero(QString::fromUtf8(caso.chiamata));
+        const double tolleranza = 1e-12 * std::abs(chiamato);
+        EXPECT_NEAR(chiamato, camma.numero(QString::fromUtf8(caso.funzione), caso.theta), tolleranza);
+        EXPECT_NEAR(griglia.elemento(riga(caso.theta), caso.colonna).comeReale(), chiamato, tolleranza);
+    }
+    // 110° lies in the dwell at 40°: the called force is the spring's alone.
+    EXPECT_NEAR(camma.numero(QStringLiteral("F_110")), forzaInSosta(40), 1e-6 * forzaInSosta(40));
 }
 
 TEST(EsempioCamma, RiseAndReturnPeaksFollowTheHandbookCoefficients)

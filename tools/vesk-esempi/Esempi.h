@@ -8,7 +8,8 @@ class TPannelloEsterno;
 // description on every symbol.
 
 // A rocker cam with a roller: four-row law on θ (rise, dwell, return, dwell), the cam with its
-// spring and roller width, the drawing, graphs of the law and of Ap, Rc, F over the turn.
+// spring and roller width, the drawing, graphs of the law and of Ap, Rc, F over the turn,
+// Ap, Rc and F called at chosen angles and a table of them every 10°.
 void costruisciEsempioCamma(TPannelloEsterno& pagina);
 // The laws of the law column over the same rise, side by side, with their peak coefficients.
 void costruisciEsempioLeggi(TPannelloEsterno& pagina);

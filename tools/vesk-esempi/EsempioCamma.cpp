@@ -2,6 +2,7 @@
 #include "MembriPerNome.h"
 
 #include "Generatori.h"
+#include "TabellaDiValori.h"
 
 #include "formulas/EquazioneOutput.h"
 #include "formulas/OBJInput.h"
@@ -50,6 +51,15 @@ void righeAlzataSostaRitorno(TleggeMoto* legge)
     }
 }
 
+// The cam's outputs called at chosen angles: in the rise and in the dwell after it, where
+// the lever stands still and only the spring loads the roller.
+const char* const valoriScelti = R"(
+Ap_60 = Ap(60)  # angolo di pressione a θ = 60°, durante l'alzata [°]
+Rc_60 = Rc(60)  # raggio di curvatura del profilo a θ = 60° [mm]
+F_60 = F(60)  # forza di contatto sul rullo a θ = 60° [N]
+F_110 = F(110)  # forza di contatto sul rullo a θ = 110°, in sosta [N]
+)";
+
 } // namespace
 
 void costruisciEsempioCamma(TPannelloEsterno& pagina)
@@ -75,6 +85,8 @@ void costruisciEsempioCamma(TPannelloEsterno& pagina)
         graficoDi(pagina, legge->output(uscita));
     for (const int uscita : { 2, 3, 5 })
         graficoDi(pagina, camma->output(uscita));
+    importaRighe(pagina, QString::fromUtf8(valoriScelti));
+    tabellaDi(pagina, { camma->output(2), camma->output(3), camma->output(5) }, QStringLiteral("10"));
     primoInsieme(pagina)->ricostruisciDescrizioni();
     ciclo(pagina);
 }
