@@ -189,8 +189,11 @@ TEST(EsempioLeggi, EachLawsCurvesAndStatedCoefficientsMatchTheHandbook)
         }
         EXPECT_NEAR(vMax * beta / (h * omega), caso.cv, 2e-3 * caso.cv);
         EXPECT_NEAR(aMax * beta * beta / (h * omega * omega), caso.ca, 2e-3 * caso.ca);
+        // The worksheet calls v and a at each law's peak angle. The rows' ends are stored to six
+        // digits, which moves those peaks by some 3e-5; a coefficient typed from a rounded table,
+        // or read at the wrong angle, is off by far more.
         const QString indice = QString::fromLatin1(caso.indice);
-        EXPECT_NEAR(leggi.numero(QStringLiteral("Cv_") + indice), caso.cv, 1e-3 * caso.cv);
-        EXPECT_NEAR(leggi.numero(QStringLiteral("Ca_") + indice), caso.ca, 1e-3 * caso.ca);
+        EXPECT_NEAR(leggi.numero(QStringLiteral("Cv_") + indice), caso.cv, 1e-4 * caso.cv);
+        EXPECT_NEAR(leggi.numero(QStringLiteral("Ca_") + indice), caso.ca, 1e-4 * caso.ca);
     }
 }

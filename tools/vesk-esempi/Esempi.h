@@ -11,7 +11,8 @@ class TPannelloEsterno;
 // spring and roller width, the drawing, graphs of the law and of Ap, Rc, F over the turn,
 // Ap, Rc and F called at chosen angles and a table of them every 10°.
 void costruisciEsempioCamma(TPannelloEsterno& pagina);
-// The laws of the law column over the same rise, side by side, with their peak coefficients.
+// The laws of the law column over the same rise, side by side, with their peak coefficients
+// read off the curves at each law's peak angle.
 void costruisciEsempioLeggi(TPannelloEsterno& pagina);
 // A solid shaft in bending and torsion: stresses, equivalent stress, safety factor, and the
 // safety factor plotted over the diameter.
