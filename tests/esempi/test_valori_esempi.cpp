@@ -2,6 +2,8 @@
 // coefficients, not from the program's formulas.
 #include "EsempioCaricato.h"
 
+#include "formulas/formula.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -19,10 +21,14 @@ double radianti(double gradi)
 TEST(EsempioAlbero, StressesAndSafetyFactorsAreThoseOfASolidRoundShaft)
 {
     EsempioCaricato albero(QStringLiteral("albero-a-flessione-e-torsione.vsk"));
-    const double M = albero.numero(QStringLiteral("M_f"));
-    const double T = albero.numero(QStringLiteral("M_t"));
-    const double d = albero.numero(QStringLiteral("d"));
-    const double Rs = albero.numero(QStringLiteral("R_s"));
+    // The inputs carry units and read in SI: N·m, m, Pa. The textbook formulas below take
+    // N·mm and mm and give N/mm², that is MPa.
+    const double M = albero.numero(QStringLiteral("M_f")) * 1e3;
+    const double T = albero.numero(QStringLiteral("M_t")) * 1e3;
+    const double d = albero.numero(QStringLiteral("d")) * 1e3;
+    const double Rs = albero.numero(QStringLiteral("R_s")) / 1e6;
+    EXPECT_DOUBLE_EQ(d, 30);
+    EXPECT_DOUBLE_EQ(Rs, 355);
 
     // Bending σ = 32 M / (π d³), torsion τ = 16 T / (π d³) at the surface of a solid section.
     const double sigma = 32 * M / (M_PI * d * d * d);
@@ -32,15 +38,27 @@ TEST(EsempioAlbero, StressesAndSafetyFactorsAreThoseOfASolidRoundShaft)
     const struct {
         const char* simbolo;
         double atteso;
+        double inSI;  // from the unit shown to SI
+        const char* unita;
     } casi[] = {
-        { "σ_f", sigma }, { "τ_t", tau }, { "σ_id", vonMises }, { "σ_T", tresca },
-        { "n", Rs / vonMises }, { "n_T", Rs / tresca },
+        { "σ_f", sigma, 1e6, "MPa" }, { "τ_t", tau, 1e6, "MPa" }, { "σ_id", vonMises, 1e6, "MPa" },
+        { "σ_T", tresca, 1e6, "MPa" }, { "n", Rs / vonMises, 1, "" }, { "n_T", Rs / tresca, 1, "" },
     };
-    for (const auto& caso : casi)
-        EXPECT_NEAR(albero.numero(QString::fromUtf8(caso.simbolo)), caso.atteso, 1e-9 * caso.atteso) << caso.simbolo;
+    for (const auto& caso : casi) {
+        const QString simbolo = QString::fromUtf8(caso.simbolo);
+        SCOPED_TRACE(caso.simbolo);
+        EXPECT_NEAR(albero.numero(simbolo) / caso.inSI, caso.atteso, 1e-9 * caso.atteso);
+        // What the line shows: " = 150.9024646 MPa", the number to ten digits.
+        auto* f = qobject_cast<formula*>(albero.pannello(simbolo));
+        ASSERT_TRUE(f && f->risultato());
+        const QStringList mostrato = f->risultato()->s().split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(mostrato.size(), 2);
+        EXPECT_EQ(mostrato.size() > 2 ? mostrato.at(2) : QString(), QString::fromUtf8(caso.unita));
+        EXPECT_NEAR(mostrato.at(1).toDouble(), caso.atteso, 1e-8 * caso.atteso);
+    }
 
-    // Every stress goes with 1/D³: the plotted factor at the shaft's own diameter is n, at
-    // twice the diameter eight times n.
+    // Every stress goes with 1/D³, D in millimetres: the plotted factor at the shaft's own
+    // diameter is n, at twice the diameter eight times n.
     EXPECT_NEAR(albero.numero(QStringLiteral("n_D"), d), Rs / vonMises, 1e-9);
     EXPECT_NEAR(albero.numero(QStringLiteral("n_D"), 2 * d), 8 * Rs / vonMises, 1e-8);
 }

@@ -14,7 +14,8 @@ void costruisciEsempioCamma(TPannelloEsterno& pagina);
 // The laws of the law column over the same rise, side by side, with their peak coefficients
 // read off the curves at each law's peak angle.
 void costruisciEsempioLeggi(TPannelloEsterno& pagina);
-// A solid shaft in bending and torsion: stresses, equivalent stress, safety factor, and the
+// A solid shaft in bending and torsion, inputs with units and stresses in MPa: stresses,
+// equivalent stress, safety factor, and the
 // safety factor plotted over the diameter.
 void costruisciEsempioAlbero(TPannelloEsterno& pagina);
 

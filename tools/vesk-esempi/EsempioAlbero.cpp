@@ -3,28 +3,42 @@
 
 #include "Generatori.h"
 
+#include "formulas/formula.h"
 #include "model/TPannelloEsterno.h"
 #include "stream/Documento.h"
 
 namespace {
 
-// A solid steel shaft at its most loaded section; N, mm and MPa throughout.
+// A solid steel shaft at its most loaded section, every input with its unit. The plotted
+// diameter is a plain number of millimetres: a real variable sweeps plain numbers, so the
+// formula over it gives it its unit.
 const char* const formule = R"(
-M_f = 400000  # momento flettente nella sezione [N·mm]
-M_t = 300000  # momento torcente trasmesso [N·mm]
-d = 30  # diametro dell'albero pieno [mm]
-R_s = 355  # tensione di snervamento dell'acciaio S355 [MPa]
-W_f = π·d³/32  # modulo di resistenza a flessione [mm³]
-W_t = π·d³/16  # modulo di resistenza a torsione [mm³]
-σ_f = M_f/W_f  # tensione normale di flessione [MPa]
-τ_t = M_t/W_t  # tensione tangenziale di torsione [MPa]
-σ_id = √(σ_f² + 3·τ_t²)  # tensione ideale di von Mises [MPa]
-σ_T = √(σ_f² + 4·τ_t²)  # tensione ideale di Tresca [MPa]
+M_f = 400 N*m  # momento flettente nella sezione
+M_t = 300 N*m  # momento torcente trasmesso
+d = 30 mm  # diametro dell'albero pieno
+R_s = 355 MPa  # tensione di snervamento dell'acciaio S355
+W_f = π·d³/32  # modulo di resistenza a flessione
+W_t = π·d³/16  # modulo di resistenza a torsione
+σ_f = M_f/W_f  # tensione normale di flessione
+τ_t = M_t/W_t  # tensione tangenziale di torsione
+σ_id = √(σ_f² + 3·τ_t²)  # tensione ideale di von Mises
+σ_T = √(σ_f² + 4·τ_t²)  # tensione ideale di Tresca
 n = R_s/σ_id  # coefficiente di sicurezza a snervamento (von Mises)
 n_T = R_s/σ_T  # coefficiente di sicurezza a snervamento (Tresca)
 D = R[20, 60]  # diametro variabile, per il grafico [mm]
-n_D = R_s/√((32·M_f/(π·D³))² + 3·(16·M_t/(π·D³))²)  # coefficiente di sicurezza (von Mises) al variare del diametro
+n_D = R_s/√((32·M_f/(π·(D·1 mm)³))² + 3·(16·M_t/(π·(D·1 mm)³))²)  # coefficiente di sicurezza (von Mises) al variare del diametro
 )";
+
+// The stresses come out of N·m over mm³: shown in MPa, as a designer reads them.
+void tensioniInMegapascal(TPannelloEsterno& pagina)
+{
+    const char* const tensioni[][2] = { { "σ", "f" }, { "τ", "t" }, { "σ", "id" }, { "σ", "T" } };
+    for (const auto& [nome, indice] : tensioni) {
+        auto* tensione = qobject_cast<formula*>(membroDi(pagina, QString::fromUtf8(nome), QString::fromUtf8(indice)));
+        tensione->risultato()->impostaUnitaScelta(QStringLiteral("MPa"));
+    }
+    ciclo(pagina);
+}
 
 } // namespace
 
@@ -33,5 +47,6 @@ void costruisciEsempioAlbero(TPannelloEsterno& pagina)
     pagina.setAllineaVerticale(true);
     nuovoDocumento(&pagina);
     importaRighe(pagina, QString::fromUtf8(formule));
+    tensioniInMegapascal(pagina);
     graficoDi(pagina, membroDi(pagina, QStringLiteral("n"), QStringLiteral("D")));
 }
