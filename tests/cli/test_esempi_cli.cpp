@@ -1,5 +1,5 @@
 // Every shipped example goes through the command-line program as a batch check would take it:
-// it reads, recalculates with no "err", draws and prints.
+// it reads, recalculates with no "err", draws and prints, saying nothing but what it means to.
 #include "EsecuzioneCli.h"
 
 #include <QDir>
@@ -24,6 +24,16 @@ QStringList messaggi(const QByteArray& err)
     return righe;
 }
 
+// What an example says on purpose. The laws' comparison calls v and a at numbers, so its law
+// is looked at whole, and the harmonic law's acceleration, not zero at its ends, jumps where
+// it meets the cycloidal one: the warning the comparison is there to show.
+QStringList messaggiVoluti(const QString& esempio)
+{
+    if (esempio == QStringLiteral("leggi-di-moto-a-confronto.vsk"))
+        return { QStringLiteral("giunto a 205.714°: salto di accelerazione 2418.01") };
+    return {};
+}
+
 } // namespace
 
 TEST(EsempiDaRigaDiComando, ReadRecalculateRenderAndPrintWithoutErr)
@@ -37,7 +47,7 @@ TEST(EsempiDaRigaDiComando, ReadRecalculateRenderAndPrintWithoutErr)
 
         const Esecuzione risultati = esegui({ QStringLiteral("results"), file });
         EXPECT_EQ(risultati.codice, 0);
-        EXPECT_TRUE(messaggi(risultati.err).isEmpty()) << messaggi(risultati.err).join(u'\n').toStdString();
+        EXPECT_EQ(messaggi(risultati.err), messaggiVoluti(nome));
         const QStringList righe = risultati.testoOut().split(u'\n', Qt::SkipEmptyParts);
         EXPECT_GT(righe.size(), 5);
         for (const QString& riga : righe)
@@ -46,14 +56,14 @@ TEST(EsempiDaRigaDiComando, ReadRecalculateRenderAndPrintWithoutErr)
         const QString png = cartella.filePath(QStringLiteral("pagina.png"));
         const Esecuzione disegno = esegui({ QStringLiteral("render"), file, png });
         EXPECT_EQ(disegno.codice, 0);
-        EXPECT_TRUE(messaggi(disegno.err).isEmpty()) << messaggi(disegno.err).join(u'\n').toStdString();
+        EXPECT_EQ(messaggi(disegno.err), messaggiVoluti(nome));
         const QImage pagina(png);
         EXPECT_GT(pagina.height(), 500);
 
         const QString pdf = cartella.filePath(QStringLiteral("pagina.pdf"));
         const Esecuzione stampa = esegui({ QStringLiteral("pdf"), file, pdf });
         EXPECT_EQ(stampa.codice, 0);
-        EXPECT_TRUE(messaggi(stampa.err).isEmpty()) << messaggi(stampa.err).join(u'\n').toStdString();
+        EXPECT_EQ(messaggi(stampa.err), messaggiVoluti(nome));
         EXPECT_GT(QFileInfo(pdf).size(), 1000);
     }
 }

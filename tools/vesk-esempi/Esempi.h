@@ -14,9 +14,8 @@ void costruisciEsempioCamma(TPannelloEsterno& pagina);
 // The laws of the law column over the same rise, side by side, with their peak coefficients
 // read off the curves at each law's peak angle.
 void costruisciEsempioLeggi(TPannelloEsterno& pagina);
-// A solid shaft in bending and torsion, inputs with units and stresses in MPa: stresses,
-// equivalent stress, safety factor, and the
-// safety factor plotted over the diameter.
+// A solid shaft in bending and torsion, inputs with units: stresses in MPa, equivalent
+// stresses, safety factors, and the safety factor plotted over the diameter.
 void costruisciEsempioAlbero(TPannelloEsterno& pagina);
 
 // Imports formula lines ("name = expression  # description") into the page's first set; a
