@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formulas/FormulaDaTesto.h"
 #include "formulas/formula.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
@@ -11,6 +12,8 @@
 #include "model/numero.h"
 
 #include <QImage>
+
+#include <gtest/gtest.h>
 
 // A new document built the way a user builds one: formulas made by the set's command,
 // numbers typed, references made by dropping one formula on another's number.
@@ -41,6 +44,15 @@ struct FoglioDiLavoro {
         return f;
     }
 
+    // name = the expression the text builds; a text the notation refuses fails the test.
+    formula* scritta(const QString& nome, const QString& testo)
+    {
+        formula* f = nuovaFormula(nome);
+        const auto errore = scriviInFormula(f, nullptr, testo);
+        EXPECT_FALSE(errore) << testo.toStdString() << ": " << (errore ? errore->messaggio().toStdString() : "");
+        return f;
+    }
+
     // name = R [a , b]
     formula* variabile(const QString& nome, const QString& da, const QString& a)
     {
@@ -66,6 +78,16 @@ struct FoglioDiLavoro {
         QImage misura(1, 1, QImage::Format_RGB32);
         Canvas canvas(&misura);
         return pagina.cicloPagina(canvas);
+    }
+
+    // Reads dati into pagina and runs its cycle once, as the window does after opening it.
+    static void rileggi(const QByteArray& dati, TPannelloEsterno& pagina)
+    {
+        pagina.setAllineaVerticale(true);
+        caricaDocumento(dati, &pagina);
+        QImage misura(1, 1, QImage::Format_RGB32);
+        Canvas canvas(&misura);
+        pagina.cicloPagina(canvas);
     }
 
     static QString risultato(const formula* f) { return f->risultato() ? f->risultato()->s() : QStringLiteral("<none>"); }

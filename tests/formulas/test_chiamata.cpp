@@ -33,13 +33,6 @@ std::string differenza(const QByteArray& atteso, const QByteArray& ottenuto)
 }
 
 struct Foglio : FoglioDiLavoro {
-    formula* scritta(const QString& nome, const QString& testo)
-    {
-        formula* f = nuovaFormula(nome);
-        const auto errore = scriviInFormula(f, nullptr, testo);
-        EXPECT_FALSE(errore) << testo.toStdString() << ": " << (errore ? errore->messaggio().toStdString() : "");
-        return f;
-    }
 
     // The value with the given real variables set, as a plot or a table asks it.
     static double valoreCon(formula* f, std::initializer_list<std::pair<formula*, double>> variabili)
@@ -278,11 +271,7 @@ TEST_F(Funzioni, ADocumentWithCallsIsReadAndWrittenByteForByte)
     const QByteArray scritto = scriviDocumento(&foglio.pagina);
 
     TPannelloEsterno letta;
-    letta.setAllineaVerticale(true);
-    caricaDocumento(scritto, &letta);
-    QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    letta.cicloPagina(canvas);
+    FoglioDiLavoro::rileggi(scritto, letta);
     EXPECT_EQ(scriviDocumento(&letta), scritto) << differenza(scritto, scriviDocumento(&letta));
 
     // Read back, the calls compute as before.

@@ -265,11 +265,7 @@ TEST_F(TabelleDeiValori, ADocumentWithTablesReadsBackAndWritesTheSameBytes)
     const QByteArray scritto = scriviDocumento(&pagina);
 
     TPannelloEsterno letta;
-    letta.setAllineaVerticale(true);
-    caricaDocumento(scritto, &letta);
-    QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    letta.cicloPagina(canvas);
+    FoglioDiLavoro::rileggi(scritto, letta);
     EXPECT_EQ(scriviDocumento(&letta), scritto);
 
     QList<tabellaValori*> tabelle;

@@ -17,15 +17,7 @@
 
 namespace {
 
-struct Foglio : FoglioDiLavoro {
-    formula* scritta(const QString& nome, const QString& testo)
-    {
-        formula* f = nuovaFormula(nome);
-        const auto errore = scriviInFormula(f, nullptr, testo);
-        EXPECT_FALSE(errore) << testo.toStdString() << ": " << (errore ? errore->messaggio().toStdString() : "");
-        return f;
-    }
-};
+using Foglio = FoglioDiLavoro;
 
 Valore valoreDi(formula* f)
 {

@@ -63,11 +63,7 @@ TEST_F(CurveDelGrafico, TwoCurvesOnOneGraphAreWrittenReadAndDrawnAgainTheSame)
     const QByteArray scritto = scriviDocumento(&pagina);
 
     TPannelloEsterno letta;
-    letta.setAllineaVerticale(true);
-    caricaDocumento(scritto, &letta);
-    QImage misura(1, 1, QImage::Format_RGB32);
-    Canvas canvas(&misura);
-    letta.cicloPagina(canvas);
+    FoglioDiLavoro::rileggi(scritto, letta);
     auto* riletto = qobject_cast<grafico*>(letta.cercaComponente(nome));
     ASSERT_TRUE(riletto);
     EXPECT_EQ(nomiDi(riletto->diagramma()->funzioni()), QStringList({ "f", "q" }));
