@@ -375,9 +375,14 @@ void VeskPanel::raccogliParametri(listaParametri& lista)
     if (m_inRaccolta)
         return;
     QScopedValueRollback<bool> guardia(m_inRaccolta, true);
+    aggiungiParametriDeiPrecedenti(lista);
+}
+
+void VeskPanel::aggiungiParametriPropri(listaParametri& lista)
+{
     // Gathered apart: what this panel ignores may still reach the reader another way.
     listaParametri proprie;
-    aggiungiParametriDeiPrecedenti(proprie);
+    raccogliParametri(proprie);
     togliParametriIgnorati(proprie);
     lista.aggiungiVociDi(proprie);
 }
@@ -386,7 +391,7 @@ void VeskPanel::aggiungiParametriA(listaParametri& lista)
 {
     const quint64 generazione = RaccoltaParametri::generazione();
     if (generazione == 0) {
-        raccogliParametri(lista);
+        aggiungiParametriPropri(lista);
         return;
     }
     if (m_raccolti.generazione == generazione) {
@@ -397,7 +402,7 @@ void VeskPanel::aggiungiParametriA(listaParametri& lista)
         // A loop of references: the panel answers as it does without the memory, and
         // nothing collected on the way round is kept.
         RaccoltaParametri::segnaCiclo();
-        raccogliParametri(lista);
+        aggiungiParametriPropri(lista);
         return;
     }
     // Collected into a list of its own, so that what this panel adds does not depend on
@@ -408,6 +413,7 @@ void VeskPanel::aggiungiParametriA(listaParametri& lista)
         QScopedValueRollback<bool> inCorso(m_raccolti.inCorso, true);
         raccogliParametri(proprie);
     }
+    togliParametriIgnorati(proprie);
     lista.aggiungiVociDi(proprie);
     if (RaccoltaParametri::cicli() == cicliPrima) {
         m_raccolti.voci = std::move(proprie);

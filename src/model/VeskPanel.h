@@ -198,6 +198,8 @@ private:
     // What the precedents add to this panel's parameters, less what readings that set
     // variables leave out.
     void aggiungiParametriDeiPrecedenti(listaParametri& lista);
+    // raccogliParametri less what this panel ignores, added to lista.
+    void aggiungiParametriPropri(listaParametri& lista);
 
     // A precedent read only by objects that set some of its variables, and those objects.
     struct LetturaLegata {
