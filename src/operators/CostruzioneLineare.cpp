@@ -77,6 +77,13 @@ private:
         return c ? c->classe : nullptr;
     }
 
+    // The operator of comando wrapped around posto, as the bar's command on a selected posto makes it.
+    veskOBJ* avvolgi(veskOBJ* posto, int comando)
+    {
+        const ComandoOperatore* c = CatalogoOperatori::perComando(comando);
+        return c ? m_pannello->avvolgiConClasse(posto, c->classe, c->conTipo ? comando : 0) : nullptr;
+    }
+
     veskOBJ* numeroCon(veskOBJ* posto, const QString& testo)
     {
         auto* n = qobject_cast<numero*>(posto);
@@ -100,11 +107,7 @@ private:
     // selected number does, and brings a fresh number for the second.
     veskOBJ* binaria(veskOBJ* posto, const NodoLineare& n)
     {
-        const int comando = n.genere == Genere::Punto ? Comando::CoppiaXY : n.comando;
-        const ComandoOperatore* c = CatalogoOperatori::perComando(comando);
-        if (!c)
-            return nullptr;
-        veskOBJ* nuovo = m_pannello->avvolgiConClasse(posto, c->classe, c->conTipo ? comando : 0);
+        veskOBJ* nuovo = avvolgi(posto, n.genere == Genere::Punto ? Comando::CoppiaXY : n.comando);
         if (!nuovo)
             return nullptr;
         veskOBJ* secondo = nullptr;
@@ -120,11 +123,7 @@ private:
     veskOBJ* funzione(veskOBJ* posto, const NodoLineare& n)
     {
         const bool trigonometrica = n.comando >= Comando::Seno && n.comando <= Comando::Arcotangente;
-        const int comando = trigonometrica ? Comando::FunzioneTrigonometrica : n.comando;
-        const ComandoOperatore* c = CatalogoOperatori::perComando(comando);
-        if (!c)
-            return nullptr;
-        veskOBJ* nuovo = m_pannello->avvolgiConClasse(posto, c->classe, c->conTipo ? comando : 0);
+        veskOBJ* nuovo = avvolgi(posto, trigonometrica ? Comando::FunzioneTrigonometrica : n.comando);
         if (!nuovo)
             return nullptr;
         // A new trigonometric function is a sine; the bar's function commands switch it.
