@@ -172,6 +172,8 @@ void TCamma::togliParametriIgnoratiDa(int uscita, listaParametri& lista)
         return;
     listaParametri dellAngolo;
     parametriLettiDa(angolo, dellAngolo);
+    if (dellAngolo.vuota())
+        return;
     // Whatever else the turn reads keeps its variables: the cam's lines, the law's rows and speed.
     listaParametri altri;
     for (const EquazioneComposta* pannello : { static_cast<EquazioneComposta*>(this), static_cast<EquazioneComposta*>(legge) }) {
