@@ -79,7 +79,7 @@ int numero::validaTesto(QString& testo)
             return errore;
         if (!leggiUnita(parti.unita).unita)
             return int(testo.indexOf(parti.unita)) + 1;
-        testo = unisciNumeroEUnita(cifre, parti.unita);
+        testo = unisciNumeroEUnita(cifre, unitaScritta(parti.unita));
         return 0;
     }
     int errore = posizioneErroreNumero(testo);

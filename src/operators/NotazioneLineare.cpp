@@ -318,7 +318,7 @@ private:
         const UnitaNelTesto unita = unitaDopoNumero(m_testo, m_pos);
         if (!unita.errore.isEmpty())
             return sbaglia(unita.inizio, unita.errore);
-        n->testo = unisciNumeroEUnita(n->testo, unita.testo);
+        n->testo = unisciNumeroEUnita(n->testo, unitaScritta(unita.testo));
         m_pos = unita.fine;
         return n;
     }

@@ -86,6 +86,19 @@ UnitaLetta leggiUnita(const QString& testo)
     return { UnitaMostrata::semplice(t, intera.scala, intera.dimensione), QString() };
 }
 
+QString unitaScritta(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    const UnitaMostrata* u = leggiUnita(t).unita;
+    if (!u || u->testo() == t)
+        return t;
+    const NumeroConUnita riletto = dividiNumeroEUnita(QStringLiteral("1 ") + u->testo());
+    const UnitaMostrata* r = riletto.unita == u->testo() ? leggiUnita(riletto.unita).unita : nullptr;
+    if (!r || r->dimensione() != u->dimensione() || std::abs(r->scala() / u->scala() - 1) > 1e-12)
+        return t;
+    return u->testo();
+}
+
 NumeroConUnita dividiNumeroEUnita(const QString& testo)
 {
     const int errore = posizioneErroreNumero(testo);

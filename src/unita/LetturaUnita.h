@@ -15,6 +15,11 @@ struct UnitaLetta {
 };
 UnitaLetta leggiUnita(const QString& testo);
 
+// A unit written the way results show it ("N*m" is "N·m", "kg*m^2" "kg·m²"), so that a number
+// and the results it feeds write one unit alike. A text that is no unit, or whose shown form
+// would not read back after a number as the same unit ("s^-1" shows as "1/s"), stays as it is.
+QString unitaScritta(const QString& testo);
+
 // A number followed by a unit, as typed in a number: "80 mm", "30°", "2.5 kg*m^2". The number
 // is the leading part that keeps the number syntax; what follows, trimmed, is the unit when it
 // starts with a letter or "°" and is not an "e" right on the digits. Otherwise the whole text

@@ -15,16 +15,19 @@ namespace {
 struct UnitaConNome {
     const char16_t* simbolo;
     Dimensione dimensione;
+    // Taken for any units of its dimension without a factor, not only for base units: a force
+    // or a pressure has no other reading, while N·m may be a moment rather than an energy.
+    bool daOgniUnita;
 };
 
 const QList<UnitaConNome>& unitaConNome()
 {
     using D = Dimensione;
     static const QList<UnitaConNome> elenco{
-        { u"N", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }) },
-        { u"Pa", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }) },
-        { u"J", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }) },
-        { u"W", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }) },
+        { u"N", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }), true },
+        { u"Pa", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }), true },
+        { u"J", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }), false },
+        { u"W", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }), false },
     };
     return elenco;
 }
@@ -100,21 +103,47 @@ std::optional<Dimensione> dimensioneTotale(const QList<UnitaMostrata::Fattore>& 
     return totale;
 }
 
-// A ratio of like quantities (m/mm) is a plain number; base units that make up a named unit
-// exactly are that unit.
-QList<UnitaMostrata::Fattore> semplifica(QList<UnitaMostrata::Fattore> fattori)
+// Units of one kind written apart are one unit: the later takes the earlier's symbol, so that
+// N·m/mm is N and mm·m is mm². The value is kept in SI, so only what it is shown in changes.
+QList<UnitaMostrata::Fattore> unisciSimili(const QList<UnitaMostrata::Fattore>& fattori)
 {
+    QList<UnitaMostrata::Fattore> uniti;
+    for (const UnitaMostrata::Fattore& f : fattori) {
+        auto simile = std::find_if(uniti.begin(), uniti.end(),
+                                   [&](const UnitaMostrata::Fattore& u) { return u.dimensione == f.dimensione; });
+        if (simile == uniti.end())
+            uniti << f;
+        else
+            simile->mezzi += f.mezzi;
+    }
+    uniti.removeIf([](const UnitaMostrata::Fattore& f) { return f.mezzi == 0; });
+    return uniti;
+}
+
+double scalaDi(const QList<UnitaMostrata::Fattore>& fattori)
+{
+    double scala = 1;
+    for (const UnitaMostrata::Fattore& f : fattori)
+        scala *= std::pow(f.scala, f.mezzi / 2.0);
+    return scala;
+}
+
+// A ratio of like quantities (m/mm) is a plain number; units that make up a named unit exactly
+// are that unit (kg·m/s² and MPa·mm² are N).
+QList<UnitaMostrata::Fattore> semplifica(const QList<UnitaMostrata::Fattore>& scritti)
+{
+    const QList<UnitaMostrata::Fattore> fattori = unisciSimili(scritti);
     const std::optional<Dimensione> totale = dimensioneTotale(fattori);
     if (!totale)
         return fattori;
     if (totale->nulla())
         return {};
-    for (const UnitaMostrata::Fattore& f : fattori) {
-        if (!simboloDiBase(f.simbolo) || f.scala != 1.0)
-            return fattori;
-    }
+    const bool diBase = std::all_of(fattori.cbegin(), fattori.cend(), [](const UnitaMostrata::Fattore& f) {
+        return simboloDiBase(f.simbolo) && f.scala == 1.0;
+    });
+    const bool senzaFattore = std::abs(scalaDi(fattori) - 1) < 1e-12;
     for (const UnitaConNome& n : unitaConNome()) {
-        if (n.dimensione == *totale)
+        if (n.dimensione == *totale && fattori.size() > 1 && (diBase || (n.daOgniUnita && senzaFattore)))
             return { UnitaMostrata::Fattore{ QString::fromUtf16(n.simbolo), 2, 1.0, n.dimensione } };
     }
     return fattori;
@@ -169,8 +198,7 @@ const UnitaMostrata* UnitaMostrata::da(QList<Fattore> fattori)
     auto nuova = std::unique_ptr<UnitaMostrata>(new UnitaMostrata);
     nuova->m_testo = testo;
     nuova->m_fattori = uniti;
-    for (const Fattore& f : uniti)
-        nuova->m_scala *= std::pow(f.scala, f.mezzi / 2.0);
+    nuova->m_scala = scalaDi(uniti);
     nuova->m_dimensione = dimensioneTotale(uniti).value_or(Dimensione{});
     const UnitaMostrata* risultato = nuova.get();
     r.tutte.push_back(std::move(nuova));

@@ -53,6 +53,13 @@ TEST(UnitaNelleFormule, ResultsShowTheUnitTheirInputsGiveAndComputeInSi)
         { "30° * 2", " = 60°", std::numbers::pi / 3 },
         { "sin(30°)", " = 0.5", 0.5 },
         { "0.002 kg*m^2 * 2", " = 0.004 kg·m²", 0.004 },
+        // Units of one kind written apart are one unit; what makes a force or a pressure is one.
+        { "5 N*m / 80 mm", " = 62.5 N", 62.5 },
+        { "1 kN*m / 2 m", " = 0.5 kN", 500 },
+        { "2 m * 300 mm", " = 0.6 m²", 0.6 },
+        { "100 MPa * 10 mm^2", " = 1000 N", 1000 },
+        { "5 N / 10 mm^2", " = 0.5 N/mm²", 5e5 },
+        { "3 N * 2 m / (4 s)", " = 1.5 N·m/s", 1.5 },
         { "2 * 3", " = 6", 6 },
     };
     for (const Caso& c : casi) {
@@ -130,7 +137,7 @@ TEST(UnitaNelleFormule, ANumberTakesAUnitTypedInItsBox)
         const char* tenuto;
     };
     const Caso casi[] = {
-        { "80 mm", 0, "80 mm" },  { "80mm", 0, "80 mm" },   { "+.5 N*m", 0, "0.5 N*m" },
+        { "80 mm", 0, "80 mm" },  { "80mm", 0, "80 mm" },   { "+.5 N*m", 0, "0.5 N·m" },
         { "30 °", 0, "30°" },     { "1,5 kN", 0, "1.5 kN" }, { "80 xyz", 4, nullptr },
         { "8x0 mm", 2, nullptr },
     };

@@ -95,6 +95,20 @@ TEST(LetturaUnita, SameTextSameUnitObject)
     EXPECT_EQ(leggiUnita(QStringLiteral("kg*m^2")).unita, leggiUnita(QStringLiteral("kg·m²")).unita);
 }
 
+TEST(LetturaUnita, ATypedUnitIsWrittenAsResultsShowIt)
+{
+    const char* const casi[][2] = {
+        { "N*m", "N·m" },   { "kg*m^2", "kg·m²" }, { "m/s^2", "m/s²" }, { " mm ", "mm" },
+        { "N/mm^2", "N/mm²" }, { "rpm", "rpm" },     { "°", "°" },
+        // "1/s" cannot stand after a number, and a text that is no unit is not touched.
+        { "s^-1", "s^-1" }, { "xyz", "xyz" },
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(unitaScritta(QString::fromUtf8(c[0])), QString::fromUtf8(c[1]));
+    }
+}
+
 TEST(LetturaUnita, NumberAndUnitSplitWhereTheNumberEnds)
 {
     struct Caso {
