@@ -24,11 +24,14 @@ QString senzaZeriFinali(QString cifre)
 }
 
 // Only reals have a place in a vector's text; anything else, an integer included, shows "err".
+// A quantity shows in its own unit, rounded as a result is: its digits come from a conversion.
 QString elementoDiVettore(const Valore& e)
 {
-    if (e.isReale() && std::isfinite(e.reale()))
-        return numeroInTesto(e.reale(), 0, 0);
-    return QStringLiteral("err");
+    if (!e.isReale() || !std::isfinite(e.reale()))
+        return QStringLiteral("err");
+    if (const UnitaMostrata* unita = e.unita())
+        return unisciNumeroEUnita(numeroFormatoGenerale(e.reale() / unita->scala(), QStringLiteral(".")), unita->testo());
+    return numeroInTesto(e.reale(), 0, 0);
 }
 
 QString testoVettore(const Valore& v)

@@ -10,10 +10,14 @@
 #include "platform/HostFinestra.h"
 #include "model/numero.h"
 #include "platform/StileTesto.h"
+#include "unita/LetturaUnita.h"
 
 #include <QImage>
 #include <QMetaProperty>
+
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 #include <limits>
 #include <optional>
@@ -108,6 +112,10 @@ TEST_F(Risultati, TextOfEachKindOfValue)
         { "vector with a Null element", Valore::daLista({ Valore(1.0), Valore::null(), Valore(3.0) }), "=(1,err,3)" },
         { "vector with a text element", Valore::daLista({ Valore(QStringLiteral("a")), Valore(0.25) }), "=(err,0.25)" },
         { "vector with an integer element", Valore::daLista({ Valore(qint32(2)), Valore(0.25) }), "=(err,0.25)" },
+        { "vector of quantities",
+          Valore::daLista({ Valore::grandezza(0.040434, leggiUnita(QStringLiteral("mm")).unita),
+                            Valore::grandezza(std::numbers::pi / 3, leggiUnita(QStringLiteral("°")).unita), Valore(0.5) }),
+          "=(40.434 mm,60°,0.5)" },
         { "Empty", Valore(), "" },
         { "text", Valore(QStringLiteral("abc")), "" },
         { "table", Valore::matrice(0, 1, 0, 1), "" },
