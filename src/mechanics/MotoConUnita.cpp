@@ -7,7 +7,7 @@ QList<Valore> motoConUnita(QList<Valore> valori, const UnitaMostrata* unitaAlzat
 {
     if (!unitaAlzate)
         return valori;
-    const UnitaMostrata* secondo = leggiUnita(QStringLiteral("s")).unita;
+    static const UnitaMostrata* const secondo = leggiUnita(QStringLiteral("s")).unita;
     const UnitaMostrata* unita = unitaAlzate;
     for (Valore& v : valori) {
         if (v.isNumero())

@@ -16,6 +16,12 @@ QString cella(int riga, int colonna)
     return motivoDellaRiga(riga, nomiColonne[colonna - 1]);
 }
 
+const UnitaMostrata* gradi()
+{
+    static const UnitaMostrata* const u = leggiUnita(QStringLiteral("°")).unita;
+    return u;
+}
+
 bool eAngolo(const Valore& v)
 {
     return v.dimensione().compatibile(Dimensione{});
@@ -44,7 +50,7 @@ RigheConUnita::RigheConUnita(const RigheSegmenti& tabella)
             if (m_unitaAlzate || !v.isGrandezza())
                 continue;
             if (eAngolo(v))
-                m_unitaAlzate = leggiUnita(QStringLiteral("°")).unita;
+                m_unitaAlzate = gradi();
             else if (eLunghezza(v))
                 m_unitaAlzate = v.unita();
             else
