@@ -24,11 +24,14 @@ QString senzaZeriFinali(QString cifre)
 }
 
 // Only reals have a place in a vector's text; anything else, an integer included, shows "err".
+// A quantity shows in its own unit, as a result does: a cam's [80 mm, 30°], not its SI figures.
 QString elementoDiVettore(const Valore& e)
 {
-    if (e.isReale() && std::isfinite(e.reale()))
-        return numeroInTesto(e.reale(), 0, 0);
-    return QStringLiteral("err");
+    if (!e.isReale() || !std::isfinite(e.reale()))
+        return QStringLiteral("err");
+    if (e.isGrandezza())
+        return unisciNumeroEUnita(numeroInTesto(e.reale() / e.unita()->scala(), 0, 0), e.unita()->testo());
+    return numeroInTesto(e.reale(), 0, 0);
 }
 
 QString testoVettore(const Valore& v)

@@ -1,5 +1,6 @@
 #include "formulas/FormatoRisultato.h"
 #include "formulas/TRisultato.h"
+#include "unita/LetturaUnita.h"
 #include "model/AlberoOperazioni.h"
 #include "model/RegistroClassi.h"
 #include "model/SegnaModifica.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <numbers>
 #include <optional>
 
 // Readable failure messages for texts.
@@ -108,6 +110,10 @@ TEST_F(Risultati, TextOfEachKindOfValue)
         { "vector with a Null element", Valore::daLista({ Valore(1.0), Valore::null(), Valore(3.0) }), "=(1,err,3)" },
         { "vector with a text element", Valore::daLista({ Valore(QStringLiteral("a")), Valore(0.25) }), "=(err,0.25)" },
         { "vector with an integer element", Valore::daLista({ Valore(qint32(2)), Valore(0.25) }), "=(err,0.25)" },
+        { "vector of quantities, each in its unit",
+          Valore::daLista({ Valore::grandezza(0.0125, leggiUnita(QStringLiteral("mm")).unita),
+                            Valore::grandezza(std::numbers::pi / 4, leggiUnita(QStringLiteral("°")).unita), Valore(2.5) }),
+          "=(12.5 mm,45°,2.5)" },
         { "Empty", Valore(), "" },
         { "text", Valore(QStringLiteral("abc")), "" },
         { "table", Valore::matrice(0, 1, 0, 1), "" },
