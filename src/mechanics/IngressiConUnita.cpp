@@ -69,6 +69,17 @@ void richiediAlzateAngolari(const UnitaMostrata* unitaAlzate)
         alzataNonAngolare(unitaAlzate);
 }
 
+void richiediDimensione(const Valore& v, const Dimensione& dimensione, const QString& ingresso, const QString& cosa)
+{
+    if (v.isArray() && v.dimensioni() == 1) {
+        for (int i = v.limiteInferiore(); i <= v.limiteSuperiore(); ++i)
+            richiediDimensione(v.elemento(i), dimensione, ingresso, cosa);
+        return;
+    }
+    if (v.isGrandezza() && !v.dimensione().compatibile(dimensione))
+        throw ErroreUnita(QStringLiteral("%1 vuole %2, non %3").arg(ingresso, cosa, testoConUnita(v)));
+}
+
 bool qualcunoConUnita(std::initializer_list<Valore> valori)
 {
     for (const Valore& v : valori) {

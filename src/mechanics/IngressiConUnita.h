@@ -12,6 +12,10 @@ namespace IngressiConUnita {
 Valore inGradi(const Valore& v, const QString& ingresso);
 Valore inGiriAlMinuto(const Valore& v, const QString& ingresso);
 
+// Throws ErroreUnita ("ingresso vuole cosa, non 80 N") when the value, or an element of a point,
+// carries a unit of another dimension than the one asked; plain numbers pass.
+void richiediDimensione(const Valore& v, const Dimensione& dimensione, const QString& ingresso, const QString& cosa);
+
 // True when any of the values carries a unit: the cam then reads every length, inertia and
 // torque in SI and takes the elastic modulus in pascals.
 bool qualcunoConUnita(std::initializer_list<Valore> valori);

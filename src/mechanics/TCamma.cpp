@@ -71,6 +71,15 @@ QString angoloDetto(double gradi)
     return QString::number(gradi, 'f', 1) + QStringLiteral("°");
 }
 
+// How a message names an input: its label without the equals sign.
+QString nomeIngresso(const OBJInput* riga)
+{
+    QString etichetta = riga && riga->etichetta() ? riga->etichetta()->s().trimmed() : QString();
+    if (etichetta.endsWith(u'='))
+        etichetta.chop(1);
+    return etichetta.trimmed();
+}
+
 const QString nessunaLegge = QStringLiteral("legge di moto: nessuna (trascinarne una qui)");
 
 // A law is known to the user by the symbol of its displacement line ("x" unless renamed).
@@ -284,6 +293,21 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
     if (!verificaMatrice(giri, 1, 1))
         return std::nullopt;
 
+    // A unit of the wrong kind is a typing slip the user should hear of, not a cam a thousand
+    // times off; a plain number among quantities stays a number in SI.
+    const Dimensione lunghezza = Dimensione::di(Dimensione::lunghezza);
+    const Dimensione coppia = Dimensione::di({ { Dimensione::massa, 1 }, { Dimensione::lunghezza, 2 }, { Dimensione::tempo, -2 } });
+    auto richiedi = [this](const Valore& v, int n, const Dimensione& dimensione, const QString& cosa) {
+        IngressiConUnita::richiediDimensione(v, dimensione, nomeIngresso(input(n)), cosa);
+    };
+    const QString unaLunghezza = QStringLiteral("una lunghezza");
+    richiedi(O, centroCamma, lunghezza, unaLunghezza);
+    richiedi(F, fulcroLeva, lunghezza, unaLunghezza);
+    richiedi(L, lunghezzaLeva, lunghezza, unaLunghezza);
+    richiedi(r, raggioRullo, lunghezza, unaLunghezza);
+    richiedi(J, inerzia, Dimensione::di({ { Dimensione::massa, 1 }, { Dimensione::lunghezza, 2 } }),
+             QStringLiteral("un'inerzia (kg·m²)"));
+
     Ingressi ingressi;
     DatiCamma& dati = ingressi.dati;
     dati.centroCamma = comePunto(O);
@@ -295,7 +319,7 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
     // A line the cam lacks reads 0: a cam stored before the roller had a width computes
     // as it did, with no contact length and so no contact pressure.
     bool conUnita = IngressiConUnita::qualcunoConUnita({ O, F, L, r, J });
-    auto leggi = [&](const QString& etichetta, double& campo) {
+    auto leggi = [&](const QString& etichetta, double& campo, const Dimensione& dimensione, const QString& cosa) {
         OBJInput* riga = ingresso(etichetta);
         if (!riga)
             return true;
@@ -303,13 +327,16 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
         riga->valore(parametri, v);
         if (!verificaMatrice(v, 1, 1))
             return false;
+        IngressiConUnita::richiediDimensione(v, dimensione, nomeIngresso(riga), cosa);
         conUnita = conUnita || v.isGrandezza();
         campo = v.comeReale();
         return true;
     };
-    ingressi.larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo);
-    if (!leggi(etichettaPrecarico, dati.precaricoMolla) || !leggi(etichettaRigidezza, dati.rigidezzaMolla)
-        || !leggi(etichettaCoppia, dati.coppiaEsterna))
+    const QString unaCoppia = QStringLiteral("una coppia (N·m)");
+    ingressi.larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo, lunghezza, unaLunghezza);
+    if (!leggi(etichettaPrecarico, dati.precaricoMolla, coppia, unaCoppia)
+        || !leggi(etichettaRigidezza, dati.rigidezzaMolla, coppia, QStringLiteral("una coppia per radiante (N·m/rad)"))
+        || !leggi(etichettaCoppia, dati.coppiaEsterna, coppia, unaCoppia))
         return std::nullopt;
     // Inputs with units arrive in SI: the contact pressure then needs the modulus in pascals.
     if (conUnita) {

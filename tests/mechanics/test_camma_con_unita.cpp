@@ -304,6 +304,46 @@ TEST(CammaConUnita, SketchAndExportOfACamInMillimetresAsOfThePlainOne)
     EXPECT_NEAR(a30.risultato.pressioneContatto, uscite.elemento(4).reale() / 1e6, 1e-9 * uscite.elemento(4).reale() / 1e6);
 }
 
+TEST(CammaConUnita, EachCamInputOfTheWrongDimensionGivesErrWithItsWord)
+{
+    // Each input of the cam typed with a unit of another dimension.
+    struct Caso {
+        int ingresso;
+        const char* testo;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        { 3, "80 N", "lunghezza della leva vuole una lunghezza, non 80 N" },
+        { 4, "10 kg", "raggio del rullo vuole una lunghezza, non 10 kg" },
+        { 5, "2 N", "inerzia totale ridotta all'asse leva vuole un'inerzia (kg·m²), non 2 N" },
+        { 6, "10 s", "larghezza del rullo vuole una lunghezza, non 10 s" },
+        { 7, "5 mm", "precarico della molla vuole una coppia (N·m), non 5 mm" },
+        { 8, "4 N", "rigidezza della molla vuole una coppia per radiante (N·m/rad), non 4 N" },
+        { 9, "1 kg", "coppia esterna sulla leva vuole una coppia (N·m), non 1 kg" },
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.ingresso);
+        CammaDiProva foglio;
+        FoglioLeggeECamma::scrivi(foglio.camma, caso.ingresso, QString::fromUtf8(caso.testo));
+        foglio.ciclo();
+        try {
+            Valore v;
+            foglio.camma->valore(nullptr, v);
+            ADD_FAILURE() << "no error: " << v.descrizione().toStdString();
+        } catch (const ErroreUnita& e) {
+            EXPECT_EQ(e.messaggio().toStdString(), caso.messaggio);
+        }
+    }
+    // A point with a coordinate that is no length.
+    CammaDiProva foglio;
+    foglio.punto(2, QStringLiteral("100 mm"), QStringLiteral("0 N"));
+    foglio.ciclo();
+    EXPECT_THROW({
+        Valore v;
+        foglio.camma->valore(nullptr, v);
+    }, ErroreUnita);
+}
+
 TEST(CammaConUnita, AnInputOfTheWrongDimensionGivesErrWithItsWord)
 {
     const QStringList conUnita = { QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("10") };
