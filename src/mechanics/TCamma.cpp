@@ -497,6 +497,10 @@ std::optional<ProfiloCamma> TCamma::profilo(listaParametri* parametri, double pa
         }
         riportaProfilo(p, unita.scalaLunghezze(), unita.scalaPressioni());
         return p;
+    } catch (const ErroreUnita& errore) {
+        if (motivo)
+            *motivo = errore.messaggio();
+        return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }

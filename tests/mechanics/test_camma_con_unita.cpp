@@ -216,6 +216,10 @@ TEST(CammaConUnita, ALawOfATranslatingFollowerCannotDriveTheLever)
     } catch (const ErroreUnita& e) {
         EXPECT_EQ(e.messaggio(), QStringLiteral("la camma a bilanciere vuole alzate angolari, la legge le ha in mm"));
     }
+    // Nor can its profile be exported: the same word, no file.
+    const ProfiloEsportato esito = profiloDaEsportare(*foglio.camma, 1, std::nullopt);
+    EXPECT_FALSE(esito.profilo);
+    EXPECT_EQ(esito.errore.toStdString(), "la camma non ha profilo: la camma a bilanciere vuole alzate angolari, la legge le ha in mm");
 }
 
 TEST(CammaConUnita, SketchAndExportOfACamInMillimetresAsOfThePlainOne)
