@@ -1,10 +1,13 @@
 #include "mechanics/MotoDaLegge.h"
 
+#include "mechanics/IngressiConUnita.h"
 #include "mechanics/TleggeMoto.h"
 
 MotoDaLegge::MotoDaLegge(const TleggeMoto& legge, listaParametri* parametri, double giriAlMinuto)
     : m_piano(legge.pianoPer(parametri)), m_giri(giriAlMinuto)
 {
+    // The rows' numbers are what the lever reads: degrees of swing, never millimetres.
+    IngressiConUnita::richiediAlzateAngolari(m_piano.unitaAlzate());
 }
 
 MotoDaLegge::~MotoDaLegge() = default;

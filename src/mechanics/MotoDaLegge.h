@@ -13,6 +13,7 @@ class listaParametri;
 // once for the given parameters, evaluated at the angle asked for instead of the law's own angle.
 class MotoDaLegge {
 public:
+    // Throws ErroreUnita when the rows' units do not fit, or their lifts are no angles.
     MotoDaLegge(const TleggeMoto& legge, listaParametri* parametri, double giriAlMinuto);
     ~MotoDaLegge();
 

@@ -20,11 +20,13 @@
 #include "model/simbolo.h"
 #include "operators/ParametriLetti.h"
 #include "values/ErroreCalcolo.h"
+#include "values/ErroreUnita.h"
 #include "values/FunzioniValore.h"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <numbers>
 #include <optional>
 
 const QString TCamma::titoloCamma = QStringLiteral(" = camma a bilancere con rotella");
@@ -69,6 +71,15 @@ QString angoloDetto(double gradi)
     return QString::number(gradi, 'f', 1) + QStringLiteral("°");
 }
 
+// How a message names an input: its label without the equals sign.
+QString nomeIngresso(const OBJInput* riga)
+{
+    QString etichetta = riga && riga->etichetta() ? riga->etichetta()->s().trimmed() : QString();
+    if (etichetta.endsWith(u'='))
+        etichetta.chop(1);
+    return etichetta.trimmed();
+}
+
 const QString nessunaLegge = QStringLiteral("legge di moto: nessuna (trascinarne una qui)");
 
 // A law is known to the user by the symbol of its displacement line ("x" unless renamed).
@@ -89,11 +100,25 @@ Valore nulli()
                              coppia, coppia, coppia });
 }
 
-Valore coppiaDi(const std::optional<ValoreAdAngolo>& v)
+// A whole-turn line: the value as mostra shows it, at the cam angle.
+template <class Mostra>
+Valore coppiaDi(const std::optional<ValoreAdAngolo>& v, const UnitaCamma& unita, Mostra mostra)
 {
     if (!v)
         return Valore::daLista({ Valore::null(), Valore::null() });
-    return Valore::daLista({ Valore(v->valore), Valore(v->angolo) });
+    return Valore::daLista({ (unita.*mostra)(v->valore), unita.angolo(v->angolo) });
+}
+
+// A polar coordinate pair the cam shows: radius, then angle in degrees.
+Valore polare(double raggio, double gradi, const UnitaCamma& unita)
+{
+    return Valore::daLista({ unita.lunghezza(raggio), unita.angolo(gradi) });
+}
+
+// An angle the cam or the law gives, in degrees: a plain number is one already.
+double gradiDi(const Valore& v)
+{
+    return v.isGrandezza() ? v.reale() * 180 / std::numbers::pi : v.comeReale();
 }
 
 QPointF comePunto(const Valore& v)
@@ -268,6 +293,21 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
     if (!verificaMatrice(giri, 1, 1))
         return std::nullopt;
 
+    // A unit of the wrong kind is a typing slip the user should hear of, not a cam a thousand
+    // times off; a plain number among quantities stays a number in SI.
+    const Dimensione lunghezza = Dimensione::di(Dimensione::lunghezza);
+    const Dimensione coppia = Dimensione::di({ { Dimensione::massa, 1 }, { Dimensione::lunghezza, 2 }, { Dimensione::tempo, -2 } });
+    auto richiedi = [this](const Valore& v, int n, const Dimensione& dimensione, const QString& cosa) {
+        IngressiConUnita::richiediDimensione(v, dimensione, nomeIngresso(input(n)), cosa);
+    };
+    const QString unaLunghezza = QStringLiteral("una lunghezza");
+    richiedi(O, centroCamma, lunghezza, unaLunghezza);
+    richiedi(F, fulcroLeva, lunghezza, unaLunghezza);
+    richiedi(L, lunghezzaLeva, lunghezza, unaLunghezza);
+    richiedi(r, raggioRullo, lunghezza, unaLunghezza);
+    richiedi(J, inerzia, Dimensione::di({ { Dimensione::massa, 1 }, { Dimensione::lunghezza, 2 } }),
+             QStringLiteral("un'inerzia (kg·m²)"));
+
     Ingressi ingressi;
     DatiCamma& dati = ingressi.dati;
     dati.centroCamma = comePunto(O);
@@ -279,7 +319,7 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
     // A line the cam lacks reads 0: a cam stored before the roller had a width computes
     // as it did, with no contact length and so no contact pressure.
     bool conUnita = IngressiConUnita::qualcunoConUnita({ O, F, L, r, J });
-    auto leggi = [&](const QString& etichetta, double& campo) {
+    auto leggi = [&](const QString& etichetta, double& campo, const Dimensione& dimensione, const QString& cosa) {
         OBJInput* riga = ingresso(etichetta);
         if (!riga)
             return true;
@@ -287,17 +327,22 @@ std::optional<TCamma::Ingressi> TCamma::leggiIngressi(listaParametri* parametri)
         riga->valore(parametri, v);
         if (!verificaMatrice(v, 1, 1))
             return false;
+        IngressiConUnita::richiediDimensione(v, dimensione, nomeIngresso(riga), cosa);
         conUnita = conUnita || v.isGrandezza();
         campo = v.comeReale();
         return true;
     };
-    ingressi.larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo);
-    if (!leggi(etichettaPrecarico, dati.precaricoMolla) || !leggi(etichettaRigidezza, dati.rigidezzaMolla)
-        || !leggi(etichettaCoppia, dati.coppiaEsterna))
+    const QString unaCoppia = QStringLiteral("una coppia (N·m)");
+    ingressi.larghezzaValida = leggi(etichettaLarghezza, dati.larghezzaRullo, lunghezza, unaLunghezza);
+    if (!leggi(etichettaPrecarico, dati.precaricoMolla, coppia, unaCoppia)
+        || !leggi(etichettaRigidezza, dati.rigidezzaMolla, coppia, QStringLiteral("una coppia per radiante (N·m/rad)"))
+        || !leggi(etichettaCoppia, dati.coppiaEsterna, coppia, unaCoppia))
         return std::nullopt;
     // Inputs with units arrive in SI: the contact pressure then needs the modulus in pascals.
-    if (conUnita)
+    if (conUnita) {
         dati.moduloElastico = moduloElasticoCammaSI;
+        ingressi.unita = UnitaCamma::conLunghezzeDi({ L, r, O, F });
+    }
     ingressi.motivo = motivoDatiCammaNonValidi(dati, ingressi.larghezzaValida && ingresso(etichettaLarghezza));
     legge->valoreInput(parametri, angoloCamma, angolo);
     if (verificaMatrice(angolo, 1, 1))
@@ -329,9 +374,17 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
         }
         avvisaDelGiro(giro);
         const Valore coppia = Valore::daLista({ Valore::null(), Valore::null() });
-        QList<Valore> elementi = { coppia, coppia, Valore::null(), Valore::null(), Valore::null(), Valore::null(),
-                                   coppiaDi(giro.angoloPressioneMassimo), coppiaDi(giro.raggioCurvaturaMinimo),
-                                   coppiaDi(giro.pressioneMassima), coppiaDi(giro.forzaMinima) };
+        const UnitaCamma& unita = ingressi->unita;
+        QList<Valore> elementi = { coppia,
+                                   coppia,
+                                   Valore::null(),
+                                   Valore::null(),
+                                   Valore::null(),
+                                   Valore::null(),
+                                   coppiaDi(giro.angoloPressioneMassimo, unita, &UnitaCamma::angolo),
+                                   coppiaDi(giro.raggioCurvaturaMinimo, unita, &UnitaCamma::lunghezza),
+                                   coppiaDi(giro.pressioneMassima, unita, &UnitaCamma::pressione),
+                                   coppiaDi(giro.forzaMinima, unita, &UnitaCamma::forza) };
         risultato = Valore::daLista(elementi);
 
         // The law's own angle: none while it sweeps a real variable without a value.
@@ -344,9 +397,10 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             : valoreLegge;
         if (!verificaMatrice(moto, 3, 1) || !ingressi->angoloCamma)
             return;
-        dati.alzata = moto.elemento(0).comeReale();
-        dati.velocita = moto.elemento(1).comeReale();
-        dati.accelerazione = moto.elemento(2).comeReale();
+        const MotoLeva leva = IngressiConUnita::motoDellaLeva(moto.elemento(0), moto.elemento(1), moto.elemento(2));
+        dati.alzata = leva.alzata;
+        dati.velocita = leva.velocita;
+        dati.accelerazione = leva.accelerazione;
         dati.angoloCamma = *ingressi->angoloCamma;
         const std::optional<RisultatoCamma> c = calcolaCamma(dati);
         if (!c)
@@ -355,14 +409,17 @@ void TCamma::funzioneDiCalcolo(listaParametri* parametri, Valore& risultato)
             motivo = motivoRulloTroppoGrande(dati.angoloCamma);
             throw ErroreCalcolo(motivo);
         }
-        elementi[0] = Valore::daLista({ Valore(c->raggioCentroRullo), Valore(c->angoloCentroRullo) });
-        elementi[1] = Valore::daLista({ Valore(c->raggioProfilo), Valore(c->angoloProfilo) });
-        elementi[2] = Valore(c->angoloPressione);
-        elementi[3] = Valore(c->raggioCurvatura);
+        elementi[0] = polare(c->raggioCentroRullo, c->angoloCentroRullo, unita);
+        elementi[1] = polare(c->raggioProfilo, c->angoloProfilo, unita);
+        elementi[2] = unita.angolo(c->angoloPressione);
+        elementi[3] = unita.lunghezza(c->raggioCurvatura);
         // Where the profile undercuts there is no contact to press on.
-        elementi[4] = ingressi->larghezzaValida && !c->sottosquadro ? Valore(c->pressioneContatto) : Valore::null();
-        elementi[5] = Valore(c->forzaContatto);
+        elementi[4] = ingressi->larghezzaValida && !c->sottosquadro ? unita.pressione(c->pressioneContatto) : Valore::null();
+        elementi[5] = unita.forza(c->forzaContatto);
         risultato = Valore::daLista(elementi);
+    } catch (const ErroreUnita&) {
+        // A unit that does not fit is the user's to mend: err with its word.
+        throw;
     } catch (const std::exception&) {
         // Any other error of the calculation means no result, never a failed paint.
         if (!motivo.isEmpty())
@@ -426,6 +483,9 @@ std::optional<ProfiloCamma> TCamma::profilo(listaParametri* parametri, double pa
                 return std::nullopt;
             }
         };
+        const UnitaCamma& unita = ingressi->unita;
+        if (raggioUtensile)
+            *raggioUtensile *= unita.scalaLunghezze();
         ProfiloCamma p = campionaProfilo(ingressi->dati, moto, passo, raggioUtensile);
         // As the outputs do: no cam where the roller reaches the cam centre.
         for (const PuntoProfilo& q : p.punti) {
@@ -435,7 +495,12 @@ std::optional<ProfiloCamma> TCamma::profilo(listaParametri* parametri, double pa
                 return std::nullopt;
             }
         }
+        riportaProfilo(p, unita.scalaLunghezze(), unita.scalaPressioni());
         return p;
+    } catch (const ErroreUnita& errore) {
+        if (motivo)
+            *motivo = errore.messaggio();
+        return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -461,24 +526,33 @@ void TCamma::caricaSchema(listaParametri* parametri, cadOBJ* oggetto)
     valoreInput(parametri, raggioRullo, r);
     if (!verificaMatrice(O, 2, 1) || !verificaMatrice(F, 2, 1) || !verificaMatrice(L, 1, 1) || !verificaMatrice(r, 1, 1))
         return;
+    // Lengths in the unit the cam shows them in, as the profile comes: a cam typed in mm draws
+    // as the same cam typed in plain numbers.
+    double scala = 1;
+    try {
+        if (const std::optional<Ingressi> ingressi = leggiIngressi(parametri))
+            scala = ingressi->unita.scalaLunghezze();
+    } catch (const std::exception&) {
+    }
     // A coordinate without a value counts as 0.
     auto reale = [](const Valore& v) { return v.isNumero() ? v.comeReale() : 0.0; };
     double Rc = 0;
     double beta = 0;
     if (uscita.isArray() && uscita.elemento(0).isArray()) {
-        Rc = reale(uscita.elemento(0).elemento(0));
-        beta = reale(uscita.elemento(0).elemento(1));
+        Rc = reale(uscita.elemento(0).elemento(0)) / scala;
+        const Valore angoloRullo = uscita.elemento(0).elemento(1);
+        beta = angoloRullo.isNumero() ? gradiDi(angoloRullo) : 0.0;
     }
     Valore angolo;
     if (TleggeMoto* legge = m_legge.data())
         legge->valoreInput(parametri, angoloCamma, angolo);
     std::optional<double> angoloDellaCamma;
     if (verificaMatrice(angolo, 1, 1))
-        angoloDellaCamma = angolo.comeReale();
-    const QPointF centro = comePunto(O);
-    const QPointF fulcro = comePunto(F);
+        angoloDellaCamma = gradiDi(angolo);
+    const QPointF centro = comePunto(O) / scala;
+    const QPointF fulcro = comePunto(F) / scala;
     beta = angoloRulloNelloSchema(beta, angoloDellaCamma, centro, fulcro);
-    PuntiSchemaCamma schema = puntiSchemaCamma(centro, fulcro, r.comeReale(), Rc, beta);
+    PuntiSchemaCamma schema = puntiSchemaCamma(centro, fulcro, r.comeReale() / scala, Rc, beta);
     const std::vector<QPointF> punti = profiloDisegnato(parametri);
     if (!punti.empty())
         schema.profilo = profiloNelloSchema(punti, angoloDellaCamma, centro, fulcro);

@@ -5,6 +5,7 @@
 #include "calcolo/VerificheGiroCamma.h"
 #include "formulas/EquazioneComposta.h"
 #include "mechanics/TleggeMoto.h"
+#include "mechanics/UnitaCamma.h"
 
 #include <array>
 #include <optional>
@@ -44,7 +45,9 @@ public:
 
     // The cam over the whole turn, a step of passo degrees: every input as for parametri, the
     // law swept over the turn in place of its angle input. None where the inputs give no cam;
-    // motivo then says why, when an input is one no cam can have.
+    // motivo then says why, when an input is one no cam can have. A cam with units gives its
+    // lengths in the unit of its lever (the cutter radius is taken in it too), pressures in
+    // MPa and forces in N: the numbers its outputs show.
     std::optional<ProfiloCamma> profilo(listaParametri* parametri, double passo,
                                         std::optional<double> raggioUtensile = std::nullopt,
                                         QString* motivo = nullptr);
@@ -66,6 +69,7 @@ private:
         std::optional<double> angoloCamma;
         bool larghezzaValida = true;
         QString motivo;
+        UnitaCamma unita;
     };
     std::optional<Ingressi> leggiIngressi(listaParametri* parametri);
 

@@ -1,6 +1,8 @@
 #include "mechanics/TleggeMoto.h"
 
 #include "mechanics/IngressiConUnita.h"
+#include "mechanics/MotoConUnita.h"
+#include "mechanics/RigheConUnita.h"
 
 #include "calcolo/CalcoloLeggeMoto.h"
 #include "calcolo/CoefficientiLegge.h"
@@ -66,6 +68,12 @@ private:
     TTabInput* m_tabella;
     listaParametri* m_parametri;
 };
+
+// The rows as the calculation reads them, units converted.
+PianoLegge pianoDellaTabella(TTabInput* tabella, listaParametri* parametri)
+{
+    return PianoLegge::daTabella(RigheConUnita(RigheDellaTabella(tabella, parametri)));
+}
 
 bool contieneRiferimenti(const Componente* radice)
 {
@@ -172,7 +180,7 @@ Valore TleggeMoto::valoriUscite(listaParametri* parametri)
     PianoLegge pianoDaiParametri;
     const PianoLegge* piano = pianoLetto(parametri);
     if (!piano) {
-        pianoDaiParametri = PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), parametri));
+        pianoDaiParametri = pianoDellaTabella(tabellaSegmenti(), parametri);
         piano = &pianoDaiParametri;
     }
     CalcoloLeggeMoto calcolo(m_segmento, *piano);
@@ -180,6 +188,7 @@ Valore TleggeMoto::valoriUscite(listaParametri* parametri)
     QList<Valore> elementi;
     for (int i = 0; i < CalcoloLeggeMoto::numeroValori; ++i)
         elementi.append(valori.elemento(i));
+    elementi = motoConUnita(elementi, piano->unitaAlzate());
     if (!calcolo.motivo().isEmpty())
         MotivoErrore::segnala(calcolo.motivo());
 
@@ -212,7 +221,7 @@ const ContinuitaLegge& TleggeMoto::continuita(const PianoLegge& piano, double gi
 
 PianoLegge TleggeMoto::pianoPer(listaParametri* parametri) const
 {
-    return PianoLegge::daTabella(RigheDellaTabella(tabellaSegmenti(), parametri));
+    return pianoDellaTabella(tabellaSegmenti(), parametri);
 }
 
 const PianoLegge* TleggeMoto::pianoLetto(listaParametri* parametri)
@@ -224,7 +233,7 @@ const PianoLegge* TleggeMoto::pianoLetto(listaParametri* parametri)
             m_pianoLetto = PianoLegge();
             m_statoRighe = StatoRighe::dipendonoDaiParametri;
         } else {
-            m_pianoLetto = PianoLegge::daTabella(RigheDellaTabella(tabella, parametri));
+            m_pianoLetto = pianoDellaTabella(tabella, parametri);
             m_statoRighe = StatoRighe::lette;
         }
     }
@@ -259,8 +268,14 @@ QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
     if (std::abs(am - (a0 + a1) / 2) > 1e-9 * (std::abs(a0) + std::abs(a1) + 1))
         return ascisse;
 
-    const PianoLegge* letto = pianoLetto(&copia);
-    const PianoLegge piano = letto ? *letto : pianoPer(&copia);
+    PianoLegge piano;
+    try {
+        const PianoLegge* letto = pianoLetto(&copia);
+        piano = letto ? *letto : pianoPer(&copia);
+    } catch (const std::exception&) {
+        // Rows whose units do not fit have no ends to mark; the outputs say why.
+        return ascisse;
+    }
     for (const RigaSegmento& riga : piano.tratti()) {
         if (!riga.estremiValidi)
             continue;
@@ -306,7 +321,7 @@ QString TleggeMoto::coefficientiDellaRiga(int riga, const VoceLegge& legge) cons
     QVarLengthArray<double, 7> parametri;
     if (!legge.parametri.isEmpty()) {
         for (const Valore& v : RigheDellaTabella(tabellaSegmenti(), nullptr).valoriParametri(riga)) {
-            if (!v.isNumero())
+            if (!v.isNumero() || v.isGrandezza())
                 break;
             parametri.append(v.comeReale());
         }

@@ -17,9 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
-
 #include <limits>
+#include <numbers>
 #include <optional>
 
 // Readable failure messages for texts.

@@ -108,7 +108,9 @@ PianoLegge PianoLegge::daTabella(const RigheSegmenti& righe)
     QList<RigaSegmento> lette;
     for (int r = 1; r < righe.numeroRighe(); ++r)
         lette.append(RigaSegmento::leggi(righe, r));
-    return PianoLegge(lette);
+    PianoLegge piano(lette);
+    piano.m_unitaAlzate = righe.unitaAlzate();
+    return piano;
 }
 
 QString preparaTratto(std::unique_ptr<tratto>& segmento, const RigaSegmento& riga)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class UnitaMostrata;
+
 // The columns of a motion law's segment table, from 1.
 namespace ColonnaSegmenti {
 enum : int { gradiI = 1, gradiF = 2, alzataI = 3, alzataF = 4, tipoLegge = 5, parametri = 6 };
@@ -27,6 +29,8 @@ public:
     virtual Valore valoreCella(int riga, int colonna) const = 0;
     // The values of the row's law parameters (its parameter cell's input lines), in order.
     virtual QList<Valore> valoriParametri(int riga) const = 0;
+    // The unit the lifts' numbers are in, when the table gave them one; none for plain lifts.
+    virtual const UnitaMostrata* unitaAlzate() const { return nullptr; }
 };
 
 // One segment row as the user wrote it.
@@ -70,8 +74,11 @@ public:
     // "riga 3: manca gradi i" for the first row in table order that the row alone rejects,
     // one that covers no angles included; empty when there is none.
     const QString& primoRifiuto() const { return m_primoRifiuto; }
+    // The unit of the lifts' numbers, and so of the displacement; none for plain lifts.
+    const UnitaMostrata* unitaAlzate() const { return m_unitaAlzate; }
 
 private:
+    const UnitaMostrata* m_unitaAlzate = nullptr;
     QList<RigaSegmento> m_tratti;
     QList<Sovrapposizione> m_sovrapposizioni;
     QString m_primoRifiuto;

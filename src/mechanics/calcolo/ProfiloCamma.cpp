@@ -65,6 +65,24 @@ double prodottoVettoriale(QPointF a, QPointF b)
 
 } // namespace
 
+void riportaProfilo(ProfiloCamma& profilo, double unitaLunghezza, double unitaPressione)
+{
+    if (unitaLunghezza == 1 && unitaPressione == 1)
+        return;
+    profilo.raggioRullo /= unitaLunghezza;
+    for (PuntoProfilo& p : profilo.punti) {
+        p.profilo /= unitaLunghezza;
+        p.primitiva /= unitaLunghezza;
+        if (p.utensile)
+            *p.utensile /= unitaLunghezza;
+        RisultatoCamma& r = p.risultato;
+        r.raggioCentroRullo /= unitaLunghezza;
+        r.raggioProfilo /= unitaLunghezza;
+        r.raggioCurvatura /= unitaLunghezza;
+        r.pressioneContatto /= unitaPressione;
+    }
+}
+
 std::optional<double> angoloSottosquadro(const ProfiloCamma& profilo, double raggioRullo)
 {
     const std::vector<PuntoProfilo>& p = profilo.punti;

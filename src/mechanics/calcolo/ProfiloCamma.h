@@ -39,6 +39,10 @@ QPointF puntoPolare(double raggio, double gradi);
 ProfiloCamma campionaProfilo(const DatiCamma& dati, const LeggeDellaLeva& moto, double passo,
                              std::optional<double> raggioUtensile = std::nullopt);
 
+// The profile in other units: every length (points, radii, curvature) divided by unitaLunghezza,
+// the contact pressure by unitaPressione; angles and forces as they are.
+void riportaProfilo(ProfiloCamma& profilo, double unitaLunghezza, double unitaPressione);
+
 // Where the profile cannot be cut as drawn: the first angle where the pitch curve bends
 // convexly tighter than the roller (the roller's envelope then loops back on itself), its
 // curvature taken through each sampled point and its two neighbours. None for fewer than
