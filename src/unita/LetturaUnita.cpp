@@ -117,10 +117,3 @@ NumeroConUnita dividiNumeroEUnita(const QString& testo)
         return { testo, QString() };
     return { testo.left(fine).trimmed(), unita };
 }
-
-QString unisciNumeroEUnita(const QString& numero, const QString& unita)
-{
-    if (unita.isEmpty())
-        return numero;
-    return unita.startsWith(u'\u00B0') ? numero + unita : numero + u' ' + unita;
-}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "values/UnitaMostrata.h"
 
-class UnitaMostrata;
+#include <QString>
 
 // A unit as a user types it, read into the unit a value is shown in. The text is split into
 // its named units and their powers ("kg*m^2" is kg and m²) so that products of quantities show
@@ -29,7 +29,3 @@ struct NumeroConUnita {
     QString unita;
 };
 NumeroConUnita dividiNumeroEUnita(const QString& testo);
-
-// A number and its unit as one text: a degree sign sits on the number ("30°"), any other unit
-// stands a blank apart ("80 mm"); no unit leaves the number alone.
-QString unisciNumeroEUnita(const QString& numero, const QString& unita);

@@ -30,7 +30,7 @@ QString testoConUnita(const Valore& v)
     const UnitaMostrata* u = v.unita();
     if (!u)
         return v.isNumero() ? QString::number(v.comeReale(), 'g', 10) : v.descrizione();
-    return QString::number(v.reale() / u->scala(), 'g', 10) + u' ' + u->testo();
+    return unisciNumeroEUnita(QString::number(v.reale() / u->scala(), 'g', 10), u->testo());
 }
 
 Valore combinaGrandezze(OperazioneAritmetica op, const Valore& a, const Valore& b)

@@ -251,3 +251,10 @@ const UnitaMostrata* UnitaMostrata::si(const Dimensione& dimensione)
     }
     return da(semplifica(fattori));
 }
+
+QString unisciNumeroEUnita(const QString& numero, const QString& unita)
+{
+    if (unita.isEmpty())
+        return numero;
+    return unita.startsWith(u'\u00B0') ? numero + unita : numero + u' ' + unita;
+}

@@ -54,3 +54,7 @@ private:
     Dimensione m_dimensione;
     QList<Fattore> m_fattori;
 };
+
+// A number and its unit as one text: a degree sign sits on the number ("30°"), any other unit
+// stands a blank apart ("80 mm"); no unit leaves the number alone.
+QString unisciNumeroEUnita(const QString& numero, const QString& unita);

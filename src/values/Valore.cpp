@@ -288,7 +288,7 @@ QString Valore::descrizione() const
         return QString::number(std::get<qint32>(m_dato));
     case Tipo::Reale:
         if (const auto* g = std::get_if<Grandezza>(&m_dato))
-            return descriviReale(g->si / g->unita->scala()) + u' ' + g->unita->testo();
+            return unisciNumeroEUnita(descriviReale(g->si / g->unita->scala()), g->unita->testo());
         return descriviReale(std::get<double>(m_dato));
     case Tipo::Testo:
         return u'"' + std::get<QString>(m_dato) + u'"';

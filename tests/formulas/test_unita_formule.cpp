@@ -88,6 +88,7 @@ TEST(UnitaNelleFormule, WrongDimensionsGiveErrWithTheReason)
         { "80 mm + 5 N", "unità incompatibili: 80 mm + 5 N" },
         { "2 * (1 m - 3 s)", "unità incompatibili: 1 m - 3 s" },
         { "1 m + 2", "unità incompatibili: 1 m + 2" },
+        { "30° + 5 N", "unità incompatibili: 30° + 5 N" },
         { "sin(30 mm)", "sin vuole un angolo o un numero, non 30 mm" },
         { "sqrt(sqrt(2 m))", "la potenza 0.5 di 1.414213562 m^0.5 non ha una dimensione intera" },
     };
