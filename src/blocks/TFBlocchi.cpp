@@ -7,6 +7,7 @@
 #include "model/listaParametri.h"
 #include "model/numero.h"
 #include "values/AritmeticaValori.h"
+#include "values/IntervalloConUnita.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ double TFBlocchi::contributoRiga(int riga, double x, listaParametri* parametri)
         variabile->estremiDominio(inizio, fine);
         const double t0 = inizio.comeReale();
         const double t1 = fine.comeReale();
-        locali.impostaParametro(variabile, Valore((x - xmin) * (t1 - t0) / (xmax - xmin) + t0));
+        locali.impostaParametro(variabile, valoreNellIntervallo(inizio, (x - xmin) * (t1 - t0) / (xmax - xmin) + t0));
     }
     Valore contributo;
     funzione->valore(&locali, contributo);
