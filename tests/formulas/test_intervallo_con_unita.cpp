@@ -112,6 +112,17 @@ TEST_F(IntervalloInMm, ACallReadsItsArgumentInTheIntervalsUnit)
     }
 }
 
+TEST_F(IntervalloInMm, CallsOfTheSameMagnitudeInDifferentUnitsAreNotTheSameCall)
+{
+    // A variable without units takes an argument as it comes: f(2 s) is 4 s², f(2) is 4.
+    formula* t = scritta(QStringLiteral("t"), QStringLiteral("R[0, 1]"));
+    formula* q = scritta(QStringLiteral("q"), QStringLiteral("t^2"));
+    formula* z = scritta(QStringLiteral("z"), QStringLiteral("q(2 s) / q(2)"));
+    ciclo();
+    ASSERT_TRUE(t && q);
+    EXPECT_EQ(risultato(z), QStringLiteral(" = 1 s²"));
+}
+
 TEST_F(IntervalloInMm, BoundsOfDifferentDimensionsAreAnErrorAndAPlainBoundTakesTheOthersUnit)
 {
     formula* misto = scritta(QStringLiteral("x"), QStringLiteral("R[0, 60 mm]"));
