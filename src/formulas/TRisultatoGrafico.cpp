@@ -215,14 +215,15 @@ void TRisultatoGrafico::disegnaCampioni(Canvas& canvas, const QList<CampioneGraf
     disegnaCurve(canvas, { punti });
 }
 
-UnitaAssiGrafico TRisultatoGrafico::unitaAssi(const QList<CampioneGrafico>& prima) const
+UnitaAssiGrafico TRisultatoGrafico::unitaAssi(const QList<CampioneGrafico>& campioniPrima) const
 {
-    const QList<VeskPanel*> tutte = funzioni();
-    if (tutte.isEmpty())
+    // The first function's variable is every curve's (funzioni()); read without building that list.
+    const VeskPanel* funzione = m_funzione.data();
+    if (!funzione || funzione->parametri().numero() != 1)
         return {};
-    const UnitaMostrata* intervallo = tutte.first()->parametri().voce(0).minimo.unita();
+    const UnitaMostrata* intervallo = funzione->parametri().voce(0).minimo.unita();
     const UnitaMostrata* scelta = unitaScelta().isEmpty() ? nullptr : leggiUnita(unitaScelta()).unita;
-    return ::unitaAssi(intervallo, prima, scelta);
+    return ::unitaAssi(intervallo, campioniPrima, scelta);
 }
 
 void TRisultatoGrafico::disegnaCurve(Canvas& canvas, const QList<QList<CampioneGrafico>>& curveSI) const

@@ -54,6 +54,23 @@ TEST_F(GraficoInMm, TheAxesAreNumberedInTheUnitsAndSayThem)
     EXPECT_GE(massimo, 3000);
 }
 
+TEST_F(GraficoInMm, AUnitChosenOnThePlotNumbersItsYAxisWhenItFits)
+{
+    g->diagramma()->impostaUnitaScelta(QStringLiteral("cm²"));
+    ciclo();
+    QStringList scritti = testi(dipingi(g));
+    EXPECT_TRUE(scritti.contains(QStringLiteral("f [cm²]"))) << scritti.join(u'|').toStdString();
+    const QList<QByteArray> righe = puntiGraficoCsv(*g).split('\n');
+    EXPECT_EQ(righe.first(), QStringLiteral("D [mm],f [cm²]").toUtf8());
+    EXPECT_EQ(righe.at(righe.size() - 2), "60,36");
+
+    // A unit of another dimension is left aside: the values' own unit numbers the axis.
+    g->diagramma()->impostaUnitaScelta(QStringLiteral("kN"));
+    ciclo();
+    scritti = testi(dipingi(g));
+    EXPECT_TRUE(scritti.contains(QStringLiteral("f [mm²]"))) << scritti.join(u'|').toStdString();
+}
+
 TEST_F(GraficoInMm, TheReadoutAndTheExportedPointsAreInTheAxesUnits)
 {
     TRisultatoGrafico* plot = g->diagramma();
