@@ -1,4 +1,4 @@
-#include "GraficoDiProva.h"
+#include "TabellaValoriDiProva.h"
 
 #include "formulas/FormulaDaTesto.h"
 #include "formulas/TRisultatoTabella.h"
@@ -14,23 +14,9 @@
 namespace {
 
 // D ∈ [20 mm, 60 mm] and f = D²: the function of a variable whose interval carries a unit.
-struct IntervalloInMm : ::testing::Test, GraficoDiProva {
+struct IntervalloInMm : ::testing::Test, TabellaValoriDiProva {
     formula* D = scritta(QStringLiteral("D"), QStringLiteral("R[20 mm, 60 mm]"));
     formula* f = scritta(QStringLiteral("f"), QStringLiteral("D^2"));
-
-    tabellaValori* nuovaTabella()
-    {
-        insieme->eseguiComando(tabellaValori::comandoNuova, insieme);
-        return qobject_cast<tabellaValori*>(insieme->membro(insieme->numeroMembri() - 1));
-    }
-
-    void dividi(tabellaValori* t, const QString& modo, const QString& quanto)
-    {
-        t->divisione()->setS(modo);
-        t->testoModificato(t->divisione(), modo);
-        t->passo()->setS(quanto);
-        ciclo();
-    }
 
     static QString csv(tabellaValori* t, QString* errore = nullptr)
     {
