@@ -85,6 +85,10 @@ double TFBlocchi::contributoRiga(int riga, double x, listaParametri* parametri)
     }
     Valore contributo;
     funzione->valore(&locali, contributo);
+    // The block's output is a plain number: a contribution with a unit (a function of a local
+    // variable over [0 mm, 1000 mm]) counts by its SI magnitude, as its variable is mapped.
+    if (contributo.isGrandezza())
+        return contributo.reale();
     return combinaValori(OperazioneAritmetica::somma, Valore(0.0), contributo).comeReale();
 }
 
