@@ -10,7 +10,6 @@
 #include "values/Valore.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <optional>
