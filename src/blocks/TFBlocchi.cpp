@@ -7,6 +7,7 @@
 #include "model/listaParametri.h"
 #include "model/numero.h"
 #include "values/AritmeticaValori.h"
+#include "values/IntervalloConUnita.h"
 
 namespace {
 
@@ -80,10 +81,14 @@ double TFBlocchi::contributoRiga(int riga, double x, listaParametri* parametri)
         variabile->estremiDominio(inizio, fine);
         const double t0 = inizio.comeReale();
         const double t1 = fine.comeReale();
-        locali.impostaParametro(variabile, Valore((x - xmin) * (t1 - t0) / (xmax - xmin) + t0));
+        locali.impostaParametro(variabile, valoreNellIntervallo(inizio, (x - xmin) * (t1 - t0) / (xmax - xmin) + t0));
     }
     Valore contributo;
     funzione->valore(&locali, contributo);
+    // The block's output is a plain number: a contribution with a unit (a function of a local
+    // variable over [0 mm, 1000 mm]) counts by its SI magnitude, as its variable is mapped.
+    if (contributo.isGrandezza())
+        return contributo.reale();
     return combinaValori(OperazioneAritmetica::somma, Valore(0.0), contributo).comeReale();
 }
 

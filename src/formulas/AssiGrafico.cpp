@@ -26,11 +26,14 @@ int spessoreInMillimetri(double millimetri, int scala)
     return qMax(1, int(std::lround(unita)));
 }
 
-AssiGrafico::AssiGrafico(Canvas& canvas, const Rettangolo& box, const RiquadroCampioni& riquadro, int scala)
+AssiGrafico::AssiGrafico(Canvas& canvas, const Rettangolo& box, const RiquadroCampioni& riquadro, int scala,
+                         const QString& etichettaX, const QString& etichettaY)
     : m_riquadro(riquadro)
     , m_box(box)
     , m_scala(scala)
     , m_distacco(qMax(1, 3 * scala / 100))
+    , m_etichettaX(etichettaX)
+    , m_etichettaY(etichettaY)
 {
     const classeOBJ& stile = *tabellaStili::voce(Stile::RisultatoFormula);
     canvas.impostaFont(stile.nomeFont, stile.dimensione * scala / 100, stile.stileFont);
@@ -50,8 +53,11 @@ void AssiGrafico::disponi(Canvas& canvas, const Rettangolo& box, const RiquadroC
     }
     // The top number stands half above the area, the bottom row below it; the widest number
     // of the left column sets where the area starts.
-    const int alto = box.Top + m_riga / 2 + 1;
-    const int basso = box.Bottom - m_riga - 2 * m_distacco;
+    // An axis's caption takes a line of its own: above the area for y, under the numbers for x.
+    const int rigaEtichettaY = m_etichettaY.isEmpty() ? 0 : m_riga + m_distacco;
+    const int rigaEtichettaX = m_etichettaX.isEmpty() ? 0 : m_riga + m_distacco;
+    const int alto = box.Top + rigaEtichettaY + m_riga / 2 + 1;
+    const int basso = box.Bottom - m_riga - 2 * m_distacco - rigaEtichettaX;
     m_taccheY = taccheAsse(canvas, visibile.ymin, visibile.ymax, basso, alto, 2 * m_riga, false);
     int colonna = 0;
     for (const Tacca& t : m_taccheY)
@@ -181,4 +187,10 @@ void AssiGrafico::disegnaAssi(Canvas& canvas) const
         const int y = qBound(m_box.Top, t.pixel - m_riga / 2, qMax(m_box.Top, m_box.Bottom - m_riga));
         canvas.scriviTesto(r.Left - 2 * m_distacco - larghezza, y, t.testo);
     }
+    if (!m_etichettaX.isEmpty()) {
+        const int larghezza = canvas.estensioneTesto(m_etichettaX).width();
+        canvas.scriviTesto(qMax(m_box.Left, r.Right - larghezza), rigaX + m_riga + m_distacco, m_etichettaX);
+    }
+    if (!m_etichettaY.isEmpty())
+        canvas.scriviTesto(m_box.Left, m_box.Top, m_etichettaY);
 }

@@ -26,7 +26,10 @@ public:
 
     // riquadro: the box of the samples, x being the whole interval plotted. scala: the page's
     // scale in percent, which sizes the font, the gaps and the line widths.
-    AssiGrafico(Canvas& canvas, const Rettangolo& box, const RiquadroCampioni& riquadro, int scala);
+    // etichettaX, etichettaY: what each axis shows ("D [mm]"), written under the x numbers at
+    // the right and above the y numbers; none takes no room.
+    AssiGrafico(Canvas& canvas, const Rettangolo& box, const RiquadroCampioni& riquadro, int scala,
+                const QString& etichettaX = QString(), const QString& etichettaY = QString());
 
     // Where the curve is drawn, mapped from the box of the samples by MappaGrafico.
     const Rettangolo& areaTracciato() const { return m_area; }
@@ -53,4 +56,6 @@ private:
     int m_distacco = 1;
     int m_riga = 0;
     bool m_conNumeri = false;
+    QString m_etichettaX;
+    QString m_etichettaY;
 };

@@ -8,12 +8,16 @@
 
 #include <optional>
 
+class UnitaMostrata;
+
 // One sample of a plotted function. A sample whose value is no number at all (a vector, a
 // table) has no place on the curve: it is kept, so that the curve breaks there, but not drawn.
 struct CampioneGrafico {
     double x = 0;
     double y = 0;
     bool disegnato = true;
+    // The unit the function's value showed in, none for a plain number: the y axis takes it.
+    const UnitaMostrata* unita = nullptr;
 };
 
 // The smallest box around the drawn samples.

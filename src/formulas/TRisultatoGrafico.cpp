@@ -3,10 +3,13 @@
 #include "formulas/AssiGrafico.h"
 #include "formulas/CampionamentoAdattivo.h"
 #include "formulas/LegendaGrafico.h"
+#include "formulas/UnitaAssiGrafico.h"
 #include "model/SegnaModifica.h"
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
 #include "platform/StileTesto.h"
+#include "unita/LetturaUnita.h"
+#include "values/UnitaMostrata.h"
 
 #include <cmath>
 #include <exception>
@@ -25,7 +28,7 @@ CampioneGrafico campione(double x, const Valore& v)
     const double y = v.comeReale();
     if (!std::isfinite(y))
         return { x, 0.0, false };
-    return { x, y, true };
+    return { x, y, true, v.unita() };
 }
 
 // The pen the plot found, given back when it is done with its own widths and colours.
@@ -212,10 +215,30 @@ void TRisultatoGrafico::disegnaCampioni(Canvas& canvas, const QList<CampioneGraf
     disegnaCurve(canvas, { punti });
 }
 
-void TRisultatoGrafico::disegnaCurve(Canvas& canvas, const QList<QList<CampioneGrafico>>& curve) const
+UnitaAssiGrafico TRisultatoGrafico::unitaAssi(const QList<CampioneGrafico>& campioniPrima) const
 {
-    if (curve.isEmpty() || curve.first().isEmpty())
+    // The first function's variable is every curve's (funzioni()); read without building that list.
+    const VeskPanel* funzione = m_funzione.data();
+    if (!funzione || funzione->parametri().numero() != 1)
+        return {};
+    const UnitaMostrata* intervallo = funzione->parametri().voce(0).minimo.unita();
+    const UnitaMostrata* scelta = unitaScelta().isEmpty() ? nullptr : leggiUnita(unitaScelta()).unita;
+    return ::unitaAssi(intervallo, campioniPrima, scelta);
+}
+
+void TRisultatoGrafico::disegnaCurve(Canvas& canvas, const QList<QList<CampioneGrafico>>& curveSI) const
+{
+    if (curveSI.isEmpty() || curveSI.first().isEmpty())
         return;
+    // The axes count in the units the variable and the function show in; a plot without
+    // units draws its samples as they are.
+    const UnitaAssiGrafico unita = unitaAssi(curveSI.first());
+    QList<QList<CampioneGrafico>> convertite;
+    if (!unita.nessuna()) {
+        for (const QList<CampioneGrafico>& c : curveSI)
+            convertite.append(inUnitaAssi(c, unita));
+    }
+    const QList<QList<CampioneGrafico>>& curve = unita.nessuna() ? curveSI : convertite;
     const QList<CampioneGrafico>& prima = curve.first();
     std::optional<RiquadroCampioni> riquadro;
     for (const QList<CampioneGrafico>& punti : curve) {
@@ -243,10 +266,19 @@ void TRisultatoGrafico::disegnaCurve(Canvas& canvas, const QList<QList<CampioneG
     riquadro->xmin = qMin(prima.first().x, prima.last().x);
     riquadro->xmax = qMax(prima.first().x, prima.last().x);
 
-    const AssiGrafico assi(canvas, rettangolo(), *riquadro, scala);
+    QString etichettaX;
+    QString etichettaY;
+    if (!unita.nessuna()) {
+        const QList<VeskPanel*> tutte = funzioni();
+        etichettaX = etichettaConUnita(nomeCurva(tutte.first()->parametri().voce(0).formula.data()), unita.x);
+        // Several curves share the axis: its unit alone names it.
+        if (unita.y)
+            etichettaY = etichettaConUnita(curve.size() == 1 ? nomeCurva(tutte.first()) : QString(), unita.y).trimmed();
+    }
+    const AssiGrafico assi(canvas, rettangolo(), *riquadro, scala, etichettaX, etichettaY);
     assi.disegnaGriglia(canvas);
     const RiquadroCampioni visibile = riquadroVisibile(*riquadro);
-    m_ultimaArea = AreaDisegnata { assi.areaTracciato(), visibile.xmin, visibile.xmax, scala };
+    m_ultimaArea = AreaDisegnata { assi.areaTracciato(), visibile.xmin, visibile.xmax, scala, unita };
 
     // The first curve and the axes take the colour of the pen the canvas holds, every line
     // at a width in millimetres so that print shows them as on screen. One polyline per
@@ -298,15 +330,26 @@ QString TRisultatoGrafico::lettura(int x, int y) const
     if (!area.contiene(x, y) || area.larghezza() <= 0)
         return {};
     const double frazione = double(x - area.Left) / area.larghezza();
+    // The area spans x in the axis's unit; the function computes in SI.
+    const UnitaAssiGrafico& unita = m_ultimaArea->unita;
     const double ascissa = m_ultimaArea->xmin + frazione * (m_ultimaArea->xmax - m_ultimaArea->xmin);
-    const auto numero = [](const Valore& v) {
+    const auto conUnita = [](double numero, const UnitaMostrata* u) {
+        return unisciNumeroEUnita(QString::number(numero, 'g', 6), u ? u->testo() : QString());
+    };
+    // Each value in its own unit where it has one, as a result shows it.
+    const auto numero = [&](const Valore& v) {
         const CampioneGrafico c = campione(0, v);
-        return c.disegnato ? QString::number(c.y, 'g', 6) : QStringLiteral("err");
+        if (!c.disegnato)
+            return QStringLiteral("err");
+        const UnitaMostrata* u = c.unita && unita.y && c.unita->dimensione().compatibile(unita.y->dimensione())
+            ? unita.y
+            : c.unita;
+        return conUnita(u ? c.y / u->scala() : c.y, u);
     };
     const VeskPanel* variabile = tutte.first()->parametri().voce(0).formula.data();
-    QStringList parti { QStringLiteral("%1 = %2").arg(nomeCurva(variabile), QString::number(ascissa, 'g', 6)) };
+    QStringList parti { QStringLiteral("%1 = %2").arg(nomeCurva(variabile), conUnita(ascissa, unita.x)) };
     for (VeskPanel* f : tutte)
-        parti << QStringLiteral("%1 = %2").arg(nomeCurva(f), numero(valoreIn(f, ascissa)));
+        parti << QStringLiteral("%1 = %2").arg(nomeCurva(f), numero(valoreIn(f, ascissa * unita.scalaX())));
     return parti.join(QStringLiteral("    "));
 }
 

@@ -2,6 +2,7 @@
 
 #include "formulas/GeometriaGrafico.h"
 #include "formulas/TRisultato.h"
+#include "formulas/UnitaAssiGrafico.h"
 #include "model/VeskPanel.h"
 
 #include <QPointer>
@@ -73,8 +74,12 @@ public:
     // Grid, curve, frame and axes of given samples in the box.
     void disegnaCampioni(Canvas& canvas, const QList<CampioneGrafico>& punti) const;
     // The same for several curves, in the order of funzioni(): the first one's x range, each
-    // curve in its own pen, and a legend when there is more than one.
+    // curve in its own pen, and a legend when there is more than one. Samples are in SI; the
+    // axes count in unitaAssi's units and say them.
     void disegnaCurve(Canvas& canvas, const QList<QList<CampioneGrafico>>& curve) const;
+    // The axes' units for the samples of the first curve (see UnitaAssiGrafico.h): the
+    // variable's interval gives x, the first drawn sample or the result's chosen unit y.
+    UnitaAssiGrafico unitaAssi(const QList<CampioneGrafico>& prima) const;
 
     // The value of funzione at exactly x (no table look-up), with its other inputs as the
     // last recalculation left them; Null where it has none.
@@ -95,6 +100,7 @@ private:
         double xmin = 0;
         double xmax = 0;
         int scala = 0;
+        UnitaAssiGrafico unita;
     };
     mutable std::optional<AreaDisegnata> m_ultimaArea;
 

@@ -4,6 +4,8 @@
 #include "formulas/tabellaValori.h"
 #include "model/TNome.h"
 #include "platform/ScritturaSicura.h"
+#include "unita/LetturaUnita.h"
+#include "values/UnitaMostrata.h"
 
 #include <QStringList>
 
@@ -19,17 +21,39 @@ QString campo(const QString& testo)
     return u'"' + QString(testo).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString nomeColonna(const VeskPanel* p)
+// The unit a column's numbers are written in: that of its first quantity; none for plain numbers.
+const UnitaMostrata* unitaColonna(const Valore& griglia, int c)
 {
-    auto* nome = p ? qobject_cast<TNome*>(p->nome()) : nullptr;
-    return campo(nome ? nome->simbolo() : QString());
+    for (int r = griglia.limiteInferiore(1); r <= griglia.limiteSuperiore(1); ++r) {
+        if (const UnitaMostrata* u = griglia.elemento(r, c).unita())
+            return u;
+    }
+    return nullptr;
 }
 
-QString testoNumero(const Valore& v)
+// "D" or "D [mm]": the unit stands once in the header instead of after every number.
+QString nomeColonna(const VeskPanel* p, const UnitaMostrata* unita)
 {
-    if (v.isNumero() && std::isfinite(v.comeReale()))
+    auto* nome = p ? qobject_cast<TNome*>(p->nome()) : nullptr;
+    QString testo = nome ? nome->simbolo() : QString();
+    if (unita)
+        testo += QStringLiteral(" [%1]").arg(unita->testo());
+    return campo(testo);
+}
+
+QString testoNumero(const Valore& v, const UnitaMostrata* unita)
+{
+    if (!v.isNumero() || !std::isfinite(v.comeReale()))
+        return QStringLiteral("err");
+    if (!unita)
         return QString::asprintf("%.17g", v.comeReale());
-    return QStringLiteral("err");
+    // A cell of another dimension than its column's first one keeps its own unit beside it
+    // rather than being written in a unit it is not of.
+    if (!v.dimensione().compatibile(unita->dimensione()))
+        return campo(unisciNumeroEUnita(QString::asprintf("%.17g", v.comeReale()), v.unita() ? v.unita()->testo() : QString()));
+    // Dividing by the unit's scale leaves an error in the last bit (0.03 m is 29.999999999999996
+    // mm): the 15 digits a double keeps through it.
+    return QString::asprintf("%.15g", v.comeReale() / unita->scala());
 }
 
 } // namespace
@@ -52,14 +76,19 @@ std::optional<QByteArray> tabellaValoriCsv(tabellaValori& tabella, QString* erro
     if (!griglia.isArray() || griglia.dimensioni() != 2)
         return fallito(QStringLiteral("la tabella non ha valori"));
 
-    QStringList intestazione { nomeColonna(tabella.formulaVariabile()) };
-    for (const VeskPanel* f : tabella.funzioni())
-        intestazione.append(nomeColonna(f));
+    const int primaColonna = griglia.limiteInferiore(2);
+    QList<const UnitaMostrata*> unita;
+    for (int c = primaColonna; c <= griglia.limiteSuperiore(2); ++c)
+        unita.append(unitaColonna(griglia, c));
+    QStringList intestazione { nomeColonna(tabella.formulaVariabile(), unita.value(0)) };
+    const QList<VeskPanel*> funzioni = tabella.funzioni();
+    for (qsizetype k = 0; k < funzioni.size(); ++k)
+        intestazione.append(nomeColonna(funzioni.at(k), unita.value(k + 1)));
     QString testo = intestazione.join(u',') + u'\n';
     for (int r = griglia.limiteInferiore(1); r <= griglia.limiteSuperiore(1); ++r) {
         QStringList riga;
-        for (int c = griglia.limiteInferiore(2); c <= griglia.limiteSuperiore(2); ++c)
-            riga.append(testoNumero(griglia.elemento(r, c)));
+        for (int c = primaColonna; c <= griglia.limiteSuperiore(2); ++c)
+            riga.append(testoNumero(griglia.elemento(r, c), unita.value(c - primaColonna)));
         testo += riga.join(u',') + u'\n';
     }
     return testo.toUtf8();

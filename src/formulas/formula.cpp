@@ -5,12 +5,15 @@
 #include "formulas/ScritturaInFormula.h"
 #include "model/AlberoOperazioni.h"
 #include "model/BarraComandi.h"
+#include "model/MotivoErrore.h"
 #include "model/SegnaModifica.h"
 #include "model/TNome.h"
 #include "model/TPannelloEsterno.h"
 #include "operators/dominio.h"
 #include "platform/StileTesto.h"
 #include "model/numero.h"
+#include "values/ErroreUnita.h"
+#include "values/IntervalloConUnita.h"
 
 namespace {
 
@@ -191,30 +194,57 @@ void formula::raccogliParametri(listaParametri& lista)
         return;
     }
     const int i = lista.impostaParametro(this, cache());
-    // A bound that has no value reads as 0 rather than stopping the whole collection.
+    // A bound that has no value reads as 0 rather than stopping the whole collection; so do
+    // bounds of different dimensions, whose reason the sweeps give (estremiDominio).
+    Valore inferiore;
+    Valore superiore;
+    try {
+        leggiEstremi(inferiore, superiore);
+    } catch (const ErroreUnita&) {
+        inferiore = superiore = Valore();
+    }
+    lista.impostaEstremi(i, inferiore.isNumero() ? inferiore : Valore(0.0), superiore.isNumero() ? superiore : Valore(0.0));
+}
+
+void formula::leggiEstremi(Valore& inferiore, Valore& superiore) const
+{
     auto* intervallo = qobject_cast<dominio*>(oggettoMat());
-    const Valore inferiore = valoreEstremo(intervallo ? intervallo->estremoInferiore() : nullptr);
-    const Valore superiore = valoreEstremo(intervallo ? intervallo->estremoSuperiore() : nullptr);
-    lista.impostaMinimo(i, inferiore.isNumero() ? inferiore.comeReale() : 0.0);
-    lista.impostaMassimo(i, superiore.isNumero() ? superiore.comeReale() : 0.0);
+    inferiore = valoreEstremo(intervallo ? intervallo->estremoInferiore() : nullptr);
+    superiore = valoreEstremo(intervallo ? intervallo->estremoSuperiore() : nullptr);
+    uniformaEstremi(inferiore, superiore);
+    // An integer bound is a real to whoever sweeps it.
+    if (inferiore.isIntero())
+        inferiore = Valore(inferiore.comeReale());
+    if (superiore.isIntero())
+        superiore = Valore(superiore.comeReale());
+}
+
+bool formula::intervallo(Valore& minimo, Valore& massimo) const
+{
+    minimo = Valore(0.0);
+    massimo = Valore(0.0);
+    if (!eVariabileReale() || !qobject_cast<dominio*>(oggettoMat()))
+        return false;
+    Valore inferiore;
+    Valore superiore;
+    leggiEstremi(inferiore, superiore);
+    if (!inferiore.isNumero() || !superiore.isNumero())
+        return false;
+    minimo = inferiore;
+    massimo = superiore;
+    return true;
 }
 
 bool formula::estremiDominio(Valore& minimo, Valore& massimo)
 {
-    minimo = Valore(0.0);
-    massimo = Valore(0.0);
-    if (!eVariabileReale())
+    try {
+        return intervallo(minimo, massimo);
+    } catch (const ErroreUnita& errore) {
+        MotivoErrore::segnala(errore.messaggio());
+        minimo = Valore(0.0);
+        massimo = Valore(0.0);
         return false;
-    auto* intervallo = qobject_cast<dominio*>(oggettoMat());
-    if (!intervallo)
-        return false;
-    const Valore inferiore = valoreEstremo(intervallo->estremoInferiore());
-    const Valore superiore = valoreEstremo(intervallo->estremoSuperiore());
-    if (!inferiore.isNumero() || !superiore.isNumero())
-        return false;
-    minimo = Valore(inferiore.comeReale());
-    massimo = Valore(superiore.comeReale());
-    return true;
+    }
 }
 
 bool formula::trascinaSopra(Componente* sorgente, QPoint punto)

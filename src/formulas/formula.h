@@ -54,7 +54,11 @@ public:
     bool eseguiComando(int comando, Componente* oggetto) override;
     bool entraInInsieme() const override { return true; }
     void raccogliParametri(listaParametri& lista) override;
+    // The bounds as the interval makes them (uniformaEstremi): false when a bound is no number.
+    // estremiDominio gives the reason of bounds of different dimensions as the calculation's,
+    // intervallo throws it.
     bool estremiDominio(Valore& minimo, Valore& massimo) override;
+    bool intervallo(Valore& minimo, Valore& massimo) const;
     // A typed expression (the linear notation of FormulaDaTesto.h) in place of a number.
     std::optional<QString> rifiutoEspressione(veskOBJ* posto, const QString& testo) override;
     void scriviEspressione(veskOBJ* posto, const QString& testo) override;
@@ -71,6 +75,7 @@ private:
     void sostituisciEspressione(const char* classe);
     void svuotaTestiDallaTerzaPosizione();
     Valore valoreEstremo(veskOBJ* estremo) const;
+    void leggiEstremi(Valore& inferiore, Valore& superiore) const;
 
     tipoFormula m_tipo = tf_niente;
     QPointer<veskOBJ> m_seguito;

@@ -10,6 +10,7 @@
 #include "model/insiemeCalcolato.h"
 #include "platform/StileTesto.h"
 #include "values/ErroreCalcolo.h"
+#include "values/IntervalloConUnita.h"
 
 #include <exception>
 
@@ -165,7 +166,8 @@ void tabellaValori::funzioneDiCalcolo(listaParametri*, Valore& risultato)
         return;
     Valore minimo;
     Valore massimo;
-    if (!variabile->estremiDominio(minimo, massimo))
+    // Bounds of different dimensions throw their own reason.
+    if (!variabile->intervallo(minimo, massimo))
         throw ErroreCalcolo(QStringLiteral("%1 non ha un intervallo").arg(simboloDi(variabile)));
     Valore quanto;
     if (m_passo)
@@ -173,6 +175,9 @@ void tabellaValori::funzioneDiCalcolo(listaParametri*, Valore& risultato)
     if (!quanto.isNumero())
         throw ErroreCalcolo(modoDivisione() == DivisioneTabella::passo ? QStringLiteral("manca il passo della tabella")
                                                                        : QStringLiteral("mancano le righe della tabella"));
+    // A step goes along the interval: a plain one is in the interval's unit, like its bounds.
+    if (modoDivisione() == DivisioneTabella::passo)
+        quanto = argomentoNellIntervallo(minimo, quanto, testoPasso);
     const AscisseTabella righe = ascisseTabella(minimo.comeReale(), massimo.comeReale(), modoDivisione(), quanto.comeReale());
     if (!righe.errore.isEmpty())
         throw ErroreCalcolo(righe.errore);
@@ -188,12 +193,12 @@ void tabellaValori::funzioneDiCalcolo(listaParametri*, Valore& risultato)
     // compound whose outputs they are (a cam) computes once per row and answers the others
     // from what it remembers.
     for (int r = 1; r <= righe.ascisse.size(); ++r) {
-        const double x = righe.ascisse.at(r - 1);
-        griglia.impostaElemento(r, 0, Valore(x));
+        const Valore x = valoreNellIntervallo(minimo, righe.ascisse.at(r - 1));
+        griglia.impostaElemento(r, 0, x);
         for (qsizetype c = 0; c < colonne.size(); ++c) {
             listaParametri& lista = liste[c];
             if (posti.at(c) >= 0)
-                lista.voce(posti.at(c)).valore = Valore(x);
+                lista.voce(posti.at(c)).valore = x;
             Valore cella;
             // One cell that fails shows err; its row and the other cells stay.
             try {

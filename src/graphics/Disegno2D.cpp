@@ -153,7 +153,7 @@ void Disegno2D::caricaSimbolo(simbolo& s)
     listaParametri parametri;
     pannello->raccogliParametri(parametri);
     for (int k = 0; k < parametri.numero(); ++k)
-        parametri.impostaValoreParametro(k, Valore(parametri.minimo(k)));
+        parametri.impostaAscissa(k, parametri.minimo(k));
     // A picture that cannot be computed stays as far as it got; painting goes on.
     try {
         pannello->caricaSchema(&parametri, &s);

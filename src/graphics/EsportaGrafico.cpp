@@ -25,14 +25,21 @@ QByteArray campoCsv(const QString& testo)
     return campo;
 }
 
-QByteArray numeroCsv(const Valore& v)
+// A number converted from SI by a unit's scale carries an error in its last bit (0.03 m is
+// 29.999999999999996 mm): the 15 digits a double keeps through it. Plain numbers keep all 17.
+QByteArray numeroInUnita(double x, bool convertito)
+{
+    return QString::asprintf(convertito ? "%.15g" : "%.17g", x).toLatin1();
+}
+
+QByteArray numeroCsv(const Valore& v, const UnitaAssiGrafico& unita)
 {
     if (!v.isNumero())
         return {};
-    const double y = v.comeReale();
+    const double y = unita.inUnitaY(v);
     if (!std::isfinite(y))
         return {};
-    return QString::asprintf("%.17g", y).toLatin1();
+    return numeroInUnita(y, unita.y != nullptr && v.isGrandezza());
 }
 
 // While the picture is drawn the page paints as on paper: no outline of the panel under the
@@ -67,22 +74,25 @@ QByteArray puntiGraficoCsv(const grafico& g)
     const QList<VeskPanel*> funzioni = plot ? plot->funzioni() : QList<VeskPanel*>();
     if (funzioni.isEmpty())
         return {};
+    const QList<QList<CampioneGrafico>> curve = plot->campioniCurve();
     QList<double> ascisse;
-    for (const QList<CampioneGrafico>& curva : plot->campioniCurve()) {
+    for (const QList<CampioneGrafico>& curva : curve) {
         for (const CampioneGrafico& c : curva)
             ascisse.append(c.x);
     }
     std::sort(ascisse.begin(), ascisse.end());
     ascisse.erase(std::unique(ascisse.begin(), ascisse.end()), ascisse.end());
 
-    QByteArray csv = campoCsv(nomeCurva(funzioni.first()->parametri().voce(0).formula.data()));
+    // The numbers are in the units the axes count in, said once in the header.
+    const UnitaAssiGrafico unita = plot->unitaAssi(curve.value(0));
+    QByteArray csv = campoCsv(etichettaConUnita(nomeCurva(funzioni.first()->parametri().voce(0).formula.data()), unita.x));
     for (VeskPanel* f : funzioni)
-        csv += ',' + campoCsv(nomeCurva(f));
+        csv += ',' + campoCsv(etichettaConUnita(nomeCurva(f), unita.y));
     csv += '\n';
     for (double x : ascisse) {
-        csv += QString::asprintf("%.17g", x).toLatin1();
+        csv += numeroInUnita(x / unita.scalaX(), unita.x != nullptr);
         for (VeskPanel* f : funzioni)
-            csv += ',' + numeroCsv(TRisultatoGrafico::valoreIn(f, x));
+            csv += ',' + numeroCsv(TRisultatoGrafico::valoreIn(f, x), unita);
         csv += '\n';
     }
     return csv;

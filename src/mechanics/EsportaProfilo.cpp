@@ -21,7 +21,7 @@ ProfiloEsportato profiloDaEsportare(TCamma& camma, double passo, std::optional<d
     listaParametri parametri;
     camma.raccogliParametri(parametri);
     for (int k = 0; k < parametri.numero(); ++k)
-        parametri.impostaValoreParametro(k, Valore(parametri.minimo(k)));
+        parametri.impostaAscissa(k, parametri.minimo(k));
     QString motivo;
     std::optional<ProfiloCamma> profilo = camma.profilo(&parametri, passo, raggioUtensile, &motivo);
     if (!motivo.isEmpty()) {

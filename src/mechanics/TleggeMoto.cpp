@@ -247,7 +247,7 @@ QList<double> TleggeMoto::ascisseNotevoli(int k, listaParametri* parametri)
         return ascisse;
     listaParametri copia = *parametri;
     auto angoloA = [&](double x, double& angolo) {
-        copia.impostaValoreParametro(k, Valore(x));
+        copia.impostaAscissa(k, x);
         Valore v = Valore::null();
         valoreInput(&copia, 1, v);
         if (!v.isNumero())

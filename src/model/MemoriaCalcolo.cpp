@@ -12,7 +12,8 @@ quint64 ultimaGenerazione = 0;
 quint64 cicliDiRaccolta = 0;
 int profonditaCalcolo = 0;
 
-// Same kind and same content, bit for bit for reals (0 and -0 can give different results).
+// Same kind and same content, bit for bit for reals (0 and -0 can give different results)
+// and in the same unit.
 // Arrays are not compared: a calculation for an array argument is not remembered.
 bool identici(const Valore& a, const Valore& b)
 {
@@ -25,7 +26,8 @@ bool identici(const Valore& a, const Valore& b)
     case Valore::Tipo::Intero:
         return a.intero() == b.intero();
     case Valore::Tipo::Reale:
-        return std::bit_cast<quint64>(a.reale()) == std::bit_cast<quint64>(b.reale());
+        // 2 s and 2 are the same magnitude, not the same argument: a result keeps its unit.
+        return std::bit_cast<quint64>(a.reale()) == std::bit_cast<quint64>(b.reale()) && a.unita() == b.unita();
     case Valore::Tipo::Testo:
         return a.testo() == b.testo();
     case Valore::Tipo::Array:

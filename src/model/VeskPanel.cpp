@@ -748,7 +748,7 @@ void VeskPanel::valorePerIntervallo(double& x, listaParametri* parametri, Valore
     x = (inferiore + superiore) / 2;
     if (!parametri || k < 0 || k >= parametri->numero())
         return;
-    parametri->voce(k).valore = Valore(x);
+    parametri->impostaAscissa(k, x);
     valore(parametri, risultato);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "values/IntervalloConUnita.h"
 #include "values/Valore.h"
 
 #include <QList>
@@ -30,10 +31,21 @@ public:
 
     Valore valoreParametro(int i) const { return m_voci.at(i).valore; }
     void impostaValoreParametro(int i, const Valore& v) { m_voci[i].valore = v; }
+    // The bounds in coherent SI (0 where a bound is no number).
     double minimo(int i) const;
     double massimo(int i) const;
-    void impostaMinimo(int i, double x) { m_voci[i].minimo = Valore(x); }
-    void impostaMassimo(int i, double x) { m_voci[i].massimo = Valore(x); }
+    // Moves a bound to x (coherent SI), keeping the unit the interval shows in.
+    void impostaMinimo(int i, double x) { m_voci[i].minimo = valoreNellIntervallo(m_voci[i].minimo, x); }
+    void impostaMassimo(int i, double x) { m_voci[i].massimo = valoreNellIntervallo(m_voci[i].massimo, x); }
+    void impostaEstremi(int i, const Valore& minimo, const Valore& massimo)
+    {
+        m_voci[i].minimo = minimo;
+        m_voci[i].massimo = massimo;
+    }
+    // The value entry i takes at the abscissa x (coherent SI), as its interval shapes it: what
+    // every sweep of a variable hands the variable's readers.
+    Valore valoreAscissa(int i, double x) const { return valoreNellIntervallo(m_voci.at(i).minimo, x); }
+    void impostaAscissa(int i, double x) { m_voci[i].valore = valoreAscissa(i, x); }
 
     int indiceDi(const VeskPanel* formula) const;
     // The entry of formula (appended when absent) takes the value; answers its index.

@@ -12,6 +12,8 @@
 #include "operators/nomeVar.h"
 #include "platform/HostFinestra.h"
 #include "platform/StileTesto.h"
+#include "values/ErroreUnita.h"
+#include "values/IntervalloConUnita.h"
 
 #include <optional>
 
@@ -203,7 +205,15 @@ void chiamata::valore(listaParametri* parametri, Valore& risultato)
         const Valore x = valoreDi(elenco.at(k)->espressione(), parametri);
         if (x.isVuotoONull())
             return;
-        attuali.impostaParametro(variabili.voce(legate->at(k)).formula.data(), x);
+        // f(60) over [20 mm, 60 mm] means 60 mm; f(2 s) there is a unit error, not a length.
+        const parametroAttuale& variabile = variabili.voce(legate->at(k));
+        try {
+            attuali.impostaParametro(variabile.formula.data(),
+                                     argomentoNellIntervallo(variabile.minimo, x, simbolo(variabile.formula.data())));
+        } catch (const ErroreUnita& errore) {
+            MotivoErrore::segnala(errore.messaggio());
+            return;
+        }
     }
     f->valore(&attuali, risultato);
 }

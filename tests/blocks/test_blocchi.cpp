@@ -136,6 +136,15 @@ TEST_F(Blocchi, RowsMapXOntoTheirLocalIntervalAndAddUp)
     EXPECT_DOUBLE_EQ(y("12"), 1.4 * 1.4);
 }
 
+TEST_F(Blocchi, ALocalIntervalWithUnitsAddsItsFunctionsSiValue)
+{
+    // t over [0 mm, 1000 mm] on X in [0, 10]: at X = 5 t is 500 mm, t² is 0.25 m². The block's
+    // output is a plain number, the sum of its rows in SI, as it was before intervals had units.
+    riga(1, "0 mm", "1000 mm", "0", "10");
+    EXPECT_DOUBLE_EQ(y("5"), 0.25);
+    EXPECT_EQ(risultato(blocco->output(0)), QStringLiteral(" = 0.25"));
+}
+
 TEST_F(Blocchi, ARangeThatIsNoNumberShowsErr)
 {
     riga(1, "0", "1", "0", "10");

@@ -1,5 +1,6 @@
 #include "EsecuzioneCli.h"
 #include "TabellaDiCamma.h"
+#include "TabellaValoriDiProva.h"
 
 #include "formulas/TRisultatoTabella.h"
 #include "stream/ScrittoreDocumento.h"
@@ -53,6 +54,35 @@ TEST(VeskCliTabella, TableOfACamIsItsRowsAsCsvAndAgreesWithEval)
     EXPECT_EQ(nessuna.codice, 1);
     EXPECT_TRUE(nessuna.testoErr().contains(QStringLiteral("No table of values named Ap")));
     EXPECT_EQ(esegui({ QStringLiteral("table"), file }).codice, 2);
+}
+
+TEST(VeskCliTabella, AVariableInMillimetresGivesItsUnitsOnceInTheHeaderAndEvalReadsItsNumberInThem)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("diametro.vsk"));
+    QString nomeTabella;
+    {
+        TabellaValoriDiProva foglio;
+        foglio.scritta(QStringLiteral("D"), QStringLiteral("R[20 mm, 60 mm]"));
+        formula* area = foglio.scritta(QStringLiteral("A"), QStringLiteral("D^2"));
+        foglio.ciclo();
+        tabellaValori* tabella = foglio.nuovaTabella();
+        ASSERT_EQ(tabella->aggiungiColonna(area), QString());
+        foglio.dividi(tabella, tabellaValori::testoPasso, QStringLiteral("10"));
+        nomeTabella = tabella->Name();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scriviDocumento(&foglio.pagina));
+    }
+    const Esecuzione tabella = esegui({ QStringLiteral("table"), file, nomeTabella });
+    ASSERT_EQ(tabella.codice, 0) << tabella.err.constData();
+    EXPECT_EQ(tabella.testoOut(), QStringLiteral("D [mm],A [mm²]\n20,400\n30,900\n40,1600\n50,2500\n60,3600\n"));
+
+    // D=30 is 30 mm, as a call f(30) reads it: 900 mm².
+    const Esecuzione eval = esegui({ QStringLiteral("eval"), file, QStringLiteral("A"), QStringLiteral("D=30"),
+                                     QStringLiteral("--unit"), QStringLiteral("mm^2") });
+    ASSERT_EQ(eval.codice, 0) << eval.err.constData();
+    EXPECT_EQ(eval.testoOut().trimmed(), QStringLiteral("900 mm²"));
 }
 
 } // namespace

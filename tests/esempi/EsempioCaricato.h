@@ -6,6 +6,7 @@
 #include "model/VeskPanel.h"
 #include "model/listaParametri.h"
 #include "stream/Documento.h"
+#include "values/IntervalloConUnita.h"
 #include "values/Valore.h"
 
 #include <QFile>
@@ -42,7 +43,8 @@ struct EsempioCaricato {
         return nullptr;
     }
 
-    // The panel's value with every parameter (the page's angle or diameter) at variabile.
+    // The panel's value with every parameter (the page's angle or diameter) at variabile, read
+    // in the unit of the parameter's interval where it has one, as a call reads it.
     Valore valore(const QString& simbolo, std::optional<double> variabile = std::nullopt)
     {
         VeskPanel* p = pannello(simbolo);
@@ -50,7 +52,7 @@ struct EsempioCaricato {
             return {};
         listaParametri parametri = p->parametri();
         for (int i = 0; i < parametri.numero(); ++i)
-            parametri.voce(i).valore = Valore(variabile.value_or(0.0));
+            parametri.voce(i).valore = argomentoNellIntervallo(parametri.voce(i).minimo, Valore(variabile.value_or(0.0)), simbolo);
         Valore risultato;
         p->valore(parametri.vuota() ? nullptr : &parametri, risultato);
         return risultato;

@@ -1,5 +1,5 @@
-#include "GraficoDiProva.h"
 #include "TabellaDiCamma.h"
+#include "TabellaValoriDiProva.h"
 
 #include "formulas/AscisseTabella.h"
 #include "formulas/TRisultatoTabella.h"
@@ -89,22 +89,7 @@ TEST(RigheDellaTabellaRifiutate, AWrongStepOrIntervalSaysWhy)
 
 // ---- the panel ----
 
-struct TabelleDeiValori : ::testing::Test, GraficoDiProva {
-    tabellaValori* nuovaTabella()
-    {
-        insieme->eseguiComando(tabellaValori::comandoNuova, insieme);
-        return qobject_cast<tabellaValori*>(insieme->membro(insieme->numeroMembri() - 1));
-    }
-
-    // As the user sets it: the choice in the drop-down, then the number typed.
-    void dividi(tabellaValori* t, const QString& modo, const QString& quanto)
-    {
-        t->divisione()->setS(modo);
-        t->testoModificato(t->divisione(), modo);
-        t->passo()->setS(quanto);
-        ciclo();
-    }
-
+struct TabelleDeiValori : ::testing::Test, TabellaValoriDiProva {
     static Valore griglia(tabellaValori* t)
     {
         Valore v;

@@ -21,6 +21,7 @@
 #include "stream/Documento.h"
 #include "stream/FormaTesto.h"
 #include "values/FunzioniValore.h"
+#include "values/IntervalloConUnita.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -194,7 +195,8 @@ int comandoEval(const QStringList& argomenti, UsciteCli io)
             continue;
         p.formula->estremiDominio(p.minimo, p.massimo);
         const QString s = simbolo(p.formula);
-        p.valore = assegnati.contains(s) ? Valore(assegnati.take(s)) : p.minimo;
+        // A plain number for a variable whose interval has a unit is read in that unit, as a call reads it.
+        p.valore = assegnati.contains(s) ? argomentoNellIntervallo(p.minimo, Valore(assegnati.take(s)), s) : p.minimo;
     }
     // A value for a symbol the panel does not depend on is a typing error, not something to ignore.
     if (!assegnati.isEmpty()) {

@@ -9,9 +9,8 @@
 
 namespace {
 
-// A solid steel shaft at its most loaded section, every input with its unit. The plotted
-// diameter is a plain number of millimetres: a real variable sweeps plain numbers, so the
-// formula over it gives it its unit.
+// A solid steel shaft at its most loaded section, every input with its unit; the plotted
+// diameter is swept in millimetres.
 const char* const formule = R"(
 M_f = 400 N*m  # momento flettente nella sezione
 M_t = 300 N*m  # momento torcente trasmesso
@@ -25,8 +24,8 @@ W_t = π·d³/16  # modulo di resistenza a torsione
 σ_T = √(σ_f² + 4·τ_t²)  # tensione ideale di Tresca
 n = R_s/σ_id  # coefficiente di sicurezza a snervamento (von Mises)
 n_T = R_s/σ_T  # coefficiente di sicurezza a snervamento (Tresca)
-D = R[20, 60]  # diametro variabile, per il grafico [mm]
-n_D = R_s/√((32·M_f/(π·(D·1 mm)³))² + 3·(16·M_t/(π·(D·1 mm)³))²)  # coefficiente di sicurezza (von Mises) al variare del diametro
+D = R[20 mm, 60 mm]  # diametro variabile, per il grafico
+n_D = R_s/√((32·M_f/(π·D³))² + 3·(16·M_t/(π·D³))²)  # coefficiente di sicurezza (von Mises) al variare del diametro
 )";
 
 // The stresses come out of N·m over mm³: shown in MPa, as a designer reads them.
