@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int cifreSignificative = 10;
 constexpr int cifreEsponente = 3;
-
-QString senzaZeriFinali(QString cifre)
-{
-    while (cifre.endsWith(u'0'))
-        cifre.chop(1);
-    return cifre;
-}
 
 // Only reals have a place in a vector's text; anything else, an integer included, shows "err".
 // A quantity shows in its own unit, rounded as a result is: its digits come from a conversion.
@@ -50,37 +44,68 @@ QString numeroFormatoGenerale(double x, const QString& separatoreDecimale)
         return QStringLiteral("0");
     // "d.ddddddddde±x": the digits already rounded to the significant ones. Every result of a
     // page passes here on every recalculation, so the digits come from the standard library's
-    // exact conversion without a detour through a general formatter.
-    char cifreEsponenziali[32];
-    const auto fine = std::to_chars(std::begin(cifreEsponenziali), std::end(cifreEsponenziali), std::fabs(x),
-                                    std::chars_format::scientific, cifreSignificative - 1).ptr;
-    const QString esponenziale = QString::fromLatin1(cifreEsponenziali, fine - cifreEsponenziali);
-    const qsizetype e = esponenziale.indexOf(u'e');
-    const QString cifre = esponenziale.left(1) + esponenziale.mid(2, e - 2);
-    const int esponente = esponenziale.mid(e + 1).toInt();
+    // exact conversion and the text is put together in a buffer, made a string once.
+    char esponenziale[32];
+    const char* const fineEsponenziale = std::to_chars(std::begin(esponenziale), std::end(esponenziale), std::fabs(x),
+                                                       std::chars_format::scientific, cifreSignificative - 1).ptr;
+    const char* const e = std::find(static_cast<const char*>(esponenziale), fineEsponenziale, 'e');
+    char cifre[cifreSignificative];
+    cifre[0] = esponenziale[0];
+    std::copy(static_cast<const char*>(esponenziale) + 2, e, cifre + 1);
+    const char* inizioEsponente = e + 1;
+    if (*inizioEsponente == '+')
+        ++inizioEsponente;
+    int esponente = 0;
+    std::from_chars(inizioEsponente, fineEsponenziale, esponente);
+    // Trailing zeros go from the fraction only: the integer digits are kept.
+    int significative = cifreSignificative;
+    while (significative > 1 && cifre[significative - 1] == '0')
+        --significative;
 
-    QString testo;
+    // The decimal separator is the one piece that may not be a single Latin-1 character.
+    char testo[64];
+    int n = 0;
+    int posizioneSeparatore = -1;
+    if (x < 0)
+        testo[n++] = '-';
+    auto separatore = [&] {
+        posizioneSeparatore = n;
+        testo[n++] = '.';
+    };
     if (esponente >= -5 && esponente < cifreSignificative) {
-        QString intera;
-        QString frazione;
         if (esponente >= 0) {
-            intera = cifre.left(esponente + 1);
-            frazione = cifre.mid(esponente + 1);
+            n = int(std::copy(cifre, cifre + esponente + 1, testo + n) - testo);
+            if (significative > esponente + 1) {
+                separatore();
+                n = int(std::copy(cifre + esponente + 1, cifre + significative, testo + n) - testo);
+            }
         } else {
-            intera = QStringLiteral("0");
-            frazione = QString(-esponente - 1, u'0') + cifre;
+            testo[n++] = '0';
+            separatore();
+            n = int(std::fill_n(testo + n, -esponente - 1, '0') - testo);
+            n = int(std::copy(cifre, cifre + significative, testo + n) - testo);
         }
-        frazione = senzaZeriFinali(frazione);
-        testo = frazione.isEmpty() ? intera : intera + separatoreDecimale + frazione;
     } else {
-        const QString resto = senzaZeriFinali(cifre.mid(1));
-        testo = resto.isEmpty() ? cifre.left(1) : cifre.left(1) + separatoreDecimale + resto;
-        testo += u'E';
+        testo[n++] = cifre[0];
+        if (significative > 1) {
+            separatore();
+            n = int(std::copy(cifre + 1, cifre + significative, testo + n) - testo);
+        }
+        testo[n++] = 'E';
         if (esponente < 0)
-            testo += u'-';
-        testo += QStringLiteral("%1").arg(std::abs(esponente), cifreEsponente, 10, QChar(u'0'));
+            testo[n++] = '-';
+        // A double's exponent never needs more than the three digits always written.
+        int valoreEsponente = std::abs(esponente);
+        for (int k = cifreEsponente - 1; k >= 0; --k, valoreEsponente /= 10)
+            testo[n + k] = char('0' + valoreEsponente % 10);
+        n += cifreEsponente;
     }
-    return x < 0 ? u'-' + testo : testo;
+    if (posizioneSeparatore < 0 || separatoreDecimale == QLatin1String("."))
+        return QString::fromLatin1(testo, n);
+    QString risultato = QString::fromLatin1(testo, posizioneSeparatore);
+    risultato += separatoreDecimale;
+    risultato += QLatin1StringView(testo + posizioneSeparatore + 1, n - posizioneSeparatore - 1);
+    return risultato;
 }
 
 QString testoRisultato(const Valore& v, const UnitaMostrata* unita)

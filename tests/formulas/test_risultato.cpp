@@ -135,6 +135,9 @@ TEST_F(Risultati, GeneralFormatUsesTheGivenDecimalSeparator)
     EXPECT_EQ(numeroFormatoGenerale(-1.5e-7, QStringLiteral(",")), QStringLiteral("-1,5E-007"));
     EXPECT_EQ(numeroFormatoGenerale(1e100, QStringLiteral(",")), QStringLiteral("1E100"));
     EXPECT_EQ(numeroFormatoGenerale(1.25e-300, QStringLiteral(",")), QStringLiteral("1,25E-300"));
+    EXPECT_EQ(numeroFormatoGenerale(1000.5, QStringLiteral(",")), QStringLiteral("1000,5"));
+    // A separator that is no Latin-1 character, as some locales have.
+    EXPECT_EQ(numeroFormatoGenerale(-0.000012345, QString(QChar(0x066B))), QString::fromUtf16(u"-0\u066B000012345"));
 }
 
 TEST_F(Risultati, KindBitsDecideWhetherAValueIsShown)
