@@ -86,17 +86,20 @@ void ingressiConUnita(TCamma* camma)
         scriviNumero(punto->op1(), QString::fromUtf8(punti[n - 1][0]));
         scriviNumero(punto->op2(), QString::fromUtf8(punti[n - 1][1]));
     }
-    const char* const ingressi[][2] = {
-        { "3", "80 mm" },        // lever
-        { "4", "10 mm" },        // roller radius
-        { "5", "0.2 kg·m²" },   // inertia reduced to the lever axis
-        { "6", "12 mm" },       // roller width
-        { "7", "5 N·m" },       // spring preload
-        { "8", "4 N·m/rad" },   // spring rate
-        { "9", "0 N·m" },       // no outer torque on the lever
+    const struct {
+        int ingresso;
+        const char* valore;
+    } ingressi[] = {
+        { 3, "80 mm" },       // lever
+        { 4, "10 mm" },       // roller radius
+        { 5, "0.2 kg·m²" },   // inertia reduced to the lever axis
+        { 6, "12 mm" },       // roller width
+        { 7, "5 N·m" },       // spring preload
+        { 8, "4 N·m/rad" },   // spring rate
+        { 9, "0 N·m" },       // no outer torque on the lever
     };
     for (const auto& [n, valore] : ingressi)
-        scriviNumero(camma->input(QByteArray(n).toInt())->espressione(), QString::fromUtf8(valore));
+        scriviNumero(camma->input(n)->espressione(), QString::fromUtf8(valore));
 }
 
 } // namespace
