@@ -4,6 +4,7 @@
 
 #include "formulas/formula.h"
 
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -70,6 +71,14 @@ namespace {
 constexpr double distanzaOF = 100, leva = 80, rullo = 10, precarico = 5000, rigidezza = 4000;
 const double omega = 2 * M_PI;
 
+// The example's inputs carry units, so its values read in SI: angles in radians, lengths in
+// metres. The figures here are worked in degrees and millimetres.
+constexpr double millimetri = 1e3;
+double gradi(double radianti)
+{
+    return qRadiansToDegrees(radianti);
+}
+
 // The contact force while the lever stands still at psiGradi: only the spring's torque, taken
 // by the force along OC (O the cam centre, C the roller centre) with the arm |OF × OC| / |OC|.
 double forzaInSosta(double psiGradi)
@@ -100,10 +109,10 @@ TEST(EsempioCamma, WhileTheLeverDwellsTheProfileIsAnArcAboutTheCamCentre)
         const double forza = forzaInSosta(sosta.psi);
 
         SCOPED_TRACE(sosta.theta);
-        EXPECT_NEAR(camma.numero(QStringLiteral("x_0"), sosta.theta), sosta.psi, 1e-9);
+        EXPECT_NEAR(gradi(camma.numero(QStringLiteral("x_0"), sosta.theta)), sosta.psi, 1e-9);
         // Convex: the program gives the radius a negative sign.
-        EXPECT_NEAR(camma.numero(QStringLiteral("Rc"), sosta.theta), -(oc - rullo), 1e-6);
-        EXPECT_NEAR(std::abs(camma.numero(QStringLiteral("Ap"), sosta.theta)), pressione, 1e-6);
+        EXPECT_NEAR(camma.numero(QStringLiteral("Rc"), sosta.theta) * millimetri, -(oc - rullo), 1e-6);
+        EXPECT_NEAR(std::abs(gradi(camma.numero(QStringLiteral("Ap"), sosta.theta))), pressione, 1e-6);
         EXPECT_NEAR(camma.numero(QStringLiteral("F"), sosta.theta), forza, 1e-6 * forza);
     }
 }
@@ -119,7 +128,7 @@ TEST(EsempioCamma, ValuesAtChosenAnglesAreTheCamsAndTheTableRowsAgree)
     ASSERT_EQ(griglia.limiteSuperiore(2), 3);
     for (int r = griglia.limiteInferiore(1); r <= griglia.limiteSuperiore(1); ++r) {
         const double theta = 10.0 * (r - griglia.limiteInferiore(1));
-        EXPECT_DOUBLE_EQ(griglia.elemento(r, 0).comeReale(), theta);
+        EXPECT_NEAR(gradi(griglia.elemento(r, 0).comeReale()), theta, 1e-12 * 360);
         for (int c = 1; c <= 3; ++c)
             EXPECT_TRUE(griglia.elemento(r, c).isNumero()) << "θ = " << theta << ", column " << c;
     }
@@ -130,15 +139,29 @@ TEST(EsempioCamma, ValuesAtChosenAnglesAreTheCamsAndTheTableRowsAgree)
         const char* funzione;
         double theta;
         int colonna;
+        const char* unita;  // the unit the line shows
+        double daSI;        // from SI to that unit
     } casi[] = {
-        { "Ap_60", "Ap", 60, 1 }, { "Rc_60", "Rc", 60, 2 }, { "F_60", "F", 60, 3 }, { "F_110", "F", 110, 3 },
+        { "Ap_60", "Ap", 60, 1, "°", 180 / M_PI },
+        { "Rc_60", "Rc", 60, 2, "mm", millimetri },
+        { "F_60", "F", 60, 3, "N", 1 },
+        { "F_110", "F", 110, 3, "N", 1 },
     };
+    // What a line shows after its " = ": the number, then its unit, a degree sign on the number.
+    static const QRegularExpression numeroEUnita(QStringLiteral("^\\s*=\\s*(\\S+?)\\s*(°|[^\\d\\s.]\\S*)?$"));
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.chiamata);
         const double chiamato = camma.numero(QString::fromUtf8(caso.chiamata));
         const double tolleranza = 1e-12 * std::abs(chiamato);
         EXPECT_NEAR(chiamato, camma.numero(QString::fromUtf8(caso.funzione), caso.theta), tolleranza);
         EXPECT_NEAR(griglia.elemento(riga(caso.theta), caso.colonna).comeReale(), chiamato, tolleranza);
+
+        auto* f = qobject_cast<formula*>(camma.pannello(QString::fromUtf8(caso.chiamata)));
+        ASSERT_TRUE(f && f->risultato());
+        const QRegularExpressionMatch mostrato = numeroEUnita.match(f->risultato()->s());
+        ASSERT_TRUE(mostrato.hasMatch()) << f->risultato()->s().toStdString();
+        EXPECT_EQ(mostrato.captured(2), QString::fromUtf8(caso.unita));
+        EXPECT_NEAR(mostrato.captured(1).toDouble(), chiamato * caso.daSI, 1e-8 * std::abs(chiamato * caso.daSI));
     }
     // 110° lies in the dwell at 40°: the called force is the spring's alone.
     EXPECT_NEAR(camma.numero(QStringLiteral("F_110")), forzaInSosta(40), 1e-6 * forzaInSosta(40));
@@ -150,13 +173,13 @@ TEST(EsempioCamma, RiseAndReturnPeaksFollowTheHandbookCoefficients)
     // Rise 30° → 40° over 0°–100° by the modified sine law (Cv 1.7596), return over 180°–280°
     // by the cycloidal one (Cv 2, Ca 2π), lever angles in degrees, time in seconds.
     const double h = 10, beta = radianti(100);
-    EXPECT_NEAR(camma.numero(QStringLiteral("x_0"), 50), 35, 1e-9);
-    EXPECT_NEAR(camma.numero(QStringLiteral("v"), 50), 1.7596 * h * omega / beta, 1e-4 * h * omega / beta);
-    EXPECT_NEAR(camma.numero(QStringLiteral("x_0"), 230), 35, 1e-9);
-    EXPECT_NEAR(camma.numero(QStringLiteral("v"), 230), -2 * h * omega / beta, 1e-9 * h * omega / beta);
+    EXPECT_NEAR(gradi(camma.numero(QStringLiteral("x_0"), 50)), 35, 1e-9);
+    EXPECT_NEAR(gradi(camma.numero(QStringLiteral("v"), 50)), 1.7596 * h * omega / beta, 1e-4 * h * omega / beta);
+    EXPECT_NEAR(gradi(camma.numero(QStringLiteral("x_0"), 230)), 35, 1e-9);
+    EXPECT_NEAR(gradi(camma.numero(QStringLiteral("v"), 230)), -2 * h * omega / beta, 1e-9 * h * omega / beta);
     // The cycloidal deceleration peaks a quarter into the return.
     const double scalaA = h * omega * omega / (beta * beta);
-    EXPECT_NEAR(camma.numero(QStringLiteral("a"), 205), -2 * M_PI * scalaA, 1e-9 * scalaA);
+    EXPECT_NEAR(gradi(camma.numero(QStringLiteral("a"), 205)), -2 * M_PI * scalaA, 1e-9 * scalaA);
 }
 
 TEST(EsempioCamma, TheSpringKeepsTheRollerOnTheCamOverTheWholeTurn)
