@@ -122,8 +122,8 @@ QString testoRisultato(const Valore& v, const UnitaMostrata* unita)
         if (v.isGrandezza()) {
             if (!unita || !unita->dimensione().compatibile(v.dimensione()))
                 unita = v.unita();
-            return uguale + unisciNumeroEUnita(numeroFormatoGenerale(v.reale() / unita->scala(), QLocale().decimalPoint()),
-                                               unita->testo());
+            return unisciNumeroEUnita(uguale + numeroFormatoGenerale(v.reale() / unita->scala(), QLocale().decimalPoint()),
+                                      unita->testo());
         }
         return uguale + numeroFormatoGenerale(v.reale(), QLocale().decimalPoint());
     case Valore::Tipo::Array:

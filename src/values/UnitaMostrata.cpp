@@ -256,5 +256,13 @@ QString unisciNumeroEUnita(const QString& numero, const QString& unita)
 {
     if (unita.isEmpty())
         return numero;
-    return unita.startsWith(u'\u00B0') ? numero + unita : numero + u' ' + unita;
+    // Every result with a unit is written through here: one allocation, not one per piece.
+    const bool staccata = !unita.startsWith(u'\u00B0');
+    QString testo;
+    testo.reserve(numero.size() + unita.size() + 1);
+    testo += numero;
+    if (staccata)
+        testo += u' ';
+    testo += unita;
+    return testo;
 }
