@@ -1,5 +1,7 @@
 #include "formulas/AscisseTabella.h"
 
+#include "values/AritmeticaGrandezze.h"
+
 #include <cmath>
 
 namespace {
@@ -19,6 +21,11 @@ QString troppeRighe(double righe)
     return QStringLiteral("la tabella avrebbe %1 righe: al più %2").arg(numero(righe)).arg(righeTabellaMassime);
 }
 
+AscisseTabella rovesciato(const QString& minimo, const QString& massimo)
+{
+    return errore(QStringLiteral("l'intervallo va da %1 a %2: il massimo è minore del minimo").arg(minimo, massimo));
+}
+
 } // namespace
 
 AscisseTabella ascisseTabella(double minimo, double massimo, DivisioneTabella divisione, double valore)
@@ -26,8 +33,7 @@ AscisseTabella ascisseTabella(double minimo, double massimo, DivisioneTabella di
     if (!std::isfinite(minimo) || !std::isfinite(massimo))
         return errore(QStringLiteral("l'intervallo della variabile non è finito"));
     if (massimo < minimo)
-        return errore(QStringLiteral("l'intervallo va da %1 a %2: il massimo è minore del minimo")
-                          .arg(numero(minimo), numero(massimo)));
+        return rovesciato(numero(minimo), numero(massimo));
     AscisseTabella esito;
     if (divisione == DivisioneTabella::righe) {
         if (!std::isfinite(valore) || valore != std::floor(valore) || valore < 2)
@@ -54,4 +60,11 @@ AscisseTabella ascisseTabella(double minimo, double massimo, DivisioneTabella di
     }
     esito.ascisse.append(massimo);
     return esito;
+}
+
+AscisseTabella ascisseTabella(const Valore& minimo, const Valore& massimo, DivisioneTabella divisione, double valore)
+{
+    if (massimo.comeReale() < minimo.comeReale())
+        return rovesciato(testoConUnita(minimo), testoConUnita(massimo));
+    return ascisseTabella(minimo.comeReale(), massimo.comeReale(), divisione, valore);
 }

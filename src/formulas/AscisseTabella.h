@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Valore.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,3 +25,6 @@ inline constexpr int righeTabellaMassime = 10000;
 // the first at minimo and the last at massimo. Each abscissa is computed from minimo, never
 // accumulated, so a long table does not drift.
 AscisseTabella ascisseTabella(double minimo, double massimo, DivisioneTabella divisione, double valore);
+// The same for bounds that may carry a unit (in coherent SI for the rows), an interval the
+// wrong way round told in the unit it is written in ("va da 60 mm a 20 mm").
+AscisseTabella ascisseTabella(const Valore& minimo, const Valore& massimo, DivisioneTabella divisione, double valore);

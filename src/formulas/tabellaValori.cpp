@@ -178,7 +178,7 @@ void tabellaValori::funzioneDiCalcolo(listaParametri*, Valore& risultato)
     // A step goes along the interval: a plain one is in the interval's unit, like its bounds.
     if (modoDivisione() == DivisioneTabella::passo)
         quanto = argomentoNellIntervallo(minimo, quanto, testoPasso);
-    const AscisseTabella righe = ascisseTabella(minimo.comeReale(), massimo.comeReale(), modoDivisione(), quanto.comeReale());
+    const AscisseTabella righe = ascisseTabella(minimo, massimo, modoDivisione(), quanto.comeReale());
     if (!righe.errore.isEmpty())
         throw ErroreCalcolo(righe.errore);
 

@@ -137,6 +137,19 @@ TEST_F(IntervalloInMm, BoundsOfDifferentDimensionsAreAnErrorAndAPlainBoundTakesT
     EXPECT_EQ(errore, QStringLiteral("unità incompatibili: [20 mm, 3 s]"));
 }
 
+TEST_F(IntervalloInMm, AnIntervalTheWrongWayRoundIsToldInItsUnit)
+{
+    formula* rovescio = scritta(QStringLiteral("r"), QStringLiteral("R[6 cm, 20 mm]"));
+    formula* g = scritta(QStringLiteral("g"), QStringLiteral("r * 2"));
+    ciclo();
+    Q_UNUSED(rovescio);
+    tabellaValori* tabella = nuovaTabella();
+    ASSERT_EQ(tabella->aggiungiColonna(g), QString());
+    QString errore;
+    EXPECT_EQ(csv(tabella, &errore), QString());
+    EXPECT_EQ(errore, QStringLiteral("l'intervallo va da 6 cm a 20 mm: il massimo è minore del minimo"));
+}
+
 TEST_F(IntervalloInMm, AWorksheetReadBackComputesTheSame)
 {
     formula* y = scritta(QStringLiteral("y"), QStringLiteral("f(60)"));
