@@ -11,23 +11,26 @@
 
 namespace {
 
-// The named SI units a product of base units is shown as.
+// When a product of units is shown as a named SI unit. Base units that make one exactly always
+// are (kg·m/s² is N). A force or a pressure made of other units without a factor is that unit
+// too: it has no other reading (MPa·mm² is N), while N/mm² keeps its factor as engineers write
+// it. A power is W from any units (N·m·rpm), but N·m stays: it may be a moment, not an energy.
+enum class Presa { soloDaBasi, senzaFattore, sempre };
+
 struct UnitaConNome {
     const char16_t* simbolo;
     Dimensione dimensione;
-    // Taken for any units of its dimension without a factor, not only for base units: a force
-    // or a pressure has no other reading, while N·m may be a moment rather than an energy.
-    bool daOgniUnita;
+    Presa presa;
 };
 
 const QList<UnitaConNome>& unitaConNome()
 {
     using D = Dimensione;
     static const QList<UnitaConNome> elenco{
-        { u"N", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }), true },
-        { u"Pa", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }), true },
-        { u"J", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }), false },
-        { u"W", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }), false },
+        { u"N", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 1 }, { D::tempo, -2 } }), Presa::senzaFattore },
+        { u"Pa", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, -1 }, { D::tempo, -2 } }), Presa::senzaFattore },
+        { u"J", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -2 } }), Presa::soloDaBasi },
+        { u"W", Dimensione::di({ { D::massa, 1 }, { D::lunghezza, 2 }, { D::tempo, -3 } }), Presa::sempre },
     };
     return elenco;
 }
@@ -128,8 +131,10 @@ double scalaDi(const QList<UnitaMostrata::Fattore>& fattori)
     return scala;
 }
 
-// A ratio of like quantities (m/mm) is a plain number; units that make up a named unit exactly
-// are that unit (kg·m/s² and MPa·mm² are N).
+// A ratio of like quantities (m/mm) is a plain number; units that make up a named unit are that
+// unit (see Presa); a result of the kind of one of its units is shown in it, so that
+// F·L³/(E·I) is a length in mm, not N/(mm·GPa), and r·φ an arc in mm. A radian, a ratio of
+// lengths, is left out of these comparisons.
 QList<UnitaMostrata::Fattore> semplifica(const QList<UnitaMostrata::Fattore>& scritti)
 {
     const QList<UnitaMostrata::Fattore> fattori = unisciSimili(scritti);
@@ -138,13 +143,23 @@ QList<UnitaMostrata::Fattore> semplifica(const QList<UnitaMostrata::Fattore>& sc
         return fattori;
     if (totale->nulla())
         return {};
+    if (fattori.size() < 2)
+        return fattori;
     const bool diBase = std::all_of(fattori.cbegin(), fattori.cend(), [](const UnitaMostrata::Fattore& f) {
         return simboloDiBase(f.simbolo) && f.scala == 1.0;
     });
     const bool senzaFattore = std::abs(scalaDi(fattori) - 1) < 1e-12;
     for (const UnitaConNome& n : unitaConNome()) {
-        if (n.dimensione == *totale && fattori.size() > 1 && (diBase || (n.daOgniUnita && senzaFattore)))
+        const bool preso = diBase || n.presa == Presa::sempre || (n.presa == Presa::senzaFattore && senzaFattore);
+        if (preso && n.dimensione.compatibile(*totale))
             return { UnitaMostrata::Fattore{ QString::fromUtf16(n.simbolo), 2, 1.0, n.dimensione } };
+    }
+    for (const UnitaMostrata::Fattore& f : fattori) {
+        if (f.dimensione.compatibile(*totale)) {
+            UnitaMostrata::Fattore solo = f;
+            solo.mezzi = 2;
+            return { solo };
+        }
     }
     return fattori;
 }

@@ -59,7 +59,14 @@ TEST(UnitaNelleFormule, ResultsShowTheUnitTheirInputsGiveAndComputeInSi)
         { "2 m * 300 mm", " = 0.6 m²", 0.6 },
         { "100 MPa * 10 mm^2", " = 1000 N", 1000 },
         { "5 N / 10 mm^2", " = 0.5 N/mm²", 5e5 },
-        { "3 N * 2 m / (4 s)", " = 1.5 N·m/s", 1.5 },
+        { "5 N * 80 mm", " = 400 N·mm", 0.4 },
+        // A power is W whatever it is made of; a result of the kind of one of its units is in
+        // that unit; a radian, a ratio of lengths, does not count.
+        { "3 N * 2 m / (4 s)", " = 1.5 W", 1.5 },
+        { "50 N*m * 1500 rpm", " = 7853.981634 W", 50 * 1500 * rpm },
+        { "19.62 N * (80 mm)^3 / (3 * 210 GPa * 100 mm^4)", " = 0.1594514286 mm", 19.62 * 0.08 * 0.08 * 0.08 / (3 * 210e9 * 1e-10) },
+        { "10 mm * 90°", " = 15.70796327 mm", 0.01 * std::numbers::pi / 2 },
+        { "2 kg*m^2 * 3 rad/s^2 / 80 mm", " = 75 N", 75 },
         { "2 * 3", " = 6", 6 },
     };
     for (const Caso& c : casi) {
