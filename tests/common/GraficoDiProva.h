@@ -6,6 +6,9 @@
 #include "graphics/grafico.h"
 #include "model/CodiciComando.h"
 
+#include <QList>
+#include <QRegularExpression>
+
 // A worksheet with functions of a real variable and graphs, built the way a user builds
 // them: the variable over its interval, a command that puts a function in place of the
 // expression, the variable dropped on the function's operand, the graph made by the set's
@@ -33,6 +36,27 @@ struct GraficoDiProva : FoglioDiLavoro {
         riferisci(f, primoNumero(f->oggettoMat()), b);
         ciclo();
         return f;
+    }
+
+    // The readouts across the middle of the plot, every passo pixels, each matched against
+    // forma (a readout that does not match fails the test): what the pointer would show.
+    static QList<QRegularExpressionMatch> lettureLungoIlGrafico(TRisultatoGrafico* plot, const QRegularExpression& forma,
+                                                                int passo)
+    {
+        QList<QRegularExpressionMatch> letture;
+        const Rettangolo& box = plot->rettangolo();
+        const int y = (box.Top + box.Bottom) / 2;
+        for (int x = box.Left; x <= box.Right; x += passo) {
+            const QString testo = plot->lettura(x, y);
+            if (testo.isEmpty())
+                continue;
+            const QRegularExpressionMatch m = forma.match(testo);
+            if (m.hasMatch())
+                letture << m;
+            else
+                ADD_FAILURE() << "readout " << testo.toStdString();
+        }
+        return letture;
     }
 
     grafico* nuovoGrafico()

@@ -142,22 +142,16 @@ TEST_F(CurveDelGrafico, TheReadoutShowsEachFunctionComputedAtThePointersAbscissa
     const Rettangolo& box = plot->rettangolo();
     const int y = (box.Top + box.Bottom) / 2;
     static const QRegularExpression forma(QStringLiteral("^t = (\\S+)    f = (\\S+)    q = (\\S+)$"));
-    int letture = 0;
-    for (int x = box.Left; x <= box.Right; x += 7) {
-        const QString testo = plot->lettura(x, y);
-        if (testo.isEmpty())
-            continue;
-        ++letture;
-        const QRegularExpressionMatch m = forma.match(testo);
-        ASSERT_TRUE(m.hasMatch()) << testo.toStdString();
+    const QList<QRegularExpressionMatch> letture = lettureLungoIlGrafico(plot, forma, 7);
+    for (const QRegularExpressionMatch& m : letture) {
         const double ascissa = m.captured(1).toDouble();
         EXPECT_GE(ascissa, -0.32);
         EXPECT_LE(ascissa, 6.6);
         // Six digits of the value computed there, not of a chord between samples.
-        EXPECT_NEAR(m.captured(2).toDouble(), std::sin(ascissa), 1e-5 * (1 + std::abs(ascissa))) << testo.toStdString();
-        EXPECT_NEAR(m.captured(3).toDouble(), ascissa * ascissa, 1e-5 * (1 + ascissa * ascissa)) << testo.toStdString();
+        EXPECT_NEAR(m.captured(2).toDouble(), std::sin(ascissa), 1e-5 * (1 + std::abs(ascissa))) << m.captured(0).toStdString();
+        EXPECT_NEAR(m.captured(3).toDouble(), ascissa * ascissa, 1e-5 * (1 + ascissa * ascissa)) << m.captured(0).toStdString();
     }
-    EXPECT_GT(letture, 20);
+    EXPECT_GT(letture.size(), 20);
     EXPECT_TRUE(plot->lettura(box.Left, box.Bottom - 1).isEmpty()) << "over the numbers, not the plot area";
 
     // The pointer moving over the panel reaches the status line through the page, and

@@ -73,25 +73,16 @@ TEST_F(GraficoInMm, AUnitChosenOnThePlotNumbersItsYAxisWhenItFits)
 
 TEST_F(GraficoInMm, TheReadoutAndTheExportedPointsAreInTheAxesUnits)
 {
-    TRisultatoGrafico* plot = g->diagramma();
     dipingi(g);
-    const Rettangolo& box = plot->rettangolo();
-    const int y = (box.Top + box.Bottom) / 2;
     static const QRegularExpression forma(QStringLiteral("^D = (\\S+) mm    f = (\\S+) mm²$"));
-    int letture = 0;
-    for (int x = box.Left; x <= box.Right; x += 9) {
-        const QString testo = plot->lettura(x, y);
-        if (testo.isEmpty())
-            continue;
-        ++letture;
-        const QRegularExpressionMatch m = forma.match(testo);
-        ASSERT_TRUE(m.hasMatch()) << testo.toStdString();
+    const QList<QRegularExpressionMatch> letture = lettureLungoIlGrafico(g->diagramma(), forma, 9);
+    for (const QRegularExpressionMatch& m : letture) {
         const double d = m.captured(1).toDouble();
         EXPECT_GE(d, 18);
         EXPECT_LE(d, 62);
-        EXPECT_NEAR(m.captured(2).toDouble(), d * d, 1e-5 * d * d) << testo.toStdString();
+        EXPECT_NEAR(m.captured(2).toDouble(), d * d, 1e-5 * d * d) << m.captured(0).toStdString();
     }
-    EXPECT_GT(letture, 10);
+    EXPECT_GT(letture.size(), 10);
 
     const QList<QByteArray> righe = puntiGraficoCsv(*g).split('\n');
     ASSERT_GT(righe.size(), 3);
