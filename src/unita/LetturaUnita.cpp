@@ -4,7 +4,9 @@
 #include "values/FunzioniValore.h"
 #include "values/UnitaMostrata.h"
 
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -69,9 +71,7 @@ std::optional<QList<UnitaMostrata::Fattore>> fattori(const QString& testo)
     return elenco;
 }
 
-} // namespace
-
-UnitaLetta leggiUnita(const QString& testo)
+UnitaLetta leggiDallArchivio(const QString& testo)
 {
     const QString t = testo.trimmed();
     const ArchivioUnita::Misura intera = ArchivioUnita::misura(t);
@@ -84,6 +84,28 @@ UnitaLetta leggiUnita(const QString& testo)
             return { u, QString() };
     }
     return { UnitaMostrata::semplice(t, intera.scala, intera.dimensione), QString() };
+}
+
+} // namespace
+
+UnitaLetta leggiUnita(const QString& testo)
+{
+    // A result shown in a chosen unit and a plot's axes read their unit at every recalculation
+    // and paint; a unit, once read, stands for the life of the program, so the database is asked
+    // once per text.
+    static QMutex guardia;
+    static QHash<QString, const UnitaMostrata*> lette;
+    {
+        QMutexLocker blocco(&guardia);
+        if (const auto letta = lette.constFind(testo); letta != lette.cend())
+            return { letta.value(), QString() };
+    }
+    UnitaLetta letta = leggiDallArchivio(testo);
+    if (letta.unita) {
+        QMutexLocker blocco(&guardia);
+        lette.insert(testo, letta.unita);
+    }
+    return letta;
 }
 
 QString unitaScritta(const QString& testo)
