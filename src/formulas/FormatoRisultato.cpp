@@ -1,6 +1,5 @@
 #include "formulas/FormatoRisultato.h"
 
-#include "unita/LetturaUnita.h"
 #include "values/UnitaMostrata.h"
 
 #include "values/FunzioniValore.h"
@@ -23,8 +22,8 @@ QString elementoDiVettore(const Valore& e)
 {
     if (!e.isReale() || !std::isfinite(e.reale()))
         return QStringLiteral("err");
-    if (const UnitaMostrata* unita = e.unita())
-        return unisciNumeroEUnita(numeroFormatoGenerale(e.reale() / unita->scala(), QStringLiteral(".")), unita->testo());
+    if (e.isGrandezza())
+        return numeroConUnita(e, QStringLiteral("."));
     return numeroInTesto(e.reale(), 0, 0);
 }
 
@@ -108,6 +107,18 @@ QString numeroFormatoGenerale(double x, const QString& separatoreDecimale)
     return risultato;
 }
 
+QString numeroConUnita(const Valore& v, const QString& separatoreDecimale, const UnitaMostrata* unita,
+                       const QString& prima)
+{
+    if (!v.isGrandezza())
+        return prima + numeroFormatoGenerale(v.reale(), separatoreDecimale);
+    if (!unita || !unita->dimensione().compatibile(v.dimensione()))
+        unita = v.unita();
+    // The number and the unit are joined in one allocation: every result shown passes here.
+    return unisciNumeroEUnita(prima + numeroFormatoGenerale(v.reale() / unita->scala(), separatoreDecimale),
+                              unita->testo());
+}
+
 QString testoRisultato(const Valore& v, const UnitaMostrata* unita)
 {
     const QString uguale = QStringLiteral(" = ");
@@ -119,13 +130,7 @@ QString testoRisultato(const Valore& v, const UnitaMostrata* unita)
     case Valore::Tipo::Reale:
         if (!std::isfinite(v.reale()))
             return uguale + QStringLiteral("err");
-        if (v.isGrandezza()) {
-            if (!unita || !unita->dimensione().compatibile(v.dimensione()))
-                unita = v.unita();
-            return unisciNumeroEUnita(uguale + numeroFormatoGenerale(v.reale() / unita->scala(), QLocale().decimalPoint()),
-                                      unita->testo());
-        }
-        return uguale + numeroFormatoGenerale(v.reale(), QLocale().decimalPoint());
+        return numeroConUnita(v, QLocale().decimalPoint(), unita, uguale);
     case Valore::Tipo::Array:
         // A table has no one-line form; it is drawn by a plot instead.
         return v.dimensioni() == 1 ? testoVettore(v) : QString();

@@ -18,6 +18,11 @@ class UnitaMostrata;
 //   dimension, then the unit (" = 80 mm", " = 30°").
 QString testoRisultato(const Valore& v, const UnitaMostrata* unita = nullptr);
 
+// A finite real in the general format below, after prima: a quantity in unita where that fits
+// its dimension, in its own unit otherwise, then the unit ("80 mm", "30°"); a plain real alone.
+QString numeroConUnita(const Valore& v, const QString& separatoreDecimale, const UnitaMostrata* unita = nullptr,
+                       const QString& prima = QString());
+
 // 10 significant digits, trailing zeros dropped. Fixed notation while the rounded value has at
 // most 10 integer digits and is at least 0.00001 in magnitude; otherwise a mantissa and an
 // exponent of at least 3 digits, signed only when negative: 1E-006, 1.23456789E012.

@@ -9,8 +9,6 @@
 #include "model/TPannelloEsterno.h"
 #include "platform/Canvas.h"
 #include "platform/StileTesto.h"
-#include "unita/LetturaUnita.h"
-#include "values/UnitaMostrata.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -23,12 +21,9 @@ QString testoCella(const Valore& v)
 {
     if (v.isIntero())
         return QString::number(v.intero());
-    if (v.isReale() && std::isfinite(v.reale())) {
-        // A quantity shows in its own unit, as a result does.
-        if (const UnitaMostrata* u = v.unita())
-            return unisciNumeroEUnita(numeroFormatoGenerale(v.reale() / u->scala(), QLocale().decimalPoint()), u->testo());
-        return numeroFormatoGenerale(v.reale(), QLocale().decimalPoint());
-    }
+    // A quantity shows in its own unit, as a result does.
+    if (v.isReale() && std::isfinite(v.reale()))
+        return numeroConUnita(v, QLocale().decimalPoint());
     return QStringLiteral("err");
 }
 

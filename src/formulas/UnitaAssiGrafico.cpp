@@ -8,11 +8,6 @@ double UnitaAssiGrafico::scalaX() const
     return x ? x->scala() : 1.0;
 }
 
-double UnitaAssiGrafico::scalaY() const
-{
-    return y ? y->scala() : 1.0;
-}
-
 double UnitaAssiGrafico::inUnitaY(const Valore& v) const
 {
     const double si = v.comeReale();

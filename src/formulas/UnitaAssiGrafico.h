@@ -17,7 +17,6 @@ struct UnitaAssiGrafico {
 
     bool nessuna() const { return !x && !y; }
     double scalaX() const;
-    double scalaY() const;
     // A value of the function as the y axis reads it: in y where it is of y's dimension.
     double inUnitaY(const Valore& v) const;
 };
