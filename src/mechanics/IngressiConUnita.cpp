@@ -1,5 +1,7 @@
 #include "mechanics/IngressiConUnita.h"
 
+#include "unita/LetturaUnita.h"
+
 #include "values/AritmeticaGrandezze.h"
 #include "values/ErroreUnita.h"
 #include "values/UnitaMostrata.h"
@@ -39,6 +41,12 @@ double gradiAlSecondo(const Valore& v, int derivata)
 } // namespace
 
 namespace IngressiConUnita {
+
+const UnitaMostrata* unitaGradi()
+{
+    static const UnitaMostrata* const grado = leggiUnita(QStringLiteral("°")).unita;
+    return grado;
+}
 
 Valore inGradi(const Valore& v, const QString& ingresso)
 {

@@ -9,6 +9,9 @@
 // passes unchanged. A quantity of another dimension throws ErroreUnita with the input's name.
 namespace IngressiConUnita {
 
+// The degree, the unit the law and the cam give their angles in when they carry units.
+const UnitaMostrata* unitaGradi();
+
 Valore inGradi(const Valore& v, const QString& ingresso);
 Valore inGiriAlMinuto(const Valore& v, const QString& ingresso);
 

@@ -1,7 +1,6 @@
 #include "mechanics/RigheConUnita.h"
 
 #include "mechanics/IngressiConUnita.h"
-#include "unita/LetturaUnita.h"
 #include "values/AritmeticaGrandezze.h"
 #include "values/ErroreUnita.h"
 #include "values/UnitaMostrata.h"
@@ -14,12 +13,6 @@ const QString nomiColonne[] = { QStringLiteral("gradi i"), QStringLiteral("gradi
 QString cella(int riga, int colonna)
 {
     return motivoDellaRiga(riga, nomiColonne[colonna - 1]);
-}
-
-const UnitaMostrata* gradi()
-{
-    static const UnitaMostrata* const u = leggiUnita(QStringLiteral("°")).unita;
-    return u;
 }
 
 bool eAngolo(const Valore& v)
@@ -50,7 +43,7 @@ RigheConUnita::RigheConUnita(const RigheSegmenti& tabella)
             if (m_unitaAlzate || !v.isGrandezza())
                 continue;
             if (eAngolo(v))
-                m_unitaAlzate = gradi();
+                m_unitaAlzate = IngressiConUnita::unitaGradi();
             else if (eLunghezza(v))
                 m_unitaAlzate = v.unita();
             else

@@ -1,5 +1,6 @@
 #include "mechanics/UnitaCamma.h"
 
+#include "mechanics/IngressiConUnita.h"
 #include "unita/LetturaUnita.h"
 #include "values/UnitaMostrata.h"
 
@@ -8,11 +9,6 @@
 namespace {
 
 // Read once: every output of every calculation shows in them.
-const UnitaMostrata* grado()
-{
-    static const UnitaMostrata* const u = leggiUnita(QStringLiteral("°")).unita;
-    return u;
-}
 const UnitaMostrata* megapascal()
 {
     static const UnitaMostrata* const u = leggiUnita(QStringLiteral("MPa")).unita;
@@ -57,7 +53,7 @@ Valore UnitaCamma::lunghezza(double calcolata) const
 
 Valore UnitaCamma::angolo(double gradi) const
 {
-    return conUnita() ? Valore::grandezza(gradi * std::numbers::pi / 180, grado()) : Valore(gradi);
+    return conUnita() ? Valore::grandezza(gradi * std::numbers::pi / 180, IngressiConUnita::unitaGradi()) : Valore(gradi);
 }
 
 Valore UnitaCamma::pressione(double calcolata) const
